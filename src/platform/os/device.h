@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/enum_names.h"
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+inline EnumNames NamesOf(NetworkReachability) {
+    using enum NetworkReachability;
+    return {{"NotReachable", NotReachable},
+            {"ReachableViaCarrierDataNetwork", ReachableViaCarrierDataNetwork},
+            {"ReachableViaLocalAreaNetwork", ReachableViaLocalAreaNetwork}};
+}
+
+/// What is known of the machine and the installed application. It is read from the system on first use; the
+/// application and tests may then change any of it until the engine shuts down.
+struct Device {
+    static Device& Get();
+    Device();
+
+    /// Shows a web address in the user's browser. Anything but HTTP and HTTPS is logged and refused, since addresses
+    /// come from servers and other schemes start programs.
+    void OpenUrl(const std::string& url) const;
+
+    std::string model;
+    std::string operatingSystem;
+    /// Stable for this machine, and of no use outside this application.
+    std::string uniqueIdentifier;
+    /// In English: "English", "ChineseSimplified", "ChineseTraditional", "Thai", ...; "Unknown" for the rest.
+    std::string systemLanguage;
+    int memoryMegabytes = 0;
+    int processorCount = 1;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    std::string applicationIdentifier = "org.orvo.client";
+    int versionCode = 1;
+    /// Asks the window to keep the screen awake.
+    bool neverSleep = false;
+
+    /// What `OpenUrl` hands an accepted address to.
+    std::function<void(const std::string& url)> urlOpener;
+};
+
+/// The name of a locale's language, as `Device::systemLanguage` has it: "zh_TW.UTF-8" gives "ChineseTraditional".
+std::string LanguageOfLocale(std::string_view locale);
+
+/// The program's name and arguments.
+std::vector<std::string> CommandLine();
+
+/// The processor time that the calling thread has used.
+double ThreadProcessorSeconds();
+
+}  // namespace engine

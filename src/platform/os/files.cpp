@@ -1,0 +1,149 @@
+#include "platform/os/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/base/scope_exit.h"
+#include "platform/base/strings.h"
+#include "platform/os/descriptor.h"
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kSharedMode = 0666;
+constexpr mode_t kPrivateMode = 0600;
+constexpr size_t kReadStep = 4096;
+
+enum class Durability { Synced, Unsynced };
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path,
+                       std::error_code reason = {errno, std::generic_category()}) {
+    throw FileError("cannot {0} {1}: {2}", action, path, reason.message());
+}
+
+void WriteAll(const Descriptor& output, ByteView content, const fs::path& file) {
+    while (!content.empty()) {
+        const ssize_t written = write(output.Number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) Fail("write", file);
+        if (written > 0) content = content.subspan(written);
+    }
+}
+
+void Replace(const fs::path& file, ByteView content, mode_t mode, Durability durability) {
+    static std::atomic<unsigned> draftCount = 0;
+    if (file.has_parent_path()) CreateFolder(file.parent_path());
+
+    const fs::path draft = file.parent_path() / Format(".draft-{0}-{1}", getpid(), ++draftCount);
+    const Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    if (!output) Fail("write", file);
+    const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
+
+    WriteAll(output, content, file);
+    if (durability == Durability::Synced && fdatasync(output.Number()) != 0) Fail("write", file);
+    if (rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
+}
+
+template <class Iterator>
+std::vector<fs::path> ListEntries(const fs::path& folder, fs::file_type type) {
+    std::vector<fs::path> paths;
+    if (!FolderExists(folder)) return paths;
+    std::error_code error;
+    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
+        std::error_code brokenLink;
+        if (entry->status(brokenLink).type() == type) paths.push_back(entry->path());
+    }
+    if (error) Fail("list", folder, error);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace
+
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+bool FolderExists(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+Bytes Read(const fs::path& file) {
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!input || fstat(input.Number(), &status) != 0) Fail("read", file);
+    if (!S_ISREG(status.st_mode)) throw FileError("cannot read {0}: it is not a file", file);
+
+    // The size is only a hint: the system's own files report none.
+    Bytes content(status.st_size + 1);
+    size_t size = 0;
+    while (true) {
+        if (size == content.size()) content.resize(size + kReadStep);
+        const ssize_t count = read(input.Number(), content.data() + size, content.size() - size);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", file);
+        if (count > 0) size += count;
+    }
+    content.resize(size);
+    return content;
+}
+
+std::string ReadText(const fs::path& file) {
+    return std::string(WithoutByteOrderMark(AsText(Read(file))));
+}
+
+void Write(const fs::path& file, ByteView content) {
+    Replace(file, content, kSharedMode, Durability::Synced);
+}
+
+void WriteText(const fs::path& file, std::string_view text) {
+    Write(file, AsBytes(text));
+}
+
+void WritePrivate(const fs::path& file, ByteView content) {
+    Replace(file, content, kPrivateMode, Durability::Synced);
+}
+
+void WriteUnsynced(const fs::path& file, ByteView content) {
+    Replace(file, content, kSharedMode, Durability::Unsynced);
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    Write(to, Read(from));
+}
+
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error);
+}
+
+void Delete(const fs::path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+}
+
+void DeleteFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (error) Fail("delete", folder, error);
+}
+
+std::vector<fs::path> List(const fs::path& folder) {
+    return ListEntries<fs::directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<fs::path> ListRecursively(const fs::path& folder) {
+    return ListEntries<fs::recursive_directory_iterator>(folder, fs::file_type::regular);
+}
+
+std::vector<fs::path> ListFolders(const fs::path& folder) {
+    return ListEntries<fs::directory_iterator>(folder, fs::file_type::directory);
+}
+
+}  // namespace engine::Files

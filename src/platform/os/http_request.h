@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/bytes.h"
+
+namespace engine {
+
+struct HttpOptions {
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+    /// Makes the request a POST of these fields.
+    std::optional<Form> form;
+    /// Sent only when the server asks for them, and never to a host that it redirects to.
+    std::string user;
+    std::string password;
+    /// For the whole transfer, in real time; 0 sets no limit.
+    double timeoutSeconds = 0;
+};
+
+/// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It follows redirects and checks
+/// certificates; a status of 400 or more and a body cut short are errors. Destroying it aborts the transfer.
+/// Main thread only.
+class HttpRequest {
+public:
+    explicit HttpRequest(std::string_view url, const HttpOptions& options = {});
+    ~HttpRequest();
+
+    /// Moves the transfer on without blocking, and says whether it is over. Call it once a frame.
+    bool Poll();
+    /// Blocks until it is over.
+    void Wait();
+
+    /// From 0 to 1. It rises with every byte, also when the server does not tell the length.
+    float Progress() const;
+    /// Empty unless the transfer has failed.
+    const std::string& ErrorText() const;
+    /// The HTTP status; 0 before there is one.
+    int Status() const;
+    /// What has arrived so far. The caller may move it out once the transfer is over.
+    Bytes& Body();
+
+private:
+    class Transfer;
+    std::unique_ptr<Transfer> m_Transfer;
+};
+
+}  // namespace engine

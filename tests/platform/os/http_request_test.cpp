@@ -1,0 +1,67 @@
+#include "platform/os/http_request.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "support/engine/temp_folder.h"
+#include "support/http/loopback_http_server.h"
+
+using namespace engine;
+using Delivery = LoopbackHttpServer::Delivery;
+
+namespace {
+
+std::string Fetch(const std::string& url, const HttpOptions& options = {}) {
+    HttpRequest request(url, options);
+    request.Wait();
+    return request.ErrorText().empty() ? ToText(request.Body()) : "failed";
+}
+
+TEST(HttpRequest, GivesTheBodyOrFails) {
+    const TempFolder folder;
+    const std::string fileUrl = "file://" + folder.Write("a b.txt", "on disk").string();
+    LoopbackHttpServer server;
+    server.Serve("/plain", {.body = "body"});
+    server.Serve("/chunked", {.body = "chunks", .delivery = Delivery::WithoutLength});
+    server.Serve("/short", {.body = "0123456789", .delivery = Delivery::CutShort});
+    server.Serve("/moved", {.status = 302, .headers = {{"Location", "/plain"}}});
+    server.Serve("/trap", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+
+    const std::pair<std::string, std::string> cases[] = {
+        {server.Url("/plain?v=1"), "body"}, {server.Url("/chunked"), "chunks"}, {server.Url("/moved"), "body"},
+        {server.Url("/short"), "failed"},   {server.Url("/absent"), "failed"},  {server.Url("/trap"), "failed"},
+        {fileUrl + "?v=1", "on disk"},      {fileUrl + "x", "failed"},          {"", "failed"},
+    };
+    for (const auto& [url, result] : cases) EXPECT_EQ(Fetch(url), result) << url;
+}
+
+TEST(HttpRequest, AStalledTransferShowsItsProgressAndHoldsUpNoOther) {
+    LoopbackHttpServer server;
+    server.Serve("/stalled", {.body = "0123456789", .delivery = Delivery::Stalled});
+    server.Serve("/plain", {.body = "body"});
+
+    HttpRequest stalled(server.Url("/stalled"));
+    std::list<HttpRequest> others;
+    for (int i = 0; i < 10; ++i) others.emplace_back(server.Url("/plain"));
+    for (HttpRequest& other : others) {
+        other.Wait();
+        EXPECT_EQ(AsText(other.Body()), "body");
+    }
+
+    while (stalled.Progress() == 0) ASSERT_FALSE(stalled.Poll());
+    EXPECT_EQ(stalled.Progress(), 0.5F);
+}
+
+TEST(HttpRequest, PostsAFormAndAnswersAChallenge) {
+    LoopbackHttpServer server;
+    server.Handle("/", [](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+        if (request.authorization.empty()) return {.status = 401, .headers = {{"WWW-Authenticate", "Basic"}}};
+        return {.body = request.authorization + " " + request.body};
+    });
+    const HttpOptions options = {.form = HttpOptions::Form{{"a", "1&2"}, {"b", ""}}, .user = "u", .password = "p"};
+
+    EXPECT_EQ(Fetch(server.Url("/"), options), "Basic dTpw a=1%262&b=");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "platform/base/single.h"
+#include "platform/os/files.h"
+#include "platform/os/preferences.h"
+#include "platform/os/roots.h"
+#include "platform/os/safe_path.h"
+#include "platform/os/user_secret.h"
+#include "support/engine/log_capture.h"
+#include "support/engine/temp_folder.h"
+
+using namespace engine;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    Storage() { Roots::Set(m_Folder / "package", m_Folder / "data"); }
+    ~Storage() override { ResetRunState(); }
+
+    TempFolder m_Folder;
+};
+
+/// Lets a child process write two values in turn, and kills it somewhere in between.
+void KillWhileWriting(const std::function<void(bool first)>& write, std::chrono::milliseconds delay) {
+    const pid_t child = fork();
+    if (child == 0) {
+        for (bool first = true;; first = !first) write(first);
+    }
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST(SafePath, RefusesNamesThatLeaveTheRoot) {
+    const std::string zeroByte("..\0x", 4);
+    for (const char* name : {"../x", "/etc/x", "a/../../x", "", ".", "a/..", "./"}) {
+        EXPECT_THROW(PathInside("cache", name), PathError) << name;
+    }
+    EXPECT_THROW(PathInside("cache", zeroByte), PathError);
+    EXPECT_EQ(PathInside("cache", "a/../b/..c"), "cache/b/..c");
+    EXPECT_TRUE(IsPathInside("/a/b/", "/a/b/c"));
+    EXPECT_FALSE(IsPathInside("/a/b", "/a/bc"));
+}
+
+TEST_F(Storage, RootsMustLieApart) {
+    EXPECT_THROW(Roots::Set("/game", "/game/data"), PathError);
+    EXPECT_EQ(Roots::Product(), m_Folder / "data/yulprj");
+}
+
+TEST_F(Storage, FilesAreWrittenListedAndNamedInErrors) {
+    Files::WriteText(m_Folder / "a/text", "\xEF\xBB\xBFhello");
+    Files::Copy(m_Folder / "a/text", m_Folder / "a/b/copy.txt");
+
+    EXPECT_EQ(Files::ReadText(m_Folder / "a/b/copy.txt"), "hello");
+    EXPECT_THAT(Files::List(m_Folder / "a"), ElementsAre(m_Folder / "a/text"));
+    EXPECT_THAT([&] { Files::Read(m_Folder / "absent"); }, ThrowsMessage<FileError>(HasSubstr("absent")));
+    EXPECT_THROW(Files::WriteText(m_Folder / "a/b", "onto a folder"), FileError);
+    EXPECT_EQ(Files::ListRecursively(m_Folder / "a").size(), 2U) << "a failed write leaves no draft";
+}
+
+TEST_F(Storage, AKilledWriterLeavesTheOldValueOrTheNew) {
+    const std::string older(300'000, 'o');
+    const std::string newer(200'000, 'n');
+    const auto write = [&](bool first) {
+        Files::WriteText(m_Folder / "file", first ? older : newer);
+        Preferences::SetString("key", first ? older : newer);
+    };
+    write(true);
+
+    for (int delay = 5; delay < 60; delay += 7) {
+        ResetRunState();
+        KillWhileWriting(write, std::chrono::milliseconds(delay));
+        EXPECT_THAT(m_Folder.Read("file"), AnyOf(older, newer));
+        EXPECT_THAT(Preferences::GetString("key"), AnyOf(older, newer));
+    }
+}
+
+TEST_F(Storage, PreferencesKeepTheirKindsAcrossRuns) {
+    const std::string text("12\0'; 名", 9);
+    Preferences::SetString("text", text);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    ResetRunState();
+
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndStartAfresh) {
+    LogCapture log;
+    m_Folder.Write("data/preferences.db", std::string(4096, 'x'));
+    Preferences::SetInt("level", 3);
+    ResetRunState();
+
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(log.TakeErrors("preferences.db.damaged"), 1);
+}
+
+TEST_F(Storage, AProtectedTextOpensOnlyUnchangedAndWithThisUsersKey) {
+    const std::string stored = UserSecret::Protect("hunter2");
+    EXPECT_EQ(UserSecret::Unprotect(stored), "hunter2");
+    EXPECT_EQ(UserSecret::Unprotect(UserSecret::Protect("")), "");
+    EXPECT_EQ(UserSecret::Unprotect("AAAA" + stored.substr(4)), std::nullopt);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(status(m_Folder / "data/user.key").permissions(), perms::owner_read | perms::owner_write);
+    Files::Delete(m_Folder / "data/user.key");
+    EXPECT_EQ(UserSecret::Unprotect(stored), std::nullopt);
+}
+
+}  // namespace

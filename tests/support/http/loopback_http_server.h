@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A real HTTP server on a free loopback port, for as long as it lives. It may be changed while it runs.
+class LoopbackHttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string target;  // the path with its query
+        std::string body;
+        std::string authorization;
+    };
+
+    enum class Delivery {
+        Whole,
+        WithoutLength,
+        CutShort,  // half of the body, then the connection closes
+        Stalled,   // half of the body, then nothing more
+    };
+
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::map<std::string, std::string> headers;
+        Delivery delivery = Delivery::Whole;
+    };
+
+    /// Runs on one of the server's threads.
+    using Handler = std::function<Reply(const Request&)>;
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+
+    /// "http://127.0.0.1:PORT" followed by `path`.
+    std::string Url(std::string_view path = {}) const;
+
+    /// Paths begin with "/". A later answer for a path replaces the earlier one.
+    void Serve(const std::string& path, Reply reply);
+    void Handle(const std::string& path, Handler handler);
+    /// Answers all other paths from the files of this folder, or with 404.
+    void ServeFolder(const std::filesystem::path& folder);
+
+    std::vector<Request> Requests() const;
+    int CountRequests(std::string_view path) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
