@@ -1,0 +1,31 @@
+#include "platform/assets/text_asset.h"
+
+#include "platform/assets/asset_type.h"
+#include "platform/base/strings.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kNameSuffix = ".bytes";
+
+void LoadText(AssetFile& file) {
+    std::string name = std::filesystem::path(file.GetPath()).filename();
+    if (!name.ends_with(kNameSuffix)) name += kNameSuffix;
+    file.Add(CreateAsset<TextAsset>(file.GetBytes()), name);
+}
+
+Bytes CheckJson(AssetFile& source) {
+    source.ReadJson();
+    return source.GetBytes();
+}
+
+const RegisterAssetType<TextAsset> kTextFiles({".lua", ".txt", ".pb", ".proto", ".bytes"}, LoadText);
+const RegisterAssetType<TextAsset> kJsonFiles({".json"}, LoadText, CheckJson);
+
+}  // namespace
+
+std::string TextAsset::GetText() const {
+    return std::string(WithoutByteOrderMark(AsText(m_Bytes)));
+}
+
+}  // namespace engine

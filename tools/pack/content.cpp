@@ -1,0 +1,157 @@
+#include "pack/content.h"
+
+#include <algorithm>
+
+#include "platform/assets/asset_type.h"
+#include "platform/assets/bundle_names.h"
+#include "platform/assets/object_files.h"
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace pack {
+namespace {
+
+constexpr std::array kTopFolders = {"scripts", "tables", "bundles", "resources", "package", "mirror"};
+constexpr std::string_view kScriptStem = "lua";
+constexpr std::string_view kWideScriptPostfix = "_64";
+constexpr std::string_view kTableStemPrefix = "lua_config_";
+constexpr std::string_view kClientTablesStem = "lua_config_client";
+constexpr const char* kTemplateTableFile = "PrefabDict.json";
+
+bool IsHidden(const fs::path& relative) {
+    return std::ranges::any_of(relative, [](const fs::path& part) { return part.native().starts_with('.'); });
+}
+
+/// Bundle names become parts of web addresses as they stand.
+bool IsPlainName(std::string_view name, std::string_view punctuation) {
+    const auto isPlain = [&](unsigned char letter) {
+        return std::isalnum(letter) || punctuation.find(static_cast<char>(letter)) != std::string_view::npos;
+    };
+    return !name.empty() && std::ranges::all_of(name, isPlain);
+}
+
+void CheckTopFolders(const fs::path& content) {
+    if (!Files::FolderExists(content)) throw ContentError("there is no folder {0}", content);
+    for (const fs::path& folder : Files::ListFolders(content)) {
+        const std::string name = folder.filename();
+        if (IsHidden(name) || std::ranges::count(kTopFolders, name)) continue;
+        throw ContentError("{0}: a content folder holds only {1}", name, Join({kTopFolders.begin(), kTopFolders.end()}, ", "));
+    }
+}
+
+}  // namespace
+
+FileSet ReadFolder(const fs::path& folder) {
+    FileSet files;
+    for (const fs::path& file : Files::ListRecursively(folder)) {
+        const fs::path relative = file.lexically_relative(folder);
+        if (!IsHidden(relative)) files[relative] = Files::Read(file);
+    }
+    return files;
+}
+
+Content::Content(const fs::path& folder) : m_Packaged(*this, std::string(AssetReference::kPackaged), "resources") {
+    CheckTopFolders(folder);
+    for (const auto& [path, bytes] : ReadFolder(folder / "resources")) m_Packaged.AddFile(path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folder / "scripts")) AddScript(path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folder / "tables")) AddToFolderBundle(kTableStemPrefix, "tables", path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folder / "bundles")) AddToFolderBundle({}, "bundles", path, bytes);
+    AddTemplateTable();
+}
+
+void Content::AddScript(const fs::path& path, const Bytes& bytes) {
+    const std::string folder = path.has_parent_path() ? "/" + path.parent_path().string() : "";
+    const std::string stem = ToLower(kScriptStem) + ToLower(ReplaceAll(folder, "/", "_"));
+    for (const std::string& twin : {stem, stem + std::string(kWideScriptPostfix)}) {
+        Claim(BundleNames::Full(twin), "scripts" + folder).AddFile(path.filename(), bytes);
+    }
+}
+
+void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& top, const fs::path& path,
+                                const Bytes& bytes) {
+    if (!path.has_parent_path()) throw ContentError("{0}/{1}: it belongs in a folder, which names its bundle", top, path);
+    const std::string folder = top / path.parent_path();
+    const std::vector<std::string> parts = Split(ToLower(path.parent_path().native()), '@');
+    const bool hasVariant = parts.size() > 1;
+    if (parts.size() > 2 || (hasVariant && !IsPlainName(parts[1], "_-"))) {
+        throw ContentError("{0}: a variant's folder is called NAME@variant and has no subfolders", folder);
+    }
+
+    const std::string stem = stemPrefix.empty() ? parts[0] : std::string(stemPrefix) + ReplaceAll(parts[0], "/", "_");
+    Claim(BundleNames::Full(stem, hasVariant ? parts[1] : ""), folder).AddFile(path.filename(), bytes);
+}
+
+SourceBundle& Content::Claim(const std::string& name, const std::string& folder) {
+    const std::string_view stem = BundleNames::Stem(name);
+    if (!IsPlainName(stem, "_-/")) throw ContentError("{0}: a bundle's name takes only letters, digits, _ and -", folder);
+    if (stem == AssetReference::kPackaged || stem == AssetReference::kBuiltIn) {
+        throw ContentError("{0}: the name {1} is reserved", folder, stem);
+    }
+
+    auto& bundle = m_Bundles[name];
+    if (!bundle) bundle = std::make_unique<SourceBundle>(*this, name, folder);
+    if (bundle->GetFolder() != folder) {
+        throw ContentError("{0} and {1} would both be the bundle {2}", bundle->GetFolder(), folder, name);
+    }
+    return *bundle;
+}
+
+void Content::AddTemplateTable() {
+    std::vector<SourceBundle*> tables = GetVariants(kClientTablesStem);
+    std::erase_if(tables, [](const SourceBundle* bundle) { return bundle->HasFile(kTemplateTableFile); });
+    if (tables.empty()) return;
+
+    std::map<std::string, std::string> bundleOfTemplate;
+    for (const SourceBundle* bundle : GetBundles()) {
+        const std::string bundleName = BundleNames::Full(bundle->GetStem());
+        for (const std::string& path : bundle->ListFiles()) {
+            if (!ToLower(path).ends_with(kTemplateSuffix)) continue;
+            const auto [entry, isNew] = bundleOfTemplate.emplace(ToLower(AssetType::WithoutSuffix(path)), bundleName);
+            if (entry->second == bundleName) continue;
+            throw ContentError("{0}: {1} has a template of this name too", bundle->SourceOf(path), entry->second);
+        }
+    }
+    for (SourceBundle* bundle : tables) bundle->AddFile(kTemplateTableFile, ToBytes(ToJsonText(bundleOfTemplate)));
+}
+
+std::vector<SourceBundle*> Content::GetBundles() const {
+    std::vector<SourceBundle*> bundles;
+    for (const auto& [name, bundle] : m_Bundles) bundles.push_back(bundle.get());
+    return bundles;
+}
+
+std::vector<SourceBundle*> Content::GetVariants(std::string_view stem) const {
+    std::vector<SourceBundle*> bundles = GetBundles();
+    std::erase_if(bundles, [&](const SourceBundle* bundle) { return bundle->GetStem() != stem; });
+    return bundles;
+}
+
+std::optional<Content::Found> Content::Find(const AssetReference& reference, SourceBundle& from,
+                                            const AssetFile& referrer) {
+    std::vector<Found> found;
+    const auto search = [&](SourceBundle& bundle) {
+        if (!reference.Allows(bundle.GetName())) return;
+        for (const auto& match : bundle.FindMatches(reference, referrer)) found.push_back({&bundle, match});
+    };
+
+    search(from);
+    // Packaged resources load before any bundle, so they can refer to none.
+    if (found.empty() && &from != &m_Packaged) {
+        std::set<std::string_view> searchedStems = {from.GetStem()};
+        for (SourceBundle* bundle : GetBundles()) {
+            if (searchedStems.insert(bundle->GetStem()).second) search(*bundle);
+        }
+        if (found.empty()) search(m_Packaged);
+    }
+
+    if (found.size() > 1) {
+        throw ContentError("the {0} could be {1} or {2}; add the bundle or the suffix", reference.Describe(),
+                           found[0].bundle->SourceOf(found[0].match.path), found[1].bundle->SourceOf(found[1].match.path));
+    }
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+}  // namespace pack

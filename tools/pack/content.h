@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "pack/source_bundle.h"
+
+namespace pack {
+
+/// Files by their path inside some folder.
+using FileSet = std::map<std::string, engine::Bytes>;
+
+/// Everything below a folder, less hidden files.
+FileSet ReadFolder(const std::filesystem::path& folder);
+
+/// A content folder, sorted into bundles.
+class Content {
+public:
+    struct Found {
+        SourceBundle* bundle;
+        engine::AssetStore::Match match;
+    };
+
+    /// Throws `ContentError` when its folders are not laid out as they must be.
+    explicit Content(const std::filesystem::path& folder);
+
+    SourceBundle& GetPackaged() { return m_Packaged; }
+    /// Sorted by name, without the packaged resources.
+    std::vector<SourceBundle*> GetBundles() const;
+    /// The bundle with that stem, or its variants.
+    std::vector<SourceBundle*> GetVariants(std::string_view stem) const;
+
+    /// Looks in the referrer's own bundle, then in all others, then in the packaged resources. Throws when the answer
+    /// is not clear.
+    std::optional<Found> Find(const engine::AssetReference& reference, SourceBundle& from,
+                              const engine::AssetFile& referrer);
+
+private:
+    void AddScript(const std::filesystem::path& path, const engine::Bytes& bytes);
+    /// Adds a file below `top` to the bundle that its folder names, which may end in "@variant".
+    void AddToFolderBundle(std::string_view stemPrefix, const std::string& top, const std::filesystem::path& path,
+                           const engine::Bytes& bytes);
+    SourceBundle& Claim(const std::string& name, const std::string& folder);
+    void AddTemplateTable();
+
+    SourceBundle m_Packaged;
+    std::map<std::string, std::unique_ptr<SourceBundle>> m_Bundles;
+};
+
+}  // namespace pack

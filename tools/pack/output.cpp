@@ -1,0 +1,105 @@
+#include "pack/output.h"
+
+#include "platform/assets/bundle_names.h"
+#include "platform/assets/open_bundles.h"
+#include "platform/base/strings.h"
+#include "platform/os/crypto.h"
+#include "platform/os/files.h"
+#include "platform/os/safe_path.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace pack {
+namespace {
+
+constexpr const char* kFileList = "FileList.json";
+constexpr const char* kFileListDigest = "FileList.json.md5";
+constexpr const char* kNameMap = "ABDESNameDict.json";
+constexpr const char* kVersionBundle = "lua_config_client.orvo3d";
+constexpr const char* kOutputMarker = ".packed";
+constexpr int kJsonIndent = 2;
+
+std::string InPlatformFolder(std::string_view name) {
+    return Format("{0}/{1}", BundleNames::kPlatform, name);
+}
+
+void AddFileList(FileSet& files, const std::vector<PackedBundle>& bundles) {
+    Json list = Json::object();
+    for (const PackedBundle& bundle : bundles) {
+        list[bundle.name] = {{"name", bundle.name},
+                             {"size", bundle.bytes.size()},
+                             {"assetsMD5", bundle.assetsDigest},
+                             {"MD5", Md5Text(bundle.bytes)}};
+    }
+    const Bytes text = ToBytes(ToJsonText(list, kJsonIndent));
+    files[InPlatformFolder(kFileList)] = text;
+    files[InPlatformFolder(kFileListDigest)] = ToBytes(Md5Text(text));
+}
+
+void AddProtectedBundles(FileSet& files, std::vector<PackedBundle> bundles, const PackageSettings& settings) {
+    Json storedNames = Json::object();
+    for (PackedBundle& bundle : bundles) {
+        const bool isRenamed = !settings.nameKey.empty();
+        const std::string storedName = isRenamed ? Md5Text(AsBytes(bundle.name + settings.nameKey)) : bundle.name;
+        storedNames[bundle.name] = storedName;
+        XorMask(bundle.bytes, settings.maskKey);
+        files[InPlatformFolder(storedName)] = std::move(bundle.bytes);
+    }
+    if (!settings.nameKey.empty()) files[InPlatformFolder(kNameMap)] = ToBytes(ToJsonText(storedNames, kJsonIndent));
+}
+
+void EncryptFiles(FileSet& files, const PackageSettings& settings) {
+    const auto store = [&](const fs::path& path, const std::string& storedName, bool isEncrypted = true) {
+        auto file = files.extract(path);
+        if (!file) return;
+        if (storedName.empty()) throw ContentError("files are encrypted, but the settings give {0} no name", path);
+        const std::string_view text = WithoutByteOrderMark(AsText(file.mapped()));
+        files[path.parent_path() / storedName] = isEncrypted ? ToBytes(settings.Encrypt(text)) : file.mapped();
+    };
+    store(InPlatformFolder(kFileList), settings.fileListName);
+    store(InPlatformFolder(kFileListDigest), settings.fileListDigestName);
+    store(InPlatformFolder(kNameMap), settings.nameMapName);
+    store("extra.json", settings.extraName);
+    store("PkgCustomCfg.json", settings.customConfigName);
+    store("serverjson.zip", settings.serverArchiveName, false);
+}
+
+}  // namespace
+
+FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageSettings& settings) {
+    files[std::string(OpenBundles::kPackagedFileName)] = packed.packaged.bytes;
+
+    // Even a package without bundles must know its own version.
+    std::vector<PackedBundle> shipped = packed.bundles;
+    if (!settings.includesBundles) std::erase_if(shipped, [](const auto& bundle) { return bundle.name != kVersionBundle; });
+    AddFileList(files, shipped);
+    shipped.push_back(packed.manifest);
+    AddProtectedBundles(files, std::move(shipped), settings);
+
+    if (settings.EncryptsFiles()) EncryptFiles(files, settings);
+    return files;
+}
+
+FileSet LayOutMirror(FileSet files, const PackedContent& packed) {
+    for (const PackedBundle& bundle : packed.bundles) files[InPlatformFolder(bundle.name)] = bundle.bytes;
+    files[InPlatformFolder(packed.manifest.name)] = packed.manifest.bytes;
+    AddFileList(files, packed.bundles);
+    return files;
+}
+
+void CheckReplaceable(const fs::path& folder) {
+    if (Files::Exists(folder / kOutputMarker) || Files::ListRecursively(folder).empty()) return;
+    throw FileError("{0} holds files that were not packed there; choose another output folder", folder);
+}
+
+void ReplaceFolder(const fs::path& folder, const FileSet& files) {
+    Files::WriteUnsynced(folder / kOutputMarker, {});
+    for (const auto& [path, bytes] : files) Files::WriteUnsynced(PathInside(folder, path), bytes);
+    for (const fs::path& file : Files::ListRecursively(folder)) {
+        const std::string path = file.lexically_relative(folder);
+        if (path != kOutputMarker && !files.contains(path)) Files::Delete(file);
+    }
+}
+
+}  // namespace pack

@@ -1,0 +1,54 @@
+#include "pack/package_settings.h"
+
+#include "platform/base/json.h"
+#include "platform/os/crypto.h"
+#include "platform/os/files.h"
+#include "platform/scene/fields/field_value.h"
+
+using namespace engine;
+
+namespace pack {
+namespace {
+
+constexpr const char* kSettingsFile = "resources/ClientConfig.client.json";
+
+template <class T>
+T ReadOrDefault(const FieldReader& reader, std::string_view key) {
+    T value{};
+    if (reader.Has(key)) ReadValue(value, reader[key]);
+    return value;
+}
+
+}  // namespace
+
+PackageSettings PackageSettings::Read(const std::filesystem::path& content) {
+    if (!Files::Exists(content / kSettingsFile)) return {};
+    const Json document = ParseJson(Files::ReadText(content / kSettingsFile), kSettingsFile);
+    const ReadContext context{.source = kSettingsFile};
+    const FieldReader reader(document, context);
+    const auto text = [&](std::string_view key) { return ReadOrDefault<std::string>(reader, key); };
+
+    return {
+        .includesBundles = ReadOrDefault<bool>(reader, "IncludeAssetBundle"),
+        .maskKey = ReadOrDefault<int>(reader, "XORKey"),
+        .nameKey = text("DESKey"),
+        .fileKey = text("FileDESEncryptorKey"),
+        .fileIV = text("FileDESEncryptorIV"),
+        .fileListName = text("encryptFileListName"),
+        .fileListDigestName = text("encryptFileListMD5Name"),
+        .nameMapName = text("encrypABDESName"),
+        .extraName = text("encryptExtraName"),
+        .customConfigName = text("encryptPkgCustomCfgName"),
+        .serverArchiveName = text("encrypServerJsonName"),
+    };
+}
+
+std::string PackageSettings::Encrypt(std::string_view text) const {
+    try {
+        return ToBase64(DesEncrypt(AsBytes(text), FromBase64(fileKey), FromBase64(fileIV)));
+    } catch (const Error& error) {
+        throw ContentError("{0}: FileDESEncryptorKey or FileDESEncryptorIV: {1}", kSettingsFile, error.what());
+    }
+}
+
+}  // namespace pack

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pack {
+
+/// What the packer takes from the client's own settings, so that the two cannot disagree.
+struct PackageSettings {
+    /// Without the settings file, the package holds every bundle as it is.
+    static PackageSettings Read(const std::filesystem::path& content);
+
+    bool EncryptsFiles() const { return !fileKey.empty() && !fileIV.empty(); }
+    /// Triple-DES under the file key, as Base64.
+    std::string Encrypt(std::string_view text) const;
+
+    bool includesBundles = true;
+    int maskKey = 0;
+    std::string nameKey;
+    std::string fileKey;
+    std::string fileIV;
+
+    /// Where files are encrypted, the names that they are stored under.
+    std::string fileListName;
+    std::string fileListDigestName;
+    std::string nameMapName;
+    std::string extraName;
+    std::string customConfigName;
+    std::string serverArchiveName;
+};
+
+}  // namespace pack

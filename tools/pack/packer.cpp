@@ -1,0 +1,111 @@
+#include "pack/packer.h"
+
+#include <algorithm>
+
+#include "pack/dependencies.h"
+#include "pack/output.h"
+#include "platform/assets/bundle_names.h"
+#include "platform/base/error.h"
+#include "platform/base/strings.h"
+
+using namespace engine;
+
+namespace pack {
+namespace {
+
+/// Collects faults, so that one run shows all of a kind.
+class Faults {
+public:
+    void Add(const std::string& fault) {
+        if (!std::ranges::count(m_Lines, fault)) m_Lines.push_back(fault);
+    }
+    void ThrowIfAny() const {
+        if (!m_Lines.empty()) throw ContentError(Join(m_Lines, "\n"));
+    }
+
+private:
+    std::vector<std::string> m_Lines;
+};
+
+/// Returns the number of files.
+size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressListener& report) {
+    std::vector<std::pair<SourceBundle*, std::string>> files;
+    for (SourceBundle* bundle : bundles) {
+        for (const std::string& path : bundle->ListFiles()) files.emplace_back(bundle, path);
+    }
+
+    Faults faults;
+    size_t done = 0;
+    for (const auto& [bundle, path] : files) {
+        report({"Checking", done++, files.size(), bundle->SourceOf(path)});
+        try {
+            bundle->LoadFile(path);
+        } catch (const ContentError& error) {
+            faults.Add(error.what());
+        }
+    }
+    faults.ThrowIfAny();
+    return files.size();
+}
+
+void CheckEveryFileIsUsed(const std::vector<SourceBundle*>& bundles) {
+    Faults faults;
+    for (const SourceBundle* bundle : bundles) {
+        for (const std::string& path : bundle->ListUnusedFiles()) {
+            faults.Add(bundle->SourceOf(path) + ": no type of asset has this suffix, and no other file uses it");
+        }
+    }
+    faults.ThrowIfAny();
+}
+
+void CheckVariants(const Content& content) {
+    Faults faults;
+    for (SourceBundle* bundle : content.GetBundles()) {
+        for (SourceBundle* sibling : content.GetVariants(bundle->GetStem())) {
+            if (sibling == bundle) continue;
+            if (!BundleNames::HasVariant(bundle->GetName())) {
+                faults.Add(bundle->GetFolder() + ": it has variants beside it, so it would never be chosen");
+            }
+            const std::set<std::string> ownNames = bundle->ListAssetNames();
+            for (const std::string& name : sibling->ListAssetNames()) {
+                if (ownNames.contains(name)) continue;
+                faults.Add(Format("{0}: it lacks {1}, which {2} has", bundle->GetFolder(), name, sibling->GetFolder()));
+            }
+        }
+    }
+    faults.ThrowIfAny();
+}
+
+PackedContent BuildBundles(Content& content, const ProgressListener& report) {
+    const Dependencies dependencies = FindDependencies(content);
+    PackedContent packed{.packaged = content.GetPackaged().Build({}), .manifest = BuildManifest(dependencies)};
+    for (SourceBundle* bundle : content.GetBundles()) {
+        report({"Packing", packed.bundles.size(), dependencies.size(), bundle->GetName()});
+        packed.bundles.push_back(bundle->Build(dependencies.at(bundle->GetName())));
+    }
+    return packed;
+}
+
+}  // namespace
+
+Summary Pack(const std::filesystem::path& contentFolder, const std::filesystem::path& output,
+             const ProgressListener& onProgress) {
+    const ProgressListener report = onProgress ? onProgress : [](const Progress&) {};
+    CheckReplaceable(output / "package");
+    CheckReplaceable(output / "mirror");
+
+    Content content(contentFolder);
+    std::vector<SourceBundle*> bundles = content.GetBundles();
+    bundles.push_back(&content.GetPackaged());
+    const size_t fileCount = LoadEveryFile(bundles, report);
+    CheckEveryFileIsUsed(bundles);
+    CheckVariants(content);
+
+    const PackedContent packed = BuildBundles(content, report);
+    const PackageSettings settings = PackageSettings::Read(contentFolder);
+    ReplaceFolder(output / "package", LayOutPackage(ReadFolder(contentFolder / "package"), packed, settings));
+    ReplaceFolder(output / "mirror", LayOutMirror(ReadFolder(contentFolder / "mirror"), packed));
+    return {fileCount, packed.bundles.size()};
+}
+
+}  // namespace pack
