@@ -1,6 +1,6 @@
 # The three kinds of target. Each takes every .cpp file of its folder and of the subfolders that have no
 # CMakeLists.txt of their own, and these arguments:
-#   USES       our libraries whose headers it may include
+#   USES       our libraries whose headers it may include; ALL_OF_SRC stands for every library below src/
 #   PACKAGES   pkg-config modules it calls
 #   LIBRARIES  libraries it calls that have no pkg-config module
 #
@@ -10,6 +10,9 @@
 #
 # Libraries are object libraries, linked whole: a component type registers itself from its own file, and an archive
 # would drop the types that only content names.
+#
+# The files of a "resources" folder beside the CMakeLists.txt are embedded in the target, which then needs
+# platform_assets; see platform/assets/builtin_files.h.
 
 find_package(PkgConfig REQUIRED)
 include(GoogleTest)
@@ -39,10 +42,27 @@ function(_orvo_own_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+function(_orvo_embed_resources name)
+    set(folder "${CMAKE_CURRENT_SOURCE_DIR}/resources")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*")
+    if(NOT files)
+        return()
+    endif()
+    set(script "${CMAKE_SOURCE_DIR}/cmake/embed_resources.cmake")
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/embedded_resources.cpp")
+    # The list changes when a file is removed or renamed, which the dates of the others would not show.
+    set(list "${CMAKE_CURRENT_BINARY_DIR}/embedded_resources.txt")
+    file(CONFIGURE OUTPUT "${list}" CONTENT "${files}")
+    add_custom_command(OUTPUT "${source}" DEPENDS ${files} "${list}" "${script}"
+                       COMMAND ${CMAKE_COMMAND} "-DFOLDER=${folder}" "-DOUTPUT=${source}" -P "${script}")
+    target_sources(${name} PRIVATE "${source}")
+endfunction()
+
 function(_orvo_set_up name)
     cmake_parse_arguments(arg "" "" "USES;PACKAGES;LIBRARIES" ${ARGN})
     _orvo_own_sources(sources)
     target_sources(${name} PRIVATE ${sources})
+    _orvo_embed_resources(${name})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tools")
 
     if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)")
@@ -63,6 +83,9 @@ endfunction()
 function(orvo_library name)
     add_library(${name} OBJECT)
     _orvo_set_up(${name} ${ARGN})
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/src/")
+        set_property(GLOBAL APPEND PROPERTY ORVO_SRC_LIBRARIES ${name})
+    endif()
 endfunction()
 
 function(orvo_executable name)
@@ -81,6 +104,7 @@ endfunction()
 # Gives each executable the libraries it uses, directly or not. Libraries may use one another in a circle.
 function(orvo_link_executables)
     get_property(executables GLOBAL PROPERTY ORVO_EXECUTABLES)
+    get_property(src_libraries GLOBAL PROPERTY ORVO_SRC_LIBRARIES)
     foreach(executable IN LISTS executables)
         set(pending ${executable})
         set(visited "")
@@ -92,6 +116,7 @@ function(orvo_link_executables)
             list(APPEND visited ${target})
             get_target_property(uses ${target} ORVO_USES)
             get_target_property(libraries ${target} ORVO_LIBRARIES)
+            string(REPLACE ALL_OF_SRC "${src_libraries}" uses "${uses}")
             list(APPEND pending ${uses})
             target_link_libraries(${executable} PRIVATE ${libraries})
             if(NOT target STREQUAL executable)

@@ -38,27 +38,32 @@ void CheckTopFolders(const fs::path& content) {
     for (const fs::path& folder : Files::ListFolders(content)) {
         const std::string name = folder.filename();
         if (IsHidden(name) || std::ranges::count(kTopFolders, name)) continue;
-        throw ContentError("{0}: a content folder holds only {1}", name, Join({kTopFolders.begin(), kTopFolders.end()}, ", "));
+        throw ContentError("{0}: a content folder holds only {1}", name,
+                           Join({kTopFolders.begin(), kTopFolders.end()}, ", "));
     }
 }
 
 }  // namespace
 
-FileSet ReadFolder(const fs::path& folder) {
+FileSet ReadFolder(const ContentFolders& content, std::string_view top) {
     FileSet files;
-    for (const fs::path& file : Files::ListRecursively(folder)) {
-        const fs::path relative = file.lexically_relative(folder);
-        if (!IsHidden(relative)) files[relative] = Files::Read(file);
+    for (const fs::path& folder : content) {
+        for (const fs::path& file : Files::ListRecursively(folder / top)) {
+            const fs::path relative = file.lexically_relative(folder / top);
+            if (!IsHidden(relative)) files[relative] = Files::Read(file);
+        }
     }
     return files;
 }
 
-Content::Content(const fs::path& folder) : m_Packaged(*this, std::string(AssetReference::kPackaged), "resources") {
-    CheckTopFolders(folder);
-    for (const auto& [path, bytes] : ReadFolder(folder / "resources")) m_Packaged.AddFile(path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folder / "scripts")) AddScript(path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folder / "tables")) AddToFolderBundle(kTableStemPrefix, "tables", path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folder / "bundles")) AddToFolderBundle({}, "bundles", path, bytes);
+Content::Content(const ContentFolders& folders)
+    : m_Packaged(*this, std::string(AssetReference::kPackaged), "resources") {
+    std::ranges::for_each(folders, CheckTopFolders);
+    for (const auto& [path, bytes] : ReadFolder(folders, "resources")) m_Packaged.AddFile(path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folders, "scripts")) AddScript(path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folders, "tables"))
+        AddToFolderBundle(kTableStemPrefix, "tables", path, bytes);
+    for (const auto& [path, bytes] : ReadFolder(folders, "bundles")) AddToFolderBundle({}, "bundles", path, bytes);
     AddTemplateTable();
 }
 
@@ -72,7 +77,8 @@ void Content::AddScript(const fs::path& path, const Bytes& bytes) {
 
 void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& top, const fs::path& path,
                                 const Bytes& bytes) {
-    if (!path.has_parent_path()) throw ContentError("{0}/{1}: it belongs in a folder, which names its bundle", top, path);
+    if (!path.has_parent_path())
+        throw ContentError("{0}/{1}: it belongs in a folder, which names its bundle", top, path);
     const std::string folder = top / path.parent_path();
     const std::vector<std::string> parts = Split(ToLower(path.parent_path().native()), '@');
     const bool hasVariant = parts.size() > 1;
@@ -86,7 +92,8 @@ void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& 
 
 SourceBundle& Content::Claim(const std::string& name, const std::string& folder) {
     const std::string_view stem = BundleNames::Stem(name);
-    if (!IsPlainName(stem, "_-/")) throw ContentError("{0}: a bundle's name takes only letters, digits, _ and -", folder);
+    if (!IsPlainName(stem, "_-/"))
+        throw ContentError("{0}: a bundle's name takes only letters, digits, _ and -", folder);
     if (stem == AssetReference::kPackaged || stem == AssetReference::kBuiltIn) {
         throw ContentError("{0}: the name {1} is reserved", folder, stem);
     }
@@ -149,7 +156,8 @@ std::optional<Content::Found> Content::Find(const AssetReference& reference, Sou
 
     if (found.size() > 1) {
         throw ContentError("the {0} could be {1} or {2}; add the bundle or the suffix", reference.Describe(),
-                           found[0].bundle->SourceOf(found[0].match.path), found[1].bundle->SourceOf(found[1].match.path));
+                           found[0].bundle->SourceOf(found[0].match.path),
+                           found[1].bundle->SourceOf(found[1].match.path));
     }
     return found.empty() ? std::nullopt : std::optional(found.front());
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pack/packer.h"
 #include "pack/source_bundle.h"
 
 namespace pack {
@@ -9,10 +10,10 @@ namespace pack {
 /// Files by their path inside some folder.
 using FileSet = std::map<std::string, engine::Bytes>;
 
-/// Everything below a folder, less hidden files.
-FileSet ReadFolder(const std::filesystem::path& folder);
+/// Everything below one of the content's top folders, less hidden files.
+FileSet ReadFolder(const ContentFolders& content, std::string_view top);
 
-/// A content folder, sorted into bundles.
+/// The content, sorted into bundles.
 class Content {
 public:
     struct Found {
@@ -21,7 +22,7 @@ public:
     };
 
     /// Throws `ContentError` when its folders are not laid out as they must be.
-    explicit Content(const std::filesystem::path& folder);
+    explicit Content(const ContentFolders& folders);
 
     SourceBundle& GetPackaged() { return m_Packaged; }
     /// Sorted by name, without the packaged resources.

@@ -37,7 +37,8 @@ Dependencies FindDependencies(const Content& content) {
     for (const SourceBundle* bundle : content.GetBundles()) {
         std::set<std::string> names;
         for (const SourceBundle* variant : content.GetVariants(bundle->GetStem())) {
-            for (const std::string& stem : variant->GetNeeds()) names.insert(content.GetVariants(stem).front()->GetName());
+            for (const std::string& stem : variant->GetNeeds())
+                names.insert(content.GetVariants(stem).front()->GetName());
         }
         dependencies[bundle->GetName()].assign(names.begin(), names.end());
     }

@@ -72,7 +72,8 @@ FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageS
 
     // Even a package without bundles must know its own version.
     std::vector<PackedBundle> shipped = packed.bundles;
-    if (!settings.includesBundles) std::erase_if(shipped, [](const auto& bundle) { return bundle.name != kVersionBundle; });
+    if (!settings.includesBundles)
+        std::erase_if(shipped, [](const auto& bundle) { return bundle.name != kVersionBundle; });
     AddFileList(files, shipped);
     shipped.push_back(packed.manifest);
     AddProtectedBundles(files, std::move(shipped), settings);

@@ -1,5 +1,7 @@
 #include "pack/package_settings.h"
 
+#include <algorithm>
+
 #include "platform/base/json.h"
 #include "platform/os/crypto.h"
 #include "platform/os/files.h"
@@ -21,9 +23,12 @@ T ReadOrDefault(const FieldReader& reader, std::string_view key) {
 
 }  // namespace
 
-PackageSettings PackageSettings::Read(const std::filesystem::path& content) {
-    if (!Files::Exists(content / kSettingsFile)) return {};
-    const Json document = ParseJson(Files::ReadText(content / kSettingsFile), kSettingsFile);
+PackageSettings PackageSettings::Read(const ContentFolders& content) {
+    const auto hasSettings = [](const std::filesystem::path& folder) { return Files::Exists(folder / kSettingsFile); };
+    const auto folder = std::find_if(content.rbegin(), content.rend(), hasSettings);
+    if (folder == content.rend()) return {};
+
+    const Json document = ParseJson(Files::ReadText(*folder / kSettingsFile), kSettingsFile);
     const ReadContext context{.source = kSettingsFile};
     const FieldReader reader(document, context);
     const auto text = [&](std::string_view key) { return ReadOrDefault<std::string>(reader, key); };

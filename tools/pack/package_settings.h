@@ -1,14 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
+
+#include "pack/packer.h"
 
 namespace pack {
 
 /// What the packer takes from the client's own settings, so that the two cannot disagree.
 struct PackageSettings {
     /// Without the settings file, the package holds every bundle as it is.
-    static PackageSettings Read(const std::filesystem::path& content);
+    static PackageSettings Read(const ContentFolders& content);
 
     bool EncryptsFiles() const { return !fileKey.empty() && !fileIV.empty(); }
     /// Triple-DES under the file key, as Base64.

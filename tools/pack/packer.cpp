@@ -88,13 +88,12 @@ PackedContent BuildBundles(Content& content, const ProgressListener& report) {
 
 }  // namespace
 
-Summary Pack(const std::filesystem::path& contentFolder, const std::filesystem::path& output,
-             const ProgressListener& onProgress) {
+Summary Pack(const ContentFolders& folders, const std::filesystem::path& output, const ProgressListener& onProgress) {
     const ProgressListener report = onProgress ? onProgress : [](const Progress&) {};
     CheckReplaceable(output / "package");
     CheckReplaceable(output / "mirror");
 
-    Content content(contentFolder);
+    Content content(folders);
     std::vector<SourceBundle*> bundles = content.GetBundles();
     bundles.push_back(&content.GetPackaged());
     const size_t fileCount = LoadEveryFile(bundles, report);
@@ -102,9 +101,9 @@ Summary Pack(const std::filesystem::path& contentFolder, const std::filesystem::
     CheckVariants(content);
 
     const PackedContent packed = BuildBundles(content, report);
-    const PackageSettings settings = PackageSettings::Read(contentFolder);
-    ReplaceFolder(output / "package", LayOutPackage(ReadFolder(contentFolder / "package"), packed, settings));
-    ReplaceFolder(output / "mirror", LayOutMirror(ReadFolder(contentFolder / "mirror"), packed));
+    const PackageSettings settings = PackageSettings::Read(folders);
+    ReplaceFolder(output / "package", LayOutPackage(ReadFolder(folders, "package"), packed, settings));
+    ReplaceFolder(output / "mirror", LayOutMirror(ReadFolder(folders, "mirror"), packed));
     return {fileCount, packed.bundles.size()};
 }
 

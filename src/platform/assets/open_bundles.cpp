@@ -51,7 +51,8 @@ std::shared_ptr<AssetBundle> OpenBundles::FindAnyVariant(std::string_view name) 
 
 std::shared_ptr<AssetBundle> OpenBundles::FindWithScene(std::string_view scene) {
     const auto packaged = Packaged();
-    const auto other = FindLatest([&](const AssetBundle& open) { return &open != packaged.get() && open.HasScene(scene); });
+    const auto other =
+        FindLatest([&](const AssetBundle& open) { return &open != packaged.get() && open.HasScene(scene); });
     if (other) return other;
     return packaged && packaged->HasScene(scene) ? packaged : nullptr;
 }

@@ -18,7 +18,7 @@ TestContent& TestContent::Write(std::string_view path, std::string_view text) {
 
 TestContent& TestContent::Pack() {
     m_Open.clear();
-    pack::Pack(Source(), m_Folder.Path());
+    pack::Pack({Source()}, m_Folder.Path());
     Roots::Set(Package(), Roots::Data());
     Single<OpenBundles>().ForgetPackaged();
     return *this;
@@ -39,7 +39,8 @@ std::shared_ptr<AssetBundle> TestContent::Open(std::string_view name) {
 
     const auto manifestBundle = AssetBundle::LoadFromFile(BundleFile(BundleNames::kPlatform));
     if (!manifestBundle) throw Error("the content is not packed");
-    auto names = manifestBundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName)->GetAllDependencies(fullName);
+    auto names =
+        manifestBundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName)->GetAllDependencies(fullName);
     manifestBundle->Unload(true);
 
     names.push_back(fullName);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/os/roots.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/object_loader.h"
 #include "platform/scene/time.h"
@@ -16,6 +17,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 }  // namespace
 
 EngineTest::EngineTest() {
+    Roots::Set(m_Roots / "package", m_Roots / "data");
     RestartEngine();
 }
 

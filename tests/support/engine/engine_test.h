@@ -10,6 +10,7 @@
 #include "platform/scene/transform.h"
 #include "support/engine/log_capture.h"
 #include "support/engine/math_matchers.h"
+#include "support/engine/temp_folder.h"
 
 /// An engine on a virtual clock of 1/60 s a frame. A logged error fails the test unless `log.TakeErrors` claims it.
 class EngineTest : public testing::Test {
@@ -40,5 +41,6 @@ protected:
     std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>();
 
 private:
+    TempFolder m_Roots;  // the package and data folders, so that no test touches the user's own
     std::unique_ptr<engine::Engine> m_Engine;
 };

@@ -1,0 +1,121 @@
+#include "pack/content.h"
+#include "platform/assets/text_asset.h"
+#include "platform/os/crypto.h"
+#include "platform/os/files.h"
+#include "support/content/test_content.h"
+#include "support/engine/engine_test.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+using Packer = EngineTest;
+
+TEST_F(Packer, FaultsNameTheFileAndThePlace) {
+    struct Case {
+        std::map<std::string, std::string> files;
+        std::string fault;
+    };
+    const std::string needsRed = R"({"undercoat": "red"})";
+    const std::string needsBlue = R"({"undercoat": "blue"})";
+    const Case cases[] = {
+        {{{"bundles/a/X.template.json", R"({"components": [{"type": "Painted", "paint": 3}]})"}},
+         "bundles/a/X.template.json: components[0].paint: expected"},
+        {{{"bundles/a/X.scene.json", R"({"objects": [{"template": "Gone"}]})"}}, "there is no GameObject \"Gone\""},
+        {{{"tables/ui/Broken.json", "[1,"}}, "tables/ui/Broken.json: invalid JSON"},
+        {{{"bundles/a/x.psd", ""}}, "bundles/a/x.psd: no type of asset"},
+        {{{"bundles/a/x.palette", ""}}, "no file \"x.names\""},
+        {{{"bundles/loose.txt", ""}}, "belongs in a folder"},
+        {{{"bundels/a/x.txt", ""}}, "bundels: a content folder holds only"},
+        {{{"scripts/A/B/x.lua", ""}, {"scripts/a_b/x.lua", ""}}, "would both be the bundle lua_a_b.orvo3d"},
+        {{{"bundles/a@en/x.txt", ""}, {"bundles/a@th/y.txt", ""}}, "bundles/a@en: it lacks y.txt.bytes"},
+        {{{"bundles/a@en/x.txt", ""}, {"bundles/a/x.txt", ""}}, "would never be chosen"},
+        {{{"resources/x.paint.json", needsRed}, {"bundles/a/red.paint.json", "{}"}}, "there is no Paint \"red\""},
+        {{{"bundles/a/x.paint.json", needsRed}, {"bundles/b/red.paint.json", "{}"}, {"bundles/c/red.paint.json", "{}"}},
+         "could be bundles/b/red.paint.json or bundles/c/red.paint.json"},
+        {{{"bundles/a/blue.paint.json", needsRed}, {"bundles/a/red.paint.json", needsBlue}}, "refers back to itself"},
+        {{{"bundles/a/x.paint.json", needsRed},
+          {"bundles/a/blue.paint.json", "{}"},
+          {"bundles/b/y.paint.json", needsBlue},
+          {"bundles/b/red.paint.json", "{}"}},
+         "a.orvo3d -> b.orvo3d -> a.orvo3d"},
+        {{{"tables/client/client.json", "[]"},
+          {"bundles/a/X.template.json", "{}"},
+          {"bundles/b/x.template.json", "{}"}},
+         "a.orvo3d has a template of this name too"},
+    };
+    const int objectsBefore = Object::LiveCount();
+    for (const Case& test : cases) {
+        TestContent content;
+        for (const auto& [path, text] : test.files) content.Write(path, text);
+        EXPECT_THAT(content.PackErrors(), HasSubstr(test.fault));
+        EXPECT_FALSE(Files::FolderExists(content.Package()));
+    }
+    EXPECT_EQ(Object::LiveCount(), objectsBefore);
+}
+
+TEST_F(Packer, AReferenceCanNameItsBundleItsSuffixAndAnAssetInsideTheFile) {
+    TestContent content;
+    content.Write("bundles/a/x.paint.json", R"({"undercoat": "C:warm.palette/amber"})");
+    for (const std::string bundle : {"bundles/b/", "bundles/c/"}) {
+        content.Write(bundle + "warm.palette", "")
+            .Write(bundle + "warm.names", "rust amber")
+            .Write(bundle + "warm.paint.json", "{}");
+    }
+
+    EXPECT_TRUE(content.Pack().Open("a")->LoadAsset("x"));
+    EXPECT_FALSE(log.Has("no open bundle"));
+}
+
+TEST_F(Packer, ScriptsAndTablesGoWhereTheClientLooksAndTheListsMatch) {
+    TestContent content;
+    content.Write("scripts/Main.lua", "main")
+        .Write("scripts/Base/Net/Rpc.lua", "rpc")
+        .Write("tables/client/client.json", "[]")
+        .Write("tables/string@en/Hint.json", "[1]")
+        .Write("bundles/UI/Panels@review/UI_Panel.template.json", "{}")
+        .Pack();
+    const auto text = [&](const char* bundle, const char* asset) {
+        return content.Open(bundle)->LoadAsset<TextAsset>(asset)->GetText();
+    };
+
+    EXPECT_EQ(text("lua", "Main.lua.bytes"), "main");
+    EXPECT_EQ(text("lua_base_net_64", "Rpc.lua.bytes"), "rpc");
+    EXPECT_EQ(text("lua_config_string@en", "Hint.json.bytes"), "[1]");
+    EXPECT_EQ(text("lua_config_client", "PrefabDict.json.bytes"), R"({"ui_panel":"ui/panels.orvo3d"})");
+
+    const std::string list = Files::ReadText(content.BundleFile("FileList.json"));
+    EXPECT_EQ(Files::ReadText(content.BundleFile("FileList.json.md5")), Md5Text(AsBytes(list)));
+    const Json entries = ParseJson(list, "list");
+    EXPECT_EQ(entries.size(), 7U);
+    for (const auto& [name, entry] : entries.items()) {
+        const Bytes bytes = Files::Read(content.BundleFile(name));
+        EXPECT_EQ(entry["MD5"], Md5Text(bytes));
+        EXPECT_EQ(entry["size"], bytes.size());
+    }
+}
+
+TEST_F(Packer, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
+    TestContent first;
+    TestContent second;
+    second.Write("bundles/old/x.txt", "old").Pack();
+    Files::DeleteFolder(second.Source());
+
+    for (TestContent* content : {&first, &second})
+        content->Write("bundles/a/x.txt", "x").Write("mirror/group.json", "{}").Pack();
+
+    EXPECT_EQ(pack::ReadFolder({first.Mirror()}, "."), pack::ReadFolder({second.Mirror()}, "."));
+    EXPECT_EQ(pack::ReadFolder({first.Package()}, "."), pack::ReadFolder({second.Package()}, "."));
+    EXPECT_TRUE(pack::ReadFolder({first.Mirror()}, ".").contains("group.json"));
+}
+
+TEST_F(Packer, LeavesAFolderAloneThatIsNotItsOwn) {
+    TestContent content;
+    Files::WriteText(content.Package() / "thesis.txt", "years of work");
+
+    EXPECT_THROW(content.Write("bundles/a/x.txt", "x").Pack(), FileError);
+    EXPECT_TRUE(Files::Exists(content.Package() / "thesis.txt"));
+}
+
+}  // namespace
