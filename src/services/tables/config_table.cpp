@@ -1,0 +1,71 @@
+#include "services/tables/config_table.h"
+
+#include <algorithm>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAbsentIndex = -2;
+
+}  // namespace
+
+bool ConfigTable::ResetData(Json datas) {
+    if (!datas.is_array() || datas.empty() || !std::ranges::all_of(datas, &Json::is_array)) {
+        throw FormatError("a data table must be an array of arrays that starts with the titles");
+    }
+    const auto isTitle = [](const Json& title) { return title.is_string() || title.is_null(); };
+    if (!std::ranges::all_of(datas[0], isTitle)) throw FormatError("a data table's titles must be texts");
+    _datas = std::move(datas);
+    _CheckColCount();
+
+    const Json& titles = _datas[0];
+    const auto idTitle = std::find(titles.begin(), titles.end(), Json(IdKey));
+    if (idTitle == titles.end()) {
+        Log::Error("数据表中没有id列！！");
+        return false;
+    }
+    _idIndex = idTitle - titles.begin();
+    return true;
+}
+
+void ConfigTable::_CheckColCount() const {
+    const size_t titleCount = _datas[0].size();
+    for (size_t row = 1; row < _datas.size(); ++row) {
+        if (_datas[row].size() == titleCount) continue;
+        Log::Error("表格第{0}行数据出错，标题数：{1}，列数：{2}", row, titleCount, _datas[row].size());
+    }
+}
+
+int ConfigTable::IndexOf(int id) const {
+    for (int index = Count() - 1; index >= 0; --index) {
+        if (GetId(index) == id) return index;
+    }
+    return kAbsentIndex;
+}
+
+int ConfigTable::GetId(int idx) const {
+    if (idx < 0 || idx >= Count()) return 0;
+    const Json& cells = _datas[idx + 1];
+    if (_idIndex >= cells.size()) throw FormatError("table row {0} has no id", idx + 1);
+    return ConfigRow::ToInt(cells[_idIndex]);
+}
+
+std::optional<ConfigRow> ConfigTable::UseRow(int id) const {
+    const int index = IndexOf(id);
+    return index < 0 ? std::nullopt : std::optional(UseRowByIndex(index));
+}
+
+ConfigRow ConfigTable::UseRowByIndex(int idx) const {
+    if (idx < 0 || idx >= Count()) throw Error("a table of {0} rows has no row {1}", Count(), idx);
+    return {_datas[0], _datas[idx + 1]};
+}
+
+std::optional<Json> ConfigTable::GetRow(int id) const {
+    const std::optional<ConfigRow> row = UseRow(id);
+    if (!row) return std::nullopt;
+    return std::optional<Json>(std::in_place, row->ToMapping());
+}

@@ -1,0 +1,39 @@
+#include "services/tables/json_manager.h"
+
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
+
+using namespace engine;
+
+Json JsonManager::Deserialize(std::string_view text, std::string_view source) {
+    Json value = Trim(WithoutByteOrderMark(text)).empty() ? Json() : ParseJson(text, source);
+    if (value.is_null()) Log::Error("Json.Deserialize出错，得到null，请检查配置格式！！");
+    return value;
+}
+
+Json JsonManager::Deserialize(ByteView bytes, std::string_view source) {
+    return Deserialize(AsText(bytes), source);
+}
+
+Json JsonManager::DeserializeFile(const std::filesystem::path& filepath) {
+    Json value;
+    RunGuarded(filepath.string(), [&] { value = Deserialize(Files::ReadText(filepath)); });
+    return value;
+}
+
+ConfigTable JsonManager::ParseConfigRows(ByteView bytes, std::string_view source) {
+    ConfigTable table;
+    if (!table.ResetData(Deserialize(bytes, source))) return {};
+    return table;
+}
+
+std::shared_ptr<ConfigTable> JsonManager::Parse2Table(ByteView bytes, std::string_view source) {
+    return Parse2Table(AsText(bytes), source);
+}
+
+std::shared_ptr<ConfigTable> JsonManager::Parse2Table(std::string_view text, std::string_view source) {
+    auto table = std::make_shared<ConfigTable>();
+    const bool isParsed = RunGuarded(source, [&] { table->ResetData(Deserialize(text, source)); });
+    return isParsed ? table : nullptr;
+}

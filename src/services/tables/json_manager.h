@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/bytes.h"
+#include "services/tables/config_table.h"
+
+/// Reads data tables, and turns values into JSON text and back.
+class JsonManager {
+public:
+    static std::string Serialize(const engine::Json& value) { return engine::ToJsonText(value); }
+
+    /// Null, after logging, for an empty text or the literal null. Throws `FormatError`, naming `source`.
+    static engine::Json Deserialize(std::string_view text, std::string_view source = "JSON text");
+    static engine::Json Deserialize(engine::ByteView bytes, std::string_view source = "JSON text");
+    /// Null, after logging, on any failure.
+    static engine::Json DeserializeFile(const std::filesystem::path& filepath);
+
+    /// For `for (const ConfigRow& row : ParseConfigRows(bytes))`. Without an id column there are no rows. Throws when
+    /// the bytes are no table.
+    static ConfigTable ParseConfigRows(engine::ByteView bytes, std::string_view source = "data table");
+
+    /// None, after logging, when it is no table. One without an id column is still returned.
+    static std::shared_ptr<ConfigTable> Parse2Table(engine::ByteView bytes, std::string_view source = "data table");
+    static std::shared_ptr<ConfigTable> Parse2Table(std::string_view text, std::string_view source = "data table");
+};

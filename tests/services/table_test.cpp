@@ -1,0 +1,46 @@
+#include "platform/base/error.h"
+#include "services/tables/json_manager.h"
+#include "support/engine/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+using Tables = EngineTest;
+
+TEST_F(Tables, RowsAreFoundByIdAndReadByTitle) {
+    const auto table = JsonManager::Parse2Table(
+        "\xEF\xBB\xBF"
+        R"([["name", "id", "list"], ["first", 7, [1, "a"]], ["other", " 8 ", null], ["last", 6.5e0, 3], ["again", 7, null]])");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->UseRow(7)->GetString("name"), "again");
+    EXPECT_EQ(table->IndexOf(8), 1);
+    EXPECT_EQ(table->GetId(2), 6);
+    EXPECT_EQ(table->IndexOf(9), -2);
+    EXPECT_EQ(table->GetRow(8)->at("name"), "other");
+
+    const ConfigRow row = table->UseRowByIndex(0);
+    EXPECT_THAT(*row.GetList("list"), testing::ElementsAre(1, "a"));
+    EXPECT_EQ(row.GetInt("missing"), 0);
+    EXPECT_THROW(row.GetInt("name"), FormatError);
+    EXPECT_FALSE(row.GetString("id"));
+    EXPECT_EQ(log.TakeErrors("Cast number to string : 7"), 1);
+}
+
+TEST_F(Tables, BadTablesAreReportedAndNeverCrash) {
+    for (const char* text : {"[[", "{}", "[]", "[1]", "[[5]]", "null", ""}) {
+        EXPECT_FALSE(JsonManager::Parse2Table(text, "bad.json")) << text;
+        EXPECT_EQ(log.TakeErrors("bad.json"), 1) << text;
+    }
+    EXPECT_EQ(log.TakeErrors("得到null"), 2);
+
+    EXPECT_EQ(JsonManager::ParseConfigRows(AsBytes(R"([["a"], [1]])")).Count(), 0);
+    EXPECT_EQ(JsonManager::Parse2Table(R"([["a"], [1]])")->IndexOf(1), 0);
+    EXPECT_EQ(log.TakeErrors("没有id列"), 2);
+
+    const auto ragged = JsonManager::Parse2Table(R"([["id", "a"], [1, 2], [2]])");
+    EXPECT_EQ(log.TakeErrors("表格第2行数据出错，标题数：2，列数：1"), 1);
+    EXPECT_THROW(ragged->UseRow(2), FormatError);
+}
+
+}  // namespace
