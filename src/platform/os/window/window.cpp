@@ -1,0 +1,146 @@
+#include "platform/os/window/window.h"
+
+#include <SDL.h>
+
+#include "platform/os/window/driver_leaks.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFallbackDpi = 160;
+constexpr PixelSize kHiddenSize = {16, 16};  // headless frames go to textures, never to this surface
+
+int contextsMade = 0;
+int livingContext = 0;
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+void AskForGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+Window::~Window() {
+    DestroyContext();
+}
+
+bool Window::HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+void Window::Open(const std::string& title, PixelSize size) {
+    if (m_Context) throw GraphicsError("the window must be opened once, before anything is drawn");
+    CreateContext(title, size, true);
+    m_IsOpen = true;
+    SDL_GL_SetSwapInterval(0);  // the main loop paces the frames
+    ReadSize();
+}
+
+void Window::RequireContext() {
+    if (!m_Context) CreateContext("", kHiddenSize, false);
+}
+
+int Window::ContextId() {
+    return livingContext;
+}
+
+void Window::CreateContext(const std::string& title, PixelSize size, bool isVisible) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isVisible ? "0" : "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!isVisible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+    m_HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (m_HasVideo) {
+        AskForGles3();
+        const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+        m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, SDL_WINDOW_OPENGL | flags);
+    }
+    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    KeepDriversForLeakReport();
+    if (!m_Context) {
+        const std::string reason = SDL_GetError();
+        DestroyContext();
+        throw GraphicsError("OpenGL ES 3 is not available ({0}). Install libgles2, libegl-mesa0 and libgl1-mesa-dri.",
+                            reason);
+    }
+    livingContext = ++contextsMade;
+}
+
+void Window::DestroyContext() {
+    if (m_Context) SDL_GL_DeleteContext(std::exchange(m_Context, nullptr));
+    if (m_Window) SDL_DestroyWindow(std::exchange(m_Window, nullptr));
+    if (std::exchange(m_HasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    livingContext = 0;
+}
+
+void Window::Resize(PixelSize size) {
+    if (size.width < 1 || size.height < 1) throw Error("a window cannot be {0} x {1}", size.width, size.height);
+    if (m_IsOpen) SDL_SetWindowSize(m_Window, size.width, size.height);
+    SetSize(size);
+}
+
+float Window::GetDpi() const {
+    float dpi = 0;
+    if (m_IsOpen) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), nullptr, &dpi, nullptr);
+    return dpi > 0 ? dpi : kFallbackDpi;
+}
+
+Vector2 Window::NormalizePoint(Vector2 point) const {
+    PixelSize size = m_Size;
+    if (m_IsOpen) SDL_GetWindowSize(m_Window, &size.width, &size.height);
+    return {point.x / size.width, 1 - point.y / size.height};
+}
+
+void Window::PumpEvents() {
+    if (!m_IsOpen) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+        EventReceived.Fire(event);
+    }
+}
+
+void Window::Present() {
+    if (m_IsOpen) SDL_GL_SwapWindow(m_Window);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) QuitRequested.Fire();
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) SetPaused(true);
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(false);
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
+        case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
+    }
+}
+
+void Window::ReadSize() {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_Window, &size.width, &size.height);
+    if (size.width > 0 && size.height > 0) SetSize(size);
+}
+
+void Window::SetSize(PixelSize size) {
+    if (std::exchange(m_Size, size) != size) Resized.Fire();
+}
+
+void Window::SetPaused(bool isPaused) {
+    if (std::exchange(m_IsPaused, isPaused) != isPaused) PauseChanged.Fire(isPaused);
+}
+
+}  // namespace engine

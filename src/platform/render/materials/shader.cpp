@@ -1,0 +1,86 @@
+#include "platform/render/materials/shader.h"
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/base/single.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/materials/shader_files.h"
+#include "platform/render/meshes/mesh.h"
+
+namespace engine {
+namespace {
+
+// Oldest first. These are no `Ref`s, which would keep unused shaders from being unloaded.
+std::vector<Shader*> allShaders;
+
+struct GlobalValues : ShaderValues {};
+
+/// Holds the built-in shaders that have been asked for.
+struct BuiltInShaders : std::map<std::string_view, Ref<Shader>> {};
+
+Ref<Shader> LoadBuiltIn(std::string_view name) {
+    const std::string firstLine = Format("#pragma name {0}\n", name);
+    for (const ShaderFile& file : BuiltInShaderFiles()) {
+        if (!file.text.starts_with(firstLine)) continue;
+        return Single<BuiltInShaders>()[file.name] = Shader::Create(file.text, file.name);
+    }
+    return nullptr;
+}
+
+std::string StageCode(std::string_view stage, const ShaderVariant& variant, const std::string& passCode) {
+    std::string code = Format("#version 300 es\n#define {0}\n#define SHADER_DETAIL {1}\n", stage, variant.detail);
+    if (variant.isSkinned) code += Format("#define SKINNED\n#define MAX_JOINTS {0}\n", Mesh::kMaxJoints);
+    if (variant.hasLightmap) code += "#define LIGHTMAP\n";
+    if (variant.hasCutoff) code += "#define CUTOFF\n";
+    code += BuiltInShaderText("prelude.glsl");
+    code += "#line 1\n" + passCode;
+    code += BuiltInShaderText("postlude.glsl");
+    return code;
+}
+
+}  // namespace
+
+Shader::Shader(ShaderSource source) : m_Source(std::move(source)) {
+    SetName(m_Source.name);
+    allShaders.push_back(this);
+}
+
+Shader::~Shader() {
+    std::erase(allShaders, this);
+}
+
+Ref<Shader> Shader::Create(std::string_view text, std::string_view fileName) {
+    return CreateAsset<Shader>(ShaderSource::Parse(text, fileName));
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    const auto found = std::find_if(allShaders.rbegin(), allShaders.rend(), [&](const Shader* shader) {
+        return !shader->IsDestroyed() && shader->m_Source.name == name;
+    });
+    return found == allShaders.rend() ? LoadBuiltIn(name) : Ref<Shader>(*found);
+}
+
+ShaderValues& Shader::Globals() {
+    return Single<GlobalValues>();
+}
+
+std::string_view Shader::GetTag(std::string_view tag) const {
+    const auto found = m_Source.tags.find(tag);
+    return found == m_Source.tags.end() ? std::string_view() : found->second;
+}
+
+const gl::Program* Shader::GetProgram(const ShaderVariant& variant) const {
+    if (m_IsBroken) return nullptr;
+    std::unique_ptr<gl::Program>& program = m_Programs[variant];
+    if (program) return program.get();
+    const std::string& code = m_Source.passes.at(variant.pass).code;
+    try {
+        program = std::make_unique<gl::Program>(StageCode("VERTEX", variant, code), StageCode("FRAGMENT", variant, code));
+    } catch (const ContentError& error) {
+        m_IsBroken = true;
+        Log::Error("shader {0}, pass {1}, {2}", m_Source.name, variant.pass, error.what());
+    }
+    return program.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#pragma name Orvo/Additive
+#include "transparent.glsl"
+#pragma blend Additive

@@ -1,0 +1,6 @@
+#pragma name Orvo/Copy
+#include "blit.glsl"
+
+#ifdef FRAGMENT
+void main() { o_Color = texture(_MainTex, v_UV); }
+#endif

@@ -1,0 +1,2 @@
+#pragma name Orvo/UI
+#include "transparent.glsl"

@@ -1,0 +1,99 @@
+#include "platform/render/textures/bitmap.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+
+#include "platform/base/error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+/// The decoder knows more formats, which need not be trusted with downloaded files.
+bool IsPngOrJpeg(ByteView file) {
+    return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
+}
+
+bool IsTextureSize(int width, int height) {
+    return width >= 1 && height >= 1 && width <= kMaxTextureSize && height <= kMaxTextureSize;
+}
+
+}  // namespace
+
+void CheckTextureSize(int width, int height) {
+    if (IsTextureSize(width, height)) return;
+    throw Error("a picture cannot be {0} x {1}: its sides run from 1 to {2}", width, height, kMaxTextureSize);
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const auto overlap = [](std::int64_t start, std::int64_t length, std::int64_t otherStart, std::int64_t otherLength) {
+        const std::int64_t end = std::min(start + length, otherStart + otherLength);
+        return static_cast<int>(std::max<std::int64_t>(0, end - std::max(start, otherStart)));
+    };
+    return {std::max(x, other.x), std::max(y, other.y), overlap(x, width, other.x, other.width),
+            overlap(y, height, other.y, other.height)};
+}
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : m_Width(width), m_Height(height) {
+    CheckTextureSize(width, height);
+    m_Pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Bitmap Bitmap::Decode(ByteView file, std::string_view source) {
+    if (!IsPngOrJpeg(file) || file.size() > INT_MAX) throw ContentError("{0}: not a PNG or JPEG picture", source);
+    const int length = static_cast<int>(file.size());
+    int width = 0;
+    int height = 0;
+    if (stbi_info_from_memory(file.data(), length, &width, &height, nullptr) && !IsTextureSize(width, height)) {
+        throw ContentError("{0}: a picture of {1} x {2} is too large", source, width, height);
+    }
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(file.data(), length, &width, &height, nullptr, kChannels), stbi_image_free);
+    if (!pixels) throw ContentError("{0}: the picture is damaged", source);
+
+    Bitmap bitmap(width, height);
+    std::copy_n(reinterpret_cast<const Color32*>(pixels.get()), bitmap.m_Pixels.size(), bitmap.m_Pixels.data());
+    bitmap.FlipRows();
+    return bitmap;
+}
+
+Bytes Bitmap::EncodePng() const {
+    Bitmap topDown = *this;
+    topDown.FlipRows();
+    Bytes file;
+    const auto append = [](void* bytes, void* data, int size) {
+        std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(bytes)));
+    };
+    if (!stbi_write_png_to_func(append, &file, m_Width, m_Height, kChannels, topDown.m_Pixels.data(), 0)) {
+        throw Error("a picture of {0} x {1} could not be encoded", m_Width, m_Height);
+    }
+    return file;
+}
+
+void Bitmap::Paste(const Bitmap& source, PixelRect region, int x, int y) {
+    const PixelRect target = PixelRect{x, y, region.width, region.height}.Intersection({0, 0, m_Width, m_Height});
+    const std::int64_t shiftX = static_cast<std::int64_t>(region.x) - x;
+    const std::int64_t shiftY = static_cast<std::int64_t>(region.y) - y;
+    for (int row = 0; row < target.height; ++row) {
+        for (int column = 0; column < target.width; ++column) {
+            const std::int64_t fromX = target.x + column + shiftX;
+            const std::int64_t fromY = target.y + row + shiftY;
+            if (fromX < 0 || fromY < 0 || fromX >= source.m_Width || fromY >= source.m_Height) continue;
+            At(target.x + column, target.y + row) = source.m_Pixels[fromY * source.m_Width + fromX];
+        }
+    }
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+    return static_cast<std::size_t>(std::clamp(y, 0, m_Height - 1)) * m_Width + std::clamp(x, 0, m_Width - 1);
+}
+
+void Bitmap::FlipRows() {
+    for (int y = 0; y < m_Height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + m_Width, &At(0, m_Height - 1 - y));
+}
+
+}  // namespace engine
