@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/cameras/lens.h"
 #include "platform/render/materials/shader.h"
 #include "platform/render/textures/render_texture.h"
 #include "platform/scene/component.h"
@@ -14,16 +15,11 @@ EnumNames NamesOf(CameraClearFlags);
 EnumNames NamesOf(DepthTextureMode);
 
 /// What a camera shows and where; `Camera::CopyFrom` copies all of it.
-struct CameraSettings {
+struct CameraSettings : Lens {
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;  // the background colour where there is no sky
     Color backgroundColor = {0.2F, 0.3F, 0.45F, 0};
     LayerMask cullingMask = LayerMask::Everything();
-    float depth = 0;       // cameras of greater depth draw later
-    bool orthographic = false;
-    float orthographicSize = 5;  // half the height
-    float fieldOfView = 60;      // vertical, in degrees
-    float nearClipPlane = 0.3F;
-    float farClipPlane = 1000;
+    float depth = 0;                   // cameras of greater depth draw later
     Rect rect = {0, 0, 1, 1};          // the viewport, across the target
     Ref<RenderTexture> targetTexture;  // none: the screen
     bool allowMSAA = true;
@@ -85,8 +81,6 @@ private:
     void OnDisabled() override;
 
     Vector2 TargetSize() const;
-    /// Half the width and height of what shows at that distance.
-    Vector2 HalfExtentAt(float distance) const;
 
     float m_Aspect = 0;
     Ref<Shader> m_ReplacementShader;

@@ -12,6 +12,8 @@ public:
     Frustum() = default;
     explicit Frustum(const Matrix4x4& worldToClip);
 
+    Frustum WithoutFarPlane() const;
+
     /// May be true for a box just outside a corner; never false for one that shows.
     bool Intersects(const Bounds& bounds) const;
 

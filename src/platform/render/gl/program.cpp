@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kMaxTextLength = 2048;
 constexpr std::array<std::string_view, static_cast<std::size_t>(Builtin::Count)> kBuiltinNames = {
-    "u_Model", "u_View", "u_ViewProjection", "u_WorldToProjector", "u_CameraPosition", "u_Time",
-    "u_AlphaCutoff", "u_AmbientUp", "u_AmbientDown", "u_FogColor", "u_FogRange", "u_LightCount",
-    "u_LightPositions", "u_LightColors", "u_Lightmap", "u_LightmapScaleOffset"};
+    "u_Model",       "u_View",           "u_ViewProjection", "u_WorldToProjector", "u_CameraPosition",     "u_Time",
+    "u_AlphaCutoff", "u_MipBias",        "u_AmbientUp",      "u_AmbientDown",      "u_FogColor",           "u_FogRange",
+    "u_LightCount",  "u_LightPositions", "u_LightColors",    "u_Lightmap",         "u_LightmapScaleOffset"};
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace engine::gl {
 
-/// The uniforms that the renderer fills; shaders/prelude.glsl and shaders/lighting.glsl declare them.
+/// The uniforms that the renderer fills; shaders/prelude.glslinc and shaders/lighting.glslinc declare them.
 enum class Builtin {
     Model,
     View,
@@ -17,6 +17,7 @@ enum class Builtin {
     CameraPosition,
     Time,
     AlphaCutoff,
+    MipBias,
     AmbientUp,
     AmbientDown,
     FogColor,

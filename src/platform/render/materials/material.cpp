@@ -51,7 +51,7 @@ int Material::GetRenderQueue() const {
 }
 
 const ShaderValue* Material::Find(std::string_view name) const {
-    const ShaderValue* own = ShaderValues::Find(name);
+    const ShaderValue* own = FindOwn(name);
     return own || !m_Shader ? own : m_Shader->GetSource().defaults.Find(name);
 }
 

@@ -26,6 +26,8 @@ public:
     void SetRenderQueue(int queue) { m_RenderQueue = queue; }
 
     const ShaderValue* Find(std::string_view name) const override;
+    /// Leaves out the shader's defaults.
+    const ShaderValue* FindOwn(std::string_view name) const { return ShaderValues::Find(name); }
 
     /// "_Color", "_MainTex", and the two halves of "_MainTex_ST".
     Color GetMainColor() const { return GetColor("_Color"); }

@@ -4,8 +4,14 @@ namespace engine {
 
 EnumNames NamesOf(Comparison) {
     using enum Comparison;
-    return {{"Never", Never},     {"Less", Less},         {"Equal", Equal},               {"LessEqual", LessEqual},
-            {"Greater", Greater}, {"NotEqual", NotEqual}, {"GreaterEqual", GreaterEqual}, {"Always", Always}};
+    return {{"Never", Never},
+            {"Less", Less},
+            {"Equal", Equal},
+            {"LessEqual", LessEqual},
+            {"Greater", Greater},
+            {"NotEqual", NotEqual},
+            {"GreaterEqual", GreaterEqual},
+            {"Always", Always}};
 }
 
 EnumNames NamesOf(CullMode) {
@@ -14,7 +20,11 @@ EnumNames NamesOf(CullMode) {
 
 EnumNames NamesOf(BlendMode) {
     using enum BlendMode;
-    return {{"Off", Off}, {"Alpha", Alpha}, {"Premultiplied", Premultiplied}, {"Additive", Additive}, {"Multiply", Multiply}};
+    return {{"Off", Off},
+            {"Alpha", Alpha},
+            {"Premultiplied", Premultiplied},
+            {"Additive", Additive},
+            {"Multiply", Multiply}};
 }
 
 }  // namespace engine

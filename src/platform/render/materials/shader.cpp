@@ -1,10 +1,11 @@
 #include "platform/render/materials/shader.h"
 
+#include "platform/assets/builtin_files.h"
+#include "platform/assets/resources.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/single.h"
 #include "platform/render/gl/program.h"
-#include "platform/render/materials/shader_files.h"
 #include "platform/render/meshes/mesh.h"
 
 namespace engine {
@@ -15,16 +16,22 @@ std::vector<Shader*> allShaders;
 
 struct GlobalValues : ShaderValues {};
 
-/// Holds the built-in shaders that have been asked for.
-struct BuiltInShaders : std::map<std::string_view, Ref<Shader>> {};
+/// Keeps the built-in shaders that have been asked for.
+struct BuiltInShaders : std::vector<Ref<Shader>> {};
 
-Ref<Shader> LoadBuiltIn(std::string_view name) {
+/// The file's path, or empty.
+std::string FindBuiltIn(std::string_view name) {
     const std::string firstLine = Format("#pragma name {0}\n", name);
-    for (const ShaderFile& file : BuiltInShaderFiles()) {
-        if (!file.text.starts_with(firstLine)) continue;
-        return Single<BuiltInShaders>()[file.name] = Shader::Create(file.text, file.name);
+    for (const std::string& path : BuiltinFiles::List("shaders/")) {
+        if (BuiltinFiles::Find(path)->starts_with(firstLine)) return path;
     }
-    return nullptr;
+    return {};
+}
+
+Ref<Shader> LoadByName(std::string_view name) {
+    const std::string path = FindBuiltIn(name);
+    if (path.empty()) return Resources::Load<Shader>(Format("Shaders/{0}", name));
+    return Single<BuiltInShaders>().emplace_back(Shader::Create(*BuiltinFiles::Find(path), path));
 }
 
 std::string StageCode(std::string_view stage, const ShaderVariant& variant, const std::string& passCode) {
@@ -32,9 +39,9 @@ std::string StageCode(std::string_view stage, const ShaderVariant& variant, cons
     if (variant.isSkinned) code += Format("#define SKINNED\n#define MAX_JOINTS {0}\n", Mesh::kMaxJoints);
     if (variant.hasLightmap) code += "#define LIGHTMAP\n";
     if (variant.hasCutoff) code += "#define CUTOFF\n";
-    code += BuiltInShaderText("prelude.glsl");
+    code += ShaderSource::BuiltInText("prelude.glslinc");
     code += "#line 1\n" + passCode;
-    code += BuiltInShaderText("postlude.glsl");
+    code += ShaderSource::BuiltInText("postlude.glslinc");
     return code;
 }
 
@@ -57,7 +64,11 @@ Ref<Shader> Shader::Find(std::string_view name) {
     const auto found = std::find_if(allShaders.rbegin(), allShaders.rend(), [&](const Shader* shader) {
         return !shader->IsDestroyed() && shader->m_Source.name == name;
     });
-    return found == allShaders.rend() ? LoadBuiltIn(name) : Ref<Shader>(*found);
+    return found == allShaders.rend() ? LoadByName(name) : Ref<Shader>(*found);
+}
+
+bool Shader::IsBuiltIn(std::string_view name) {
+    return !FindBuiltIn(name).empty();
 }
 
 ShaderValues& Shader::Globals() {
@@ -75,7 +86,8 @@ const gl::Program* Shader::GetProgram(const ShaderVariant& variant) const {
     if (program) return program.get();
     const std::string& code = m_Source.passes.at(variant.pass).code;
     try {
-        program = std::make_unique<gl::Program>(StageCode("VERTEX", variant, code), StageCode("FRAGMENT", variant, code));
+        program =
+            std::make_unique<gl::Program>(StageCode("VERTEX", variant, code), StageCode("FRAGMENT", variant, code));
     } catch (const ContentError& error) {
         m_IsBroken = true;
         Log::Error("shader {0}, pass {1}, {2}", m_Source.name, variant.pass, error.what());

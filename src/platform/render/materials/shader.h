@@ -10,13 +10,14 @@ namespace gl {
 class Program;
 }
 
-/// The shaders that are always there; their files are in platform/render/shaders.
+/// The shaders that are always there; their files are in resources/shaders.
 namespace ShaderNames {
 inline constexpr std::string_view kLit = "Orvo/Lit";
 inline constexpr std::string_view kLitTransparent = "Orvo/LitTransparent";
 inline constexpr std::string_view kUnlit = "Orvo/Unlit";
 inline constexpr std::string_view kTransparent = "Orvo/Transparent";  // unlit: sprites, smoke, fading planes
 inline constexpr std::string_view kAdditive = "Orvo/Additive";
+inline constexpr std::string_view kParticle = "Orvo/Particle";  // soft dots that need no texture
 inline constexpr std::string_view kSky = "Orvo/Sky";
 inline constexpr std::string_view kUi = "Orvo/UI";  // also for glyphs in an `Alpha8` texture
 inline constexpr std::string_view kCopy = "Orvo/Copy";
@@ -48,8 +49,10 @@ public:
 
     /// Throws `ContentError`.
     static Ref<Shader> Create(std::string_view text, std::string_view fileName);
-    /// By the name in the file: the latest loaded shader, else a built-in one, else none.
+    /// By the name in the file: the latest loaded shader, else a built-in one, else the packaged resource
+    /// "Shaders/NAME", else none.
     static Ref<Shader> Find(std::string_view name);
+    static bool IsBuiltIn(std::string_view name);
     /// Values for every shader whose material does not have them.
     static ShaderValues& Globals();
 

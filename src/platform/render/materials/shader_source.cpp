@@ -1,8 +1,8 @@
 #include "platform/render/materials/shader_source.h"
 
+#include "platform/assets/builtin_files.h"
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
-#include "platform/render/materials/shader_files.h"
 #include "platform/render/textures/texture2d.h"
 
 namespace engine {
@@ -72,7 +72,7 @@ private:
             ReadPragma(words[1], Words(words).subspan(2));
         } else if (words.size() == 2 && words[0] == "#include") {
             const std::string fileName = ReplaceAll(words[1], "\"", "");
-            ReadFile(BuiltInShaderText(fileName), fileName);
+            ReadFile(ShaderSource::BuiltInText(fileName), fileName);
         } else {
             CurrentPass().code += line + "\n";
             return;
@@ -121,6 +121,12 @@ private:
 };
 
 }  // namespace
+
+std::string_view ShaderSource::BuiltInText(std::string_view fileName) {
+    const std::optional<std::string_view> text = BuiltinFiles::Find(Format("shaders/{0}", fileName));
+    if (!text) throw Error("there is no built-in shader file {0}", fileName);
+    return *text;
+}
 
 ShaderSource ShaderSource::Parse(std::string_view text, std::string_view fileName) {
     ShaderParser parser;

@@ -16,6 +16,9 @@ struct ShaderSource {
     /// Throws `ContentError` naming `fileName` and the line. The GLSL itself is checked when it is first drawn.
     static ShaderSource Parse(std::string_view text, std::string_view fileName);
 
+    /// A file of resources/shaders. Throws when there is none.
+    static std::string_view BuiltInText(std::string_view fileName);
+
     std::string name;
     int renderQueue = RenderQueue::kOpaque;
     std::map<std::string, std::string, std::less<>> tags;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// The locations that shaders/prelude.glsl gives the vertex inputs.
+/// The locations that shaders/prelude.glslinc gives the vertex inputs.
 enum Attribute { kPosition, kColor, kUv0, kUv1, kNormal, kJoints, kWeights };
 
 template <class T>
@@ -36,6 +36,15 @@ void GeometryData::AddQuad(const std::array<Vertex, 4>& corners) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
+void GeometryData::AddRect(Rect area, Rect uv, Color32 color) {
+    const auto corner = [&](Vector2 place) {
+        return Vertex{.position = Vector3(area.Min() + Vector2::Scale(area.Size(), place)),
+                      .color = color,
+                      .uv0 = uv.Min() + Vector2::Scale(uv.Size(), place)};
+    };
+    AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
 Bounds GeometryData::CalculateBounds() const {
     if (vertices.empty()) return {};
     Vector3 min = vertices.front().position;
@@ -54,7 +63,8 @@ void GeometryData::CalculateNormals() {
         Vertex& a = vertices[indices[i]];
         Vertex& b = vertices[indices[i + 1]];
         Vertex& c = vertices[indices[i + 2]];
-        const Vector3 normal = Vector3::Cross((b.position - a.position).Normalized(), (c.position - a.position).Normalized());
+        const Vector3 normal =
+            Vector3::Cross((b.position - a.position).Normalized(), (c.position - a.position).Normalized());
         for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
     }
     for (Vertex& vertex : vertices) vertex.normal = vertex.normal.Normalized();

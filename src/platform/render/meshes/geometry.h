@@ -38,6 +38,8 @@ struct GeometryData {
     void Clear();
     /// Adds the triangles (0, 1, 2) and (2, 3, 0).
     void AddQuad(const std::array<Vertex, 4>& corners);
+    /// A quad in the XY plane that faces -Z.
+    void AddRect(Rect area, Rect uv, Color32 color = {255, 255, 255, 255});
     IndexRange AllIndices() const { return {0, static_cast<int>(indices.size())}; }
     Bounds CalculateBounds() const;
     /// Gives each vertex the mean normal of its triangles.

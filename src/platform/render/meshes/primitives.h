@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/enum_names.h"
 #include "platform/render/meshes/mesh.h"
 
 namespace engine {

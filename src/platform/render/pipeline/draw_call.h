@@ -31,7 +31,7 @@ struct DrawCall {
     /// In the space of the vertices. Nothing is drawn outside the box that it covers on the screen.
     std::optional<Rect> clipRect;
 
-    int layer = 0;                      // the object's; it and the next decide which lights and projectors reach it
+    int layer = 0;  // the object's; it and the next decide which lights and projectors reach it
     Bounds worldBounds;
     std::span<const Matrix4x4> joints;  // from the mesh's rest pose to the world
     int lightmapIndex = -1;

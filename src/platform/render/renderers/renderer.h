@@ -36,6 +36,9 @@ public:
     virtual Bounds GetBounds() const = 0;
 
 protected:
+    /// A step order for renderers that sample where their object has got to.
+    static constexpr int kAfterMovers = 10000;
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroy() override;
@@ -44,6 +47,8 @@ protected:
     virtual void Draw(DrawQueue& queue, DrawCall call) = 0;
     /// Queues `call` once for each material.
     void Submit(DrawQueue& queue, DrawCall call, std::span<const IndexRange> submeshes) const;
+    /// The same for all of one geometry.
+    void Submit(DrawQueue& queue, DrawCall call, const Geometry& geometry) const;
     /// What draws when no material is given.
     virtual std::string_view DefaultShader() const { return ShaderNames::kLit; }
 

@@ -29,7 +29,8 @@ void CheckTextureSize(int width, int height) {
 }
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
-    const auto overlap = [](std::int64_t start, std::int64_t length, std::int64_t otherStart, std::int64_t otherLength) {
+    const auto overlap = [](std::int64_t start, std::int64_t length, std::int64_t otherStart,
+                            std::int64_t otherLength) {
         const std::int64_t end = std::min(start + length, otherStart + otherLength);
         return static_cast<int>(std::max<std::int64_t>(0, end - std::max(start, otherStart)));
     };

@@ -7,7 +7,8 @@ namespace engine {
 /// Borrows a render texture from the pool for one scope.
 class TemporaryTexture {
 public:
-    explicit TemporaryTexture(const RenderTextureSettings& settings) : m_Texture(RenderTexture::GetTemporary(settings)) {}
+    explicit TemporaryTexture(const RenderTextureSettings& settings)
+        : m_Texture(RenderTexture::GetTemporary(settings)) {}
     TemporaryTexture(const TemporaryTexture&) = delete;
     TemporaryTexture& operator=(const TemporaryTexture&) = delete;
     ~TemporaryTexture() { RenderTexture::ReleaseTemporary(m_Texture); }

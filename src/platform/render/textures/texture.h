@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/enum_names.h"
 #include "platform/render/textures/bitmap.h"
 #include "platform/scene/asset.h"
 

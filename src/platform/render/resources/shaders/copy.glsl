@@ -1,5 +1,5 @@
 #pragma name Orvo/Copy
-#include "blit.glsl"
+#include "blit.glslinc"
 
 #ifdef FRAGMENT
 void main() { o_Color = texture(_MainTex, v_UV); }

@@ -6,7 +6,7 @@
 #pragma default _EmissionColor 0 0 0 1
 #pragma default _RimColor 0 0 0 1
 #pragma default _Gray 0
-#include "lighting.glsl"
+#include "lighting.glslinc"
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -14,7 +14,7 @@ uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform vec4 _RimColor;
 uniform float _Gray;
-uniform float _MipBias;
+uniform float u_MipBias;
 uniform sampler2D u_Lightmap;
 uniform vec4 u_LightmapScaleOffset;
 
@@ -53,7 +53,7 @@ vec3 Light(vec3 normal) {
 }
 
 void main() {
-    vec4 surface = texture(_MainTex, v_UV, _MipBias) * v_Color;
+    vec4 surface = texture(_MainTex, v_UV, u_MipBias) * v_Color;
     vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     vec3 color = surface.rgb * Light(normal) + _EmissionColor.rgb;
 #if SHADER_DETAIL >= 300

@@ -1,5 +1,5 @@
 #pragma name Orvo/Grading
-#include "blit.glsl"
+#include "blit.glslinc"
 
 uniform vec4 _Tint;
 uniform float _Contrast;

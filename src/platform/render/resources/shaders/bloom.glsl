@@ -1,6 +1,6 @@
 #pragma name Orvo/Bloom
 // Pass 0 keeps what is bright, 1 blurs along "_Direction", 2 adds the glow to the picture.
-#include "blit.glsl"
+#include "blit.glslinc"
 
 uniform float _Threshold;
 uniform float _Intensity;

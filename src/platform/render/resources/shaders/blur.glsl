@@ -1,6 +1,6 @@
 #pragma name Orvo/Blur
 // Pass 0 softens, 1 blurs up and down, 2 sideways; "_DownSampleValue" widens the last two.
-#include "blit.glsl"
+#include "blit.glslinc"
 
 uniform float _DownSampleValue;
 

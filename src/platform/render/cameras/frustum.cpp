@@ -1,0 +1,28 @@
+#include "platform/render/cameras/frustum.h"
+
+namespace engine {
+
+Frustum::Frustum(const Matrix4x4& worldToClip) {
+    const Matrix4x4 rows = worldToClip.Transposed();
+    for (int axis = 0; axis < 3; ++axis) {
+        m_Planes[2 * axis] = rows.columns[3] + rows.columns[axis];
+        m_Planes[2 * axis + 1] = rows.columns[3] - rows.columns[axis];
+    }
+}
+
+Frustum Frustum::WithoutFarPlane() const {
+    Frustum endless = *this;
+    endless.m_Planes.back() = {};
+    return endless;
+}
+
+bool Frustum::Intersects(const Bounds& bounds) const {
+    for (const Vector4& plane : m_Planes) {
+        const float centerHeight = Vector3::Dot(plane.XYZ(), bounds.center) + plane.w;
+        const float reach = Vector3::Dot({std::abs(plane.x), std::abs(plane.y), std::abs(plane.z)}, bounds.extents);
+        if (centerHeight + reach < 0) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
