@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/engine.h"
+
 namespace engine {
 
 void ButtonStates::BeginFrame() {
@@ -19,7 +21,10 @@ void ButtonStates::ReleaseAll() {
     m_Held.clear();
 }
 
+InputState::InputState() : m_Step(Engine::On(Phase::Input).Connect([this] { BeginFrame(); })) {}
+
 void InputState::BeginFrame() {
+    m_Devices.Update();
     AgeTouches();
     mouseButtons.BeginFrame();
     keys.BeginFrame();

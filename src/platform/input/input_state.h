@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
 
 namespace engine {
 
@@ -35,8 +36,9 @@ public:
 
     static constexpr std::int64_t kMouseSource = INT64_MIN;
 
+    InputState();
+
     void Enqueue(Change change) { m_Pending.push_back(std::move(change)); }
-    void BeginFrame();
 
     /// These answer as a `Change` does.
     bool BeginTouch(std::int64_t source, Vector2 position);
@@ -59,6 +61,7 @@ public:
 private:
     static constexpr int kNoFinger = -1;
 
+    void BeginFrame();
     Touch* FindTouch(std::int64_t source);
     int FreeFingerId() const;
     void AgeTouches();
@@ -67,6 +70,8 @@ private:
     std::deque<Change> m_Pending;
     std::map<int, std::int64_t> m_SourceOfFinger;
     int m_PrimaryFinger = kNoFinger;  // the one that stands for the mouse
+    SdlInput m_Devices;
+    ScopedConnection m_Step;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/base/single.h"
 #include "platform/input/input_feed.h"
+#include "platform/input/text_entry.h"
+#include "platform/render/screen.h"
 
 namespace engine {
 namespace {
@@ -48,29 +50,20 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-/// From fractions of the window, measured from its top left.
-Vector2 ToScreen(Vector2 fraction, Vector2 screenSize) {
-    return {fraction.x * screenSize.x, (1 - fraction.y) * screenSize.y};
+void FeedMousePosition(int x, int y) {
+    InputFeed::MouseMove(Screen::FromWindowPoint(Vector2(x, y)));
 }
 
-void FeedMousePosition(Uint32 windowId, int x, int y, Vector2 screenSize) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
-    if (width <= 0 || height <= 0) return;
-    InputFeed::MouseMove(ToScreen({(x + 0.5F) / width, (y + 0.5F) / height}, screenSize));
-}
-
-void FeedMouseButton(const SDL_MouseButtonEvent& event, Vector2 screenSize) {
-    FeedMousePosition(event.windowID, event.x, event.y, screenSize);
+void FeedMouseButton(const SDL_MouseButtonEvent& event) {
+    FeedMousePosition(event.x, event.y);
     const bool isDown = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_LEFT) InputFeed::MouseButton(0, isDown);
     if (event.button == SDL_BUTTON_RIGHT) InputFeed::MouseButton(1, isDown);
     if (event.button == SDL_BUTTON_MIDDLE) InputFeed::MouseButton(2, isDown);
 }
 
-void FeedFinger(const SDL_TouchFingerEvent& event, Vector2 screenSize) {
-    const Vector2 position = ToScreen({event.x, event.y}, screenSize);
+void FeedFinger(const SDL_TouchFingerEvent& event) {
+    const Vector2 position(event.x * Screen::GetWidth(), (1 - event.y) * Screen::GetHeight());
     if (event.type == SDL_FINGERDOWN) InputFeed::FingerDown(position, event.fingerId);
     if (event.type == SDL_FINGERMOTION) InputFeed::FingerMove(position, event.fingerId);
     if (event.type == SDL_FINGERUP) InputFeed::FingerUp(position, event.fingerId);
@@ -81,23 +74,21 @@ void FeedSensor(const SDL_SensorEvent& event) {
     InputFeed::Acceleration(Vector3(event.data[0], event.data[1], event.data[2]) / -SDL_STANDARD_GRAVITY);
 }
 
-}  // namespace
-
-void FeedSdlEvent(const SDL_Event& event, Vector2 screenSize) {
+void FeedEvent(const SDL_Event& event) {
     // SDL mirrors touches as mouse events and the reverse; we do that ourselves.
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            FeedMousePosition(event.motion.windowID, event.motion.x, event.motion.y, screenSize);
+            FeedMousePosition(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID) FeedMouseButton(event.button, screenSize);
+            if (event.button.which != SDL_TOUCH_MOUSEID) FeedMouseButton(event.button);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) FeedFinger(event.tfinger, screenSize);
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) FeedFinger(event.tfinger);
             break;
         case SDL_MOUSEWHEEL: InputFeed::MouseWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN:
@@ -114,11 +105,26 @@ void FeedSdlEvent(const SDL_Event& event, Vector2 screenSize) {
 }
 
 void OpenAccelerometer() {
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
-    AtShutdown([] { SDL_QuitSubSystem(SDL_INIT_SENSOR); });
     for (int index = 0; index < SDL_NumSensors(); ++index) {
         if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL && SDL_SensorOpen(index)) return;
     }
+}
+
+}  // namespace
+
+SdlInput::SdlInput() : m_Events(Single<Window>().EventReceived.Connect(FeedEvent)) {}
+
+SdlInput::~SdlInput() {
+    if (m_HasSensors) SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+void SdlInput::Update() {
+    if (m_IsReady || !Single<Window>().IsOpen()) return;
+    m_IsReady = true;
+    // SDL starts with text input on, and an input method would then swallow the movement keys.
+    if (!TextEntry::IsActive()) SDL_StopTextInput();
+    m_HasSensors = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
+    if (m_HasSensors) OpenAccelerometer();
 }
 
 }  // namespace engine

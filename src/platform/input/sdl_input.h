@@ -1,16 +1,22 @@
 #pragma once
 
-#include "platform/base/math/vector2.h"
-
-union SDL_Event;
+#include "platform/base/signal.h"
 
 namespace engine {
 
-/// Passes one of the window's events on to `InputFeed`. `screenSize` is the size that is drawn at, which may differ
-/// from the window's.
-void FeedSdlEvent(const SDL_Event& event, Vector2 screenSize);
+/// Passes the window's events on to `InputFeed` for as long as it lives.
+class SdlInput {
+public:
+    SdlInput();
+    ~SdlInput();
 
-/// Opens the device's accelerometer, when it has one; its readings then arrive as events.
-void OpenAccelerometer();
+    /// Readies the devices, once the window is open. Call it every frame.
+    void Update();
+
+private:
+    ScopedConnection m_Events;
+    bool m_IsReady = false;
+    bool m_HasSensors = false;
+};
 
 }  // namespace engine

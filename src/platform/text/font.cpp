@@ -1,5 +1,6 @@
 #include "platform/text/font.h"
 
+#include "platform/assets/asset_type.h"
 #include "platform/base/single.h"
 #include "platform/base/utf16.h"
 #include "platform/text/fonts/font_stack.h"
@@ -10,6 +11,12 @@ namespace {
 struct DefaultFont {
     Ref<Font> font;
 };
+
+void LoadFont(AssetFile& file) {
+    file.Add(Font::Create(file.GetSource(), file.GetBytes()), file.GetName());
+}
+
+const RegisterAssetType<Font> kFontFiles({".ttf", ".otf", ".ttc"}, LoadFont);
 
 }  // namespace
 
@@ -23,8 +30,8 @@ Ref<Font> Font::Default() {
 }
 
 Ref<Font> Font::Create(const std::string& name, ByteView file) {
-    const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-    const Ref<Font> font = CreateAsset<Font>(std::make_shared<FontStack>(std::make_shared<FontFace>(name, bytes)));
+    const Ref<Font> font =
+        CreateAsset<Font>(std::make_shared<FontStack>(std::make_shared<FontFace>(name, AsText(file))));
     font->SetName(name);
     return font;
 }
