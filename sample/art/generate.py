@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Makes the sample's models, textures and sounds. The same sources always give the same bytes."""
+
+import argparse
+import pathlib
+
+import creatures
+import effects
+import houses
+import people
+import props
+import sounds
+from kit import gltf
+from kit.model import Model
+
+# Each has a `files()` that maps a path to its bytes, or to a `Model`.
+MAKERS = (people, creatures, houses, props, effects, sounds)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=pathlib.Path, help="where the files go")
+    folder = parser.parse_args().folder
+    for maker in MAKERS:
+        for name, content in maker.files().items():
+            path = folder / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(gltf.encode(content) if isinstance(content, Model) else content)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""Shapes, paints and file writers that the sample's art is made from."""

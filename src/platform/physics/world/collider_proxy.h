@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/colliders/collider.h"
+#include "platform/physics/world/solver.h"
+
+namespace engine {
+
+/// An enabled collider in the solver's world.
+class ColliderProxy {
+public:
+    static constexpr int kGroup = btBroadphaseProxy::StaticFilter;
+
+    ColliderProxy(btCollisionWorld& world, Collider& collider);
+    ~ColliderProxy();
+
+    /// For an object of `kGroup`.
+    static Collider& ColliderOf(const btCollisionObject& object);
+    Collider& GetCollider() const { return m_Collider; }
+
+    /// Takes the collider's present place and shape.
+    void Refresh();
+    /// Whether rigid bodies bump into it.
+    void SetSolid(bool solid);
+    /// In the order of their instance ids.
+    std::vector<Collider*> FindOverlapping();
+
+private:
+    void Enter();
+
+    btCollisionWorld& m_World;
+    Collider& m_Collider;
+    Volume m_Volume;
+    std::unique_ptr<btCollisionShape> m_Shape;
+    btCollisionObject m_Object;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/error.h"
+#include "platform/base/single.h"
+#include "platform/scene/time.h"
+#include "support/engine/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRate = AudioDevice::kMixRate;
+
+class AudioTest : public EngineTest {
+protected:
+    struct Channels {
+        std::vector<float> left;
+        std::vector<float> right;
+    };
+
+    /// Plays one second of samples that rise evenly from `first` to `last`.
+    static Ref<AudioSource> PlayRamp(int first, int last) {
+        SoundData data;
+        for (int i = 0; i < kRate; ++i) data.samples.push_back(first + (last - first) * i / kRate);
+        const auto source = GameObject::Create()->AddComponent<AudioSource>();
+        source->SetClip(CreateAsset<AudioClip>(std::move(data)));
+        source->Play();
+        return source;
+    }
+
+    Channels Record(int frames) {
+        Channels heard;
+        const ScopedConnection tap = Single<AudioDevice>().Mixed.Connect([&](std::span<const float> samples) {
+            for (size_t i = 0; i < samples.size(); ++i) (i % 2 == 0 ? heard.left : heard.right).push_back(samples[i]);
+        });
+        Step(frames);
+        return heard;
+    }
+
+    /// The mixer glides to a new gain, so the level is that of the last sample.
+    float Level() { return Record(2).left.back(); }
+};
+
+TEST_F(AudioTest, ASpatialSourceFallsOffLinearlyAndIsHeardFromItsSide) {
+    const auto listener = GameObject::Create()->AddComponent<AudioListener>();
+    listener->transform().SetPosition({100, 0, 0});
+    const auto source = PlayRamp(16000, 16000);
+    source->spatialBlend = 1;
+    source->rolloffMode = AudioRolloffMode::Linear;
+    source->minDistance = 0;
+    source->maxDistance = 20;
+    source->transform().SetPosition({100, 0, 0.01F});
+    const float full = Level();
+    ASSERT_GT(full, 0.1F);
+
+    for (const auto& [distance, share] : {std::pair(5.0F, 0.75F), {10, 0.5F}, {18, 0.1F}, {25, 0}}) {
+        source->transform().SetPosition({100, 0, distance});
+        EXPECT_NEAR(Level() / full, share, 0.005) << distance;
+    }
+
+    source->transform().SetPosition({100, 0, 5});
+    source->volume = 0.5F;
+    AudioListener::SetVolume(0.5F);
+    EXPECT_NEAR(Level() / full, 0.75 / 4, 0.005);
+
+    listener->transform().SetEulerAngles({0, -90, 0});
+    const Channels heard = Record(2);
+    EXPECT_GT(heard.right.back(), 3 * std::abs(heard.left.back()));
+}
+
+TEST_F(AudioTest, PausingResumesAtTheSameSample) {
+    const auto unbroken = PlayRamp(0, 30000);
+    const std::vector<float> expected = Record(21).left;
+    unbroken->Stop();
+
+    const auto source = PlayRamp(0, 30000);
+    std::vector<float> heard = Record(10).left;
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_THAT(Record(5).left, testing::Each(0.0F));
+    source->UnPause();
+    std::ranges::copy(Record(10).left, std::back_inserter(heard));
+
+    const std::span start(expected.data(), heard.size());
+    EXPECT_THAT(heard, testing::Pointwise(testing::FloatNear(1e-6F), start));
+}
+
+TEST_F(AudioTest, SourcesEndOnUnscaledTimeEvenBeyondTheMixersVoices) {
+    Time::SetTimeScale(0);
+    const auto looping = PlayRamp(0, 100);
+    looping->loop = true;
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < 300; ++i) {
+        sources.push_back(Make("{}")->AddComponent<AudioSource>());
+        sources.back()->SetClip(looping->GetClip());
+        sources.back()->pitch = 2;
+        sources.back()->Play();
+    }
+    const auto playing = [&] { return std::ranges::count_if(sources, [](auto& source) { return source->IsPlaying(); }); };
+
+    Step(28);
+    EXPECT_EQ(playing(), 300);
+    Step(4);
+    EXPECT_EQ(playing(), 0);
+    Step(58);
+    EXPECT_TRUE(looping->IsPlaying());
+    EXPECT_NEAR(looping->GetTime(), 0.5, 0.02);
+}
+
+TEST_F(AudioTest, LosingTheClipOrTheObjectEndsTheSound) {
+    const auto first = PlayRamp(9000, 9000);
+    const auto second = PlayRamp(9000, 9000);
+    EXPECT_GT(Level(), 0.1F);
+    DestroyImmediate(first->GetClip());
+    DestroyImmediate(second->gameObject());
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_EQ(Level(), 0);
+}
+
+TEST_F(AudioTest, SoundsKeepTheirTimeWhetherOrNotThereAreSpeakers) {
+    const auto source = PlayRamp(0, 0);
+    Step(30);
+    EXPECT_NE(Single<AudioDevice>().OpenSpeakers(), log.Has("runs silent"));
+    Step();
+    EXPECT_NEAR(source->GetTime(), 0.5, 0.2);
+}
+
+TEST_F(AudioTest, ABrokenFileIsNamed) {
+    for (const std::string_view file : {"", "RIFF\x24\x01\x01\x01WAVEfmt ", "OggS and then nothing"}) {
+        EXPECT_THAT([&] { SoundData::Decode(AsBytes(file), "bell.wav"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("bell.wav")));
+    }
+}
+
+}  // namespace
