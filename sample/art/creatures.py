@@ -54,4 +54,4 @@ def _add_head(rig, fur, marking):
 
 
 def files():
-    return {f"actors/{name}.glb": creature(name) for name in COATS}
+    return {f"art/actors/{name}.glb": creature(name) for name in COATS}

@@ -23,4 +23,4 @@ def _texture(opacity):
 
 
 def files():
-    return {f"effects/{name}.png": _texture(opacity) for name, opacity in OPACITIES.items()}
+    return {f"art/effects/{name}.png": _texture(opacity) for name, opacity in OPACITIES.items()}

@@ -13,17 +13,17 @@ import sounds
 from kit import gltf
 from kit.model import Model
 
-# Each has a `files()` that maps a path to its bytes, or to a `Model`.
+# Each has a `files()` that maps "bundle/file" to the bytes, or to a `Model`.
 MAKERS = (people, creatures, houses, props, effects, sounds)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("folder", type=pathlib.Path, help="where the files go")
-    folder = parser.parse_args().folder
+    parser.add_argument("folder", type=pathlib.Path, help="becomes a content folder for orvo-pack")
+    bundles = parser.parse_args().folder / "bundles"
     for maker in MAKERS:
         for name, content in maker.files().items():
-            path = folder / name
+            path = bundles / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(gltf.encode(content) if isinstance(content, Model) else content)
 

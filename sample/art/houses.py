@@ -75,4 +75,4 @@ def files():
         house("TownHouse", width=5.2, depth=5, storeys=2, plaster="f2d9a6", roof="4f7fb5"),
         house("Hall", width=8, depth=6, storeys=2, plaster="efe9e0", roof="4d9480"),
     ]
-    return {f"props/{model.root.name}.glb": model for model in models}
+    return {f"art/props/{model.root.name}.glb": model for model in models}

@@ -97,13 +97,14 @@ MOTIONS = {
     "Fishing_01": (1.0, through({}, WIND_UP, HOLD_OUT)),
     "Fishing_02": (2.0, through(HOLD_OUT, {**HOLD_OUT, CHEST: (5, 0, 0)}, HOLD_OUT)),
 }
+LOOPS = {"Idle_01", "Idle_02", "Run_01", "Wave_01", "Collect_01", "Fishing_02"}
 
 
 def clips(rig):
-    return [_clip(rig, f"Ani_{rig.root.name}_{suffix}", *entry) for suffix, entry in MOTIONS.items()]
+    return [_clip(rig, suffix, *entry) for suffix, entry in MOTIONS.items()]
 
 
-def _clip(rig, name, seconds, motion):
+def _clip(rig, suffix, seconds, motion):
     """Every clip keys every bone, so that it fully covers the clips on lower layers."""
     steps = round(seconds * KEYS_PER_SECOND)
     poses = [{**STAND, **motion(step / steps)} for step in range(steps + 1)]
@@ -112,4 +113,5 @@ def _clip(rig, name, seconds, motion):
     hips = rig.nodes["Hips"].position
     tracks["Hips", "translation"] = [add(hips, times(pose.get("shift", ORIGIN), hips[1])) for pose in poses]
     tracks["Root", "scale"] = [pose["size"] for pose in poses]
-    return Clip(name, [seconds * step / steps for step in range(steps + 1)], tracks)
+    key_times = [seconds * step / steps for step in range(steps + 1)]
+    return Clip(f"Ani_{rig.root.name}_{suffix}", key_times, tracks, loops=suffix in LOOPS)

@@ -84,4 +84,4 @@ def _add_leg(rig, outfit, side, x):
 
 
 def files():
-    return {f"actors/{name}.glb": person(name) for name in OUTFITS}
+    return {f"art/actors/{name}.glb": person(name) for name in OUTFITS}

@@ -130,5 +130,5 @@ def files():
     for build in (tree, pine, bush, rock, fountain, lamp, fence, crate, bench, ground, plaza, road):
         node = Node(build.__name__.capitalize())
         build(node)
-        models[f"props/{node.name}.glb"] = Model(node)
+        models[f"art/props/{node.name}.glb"] = Model(node)
     return models

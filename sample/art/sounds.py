@@ -51,19 +51,20 @@ def call(note, syllables):
 
 
 def files():
+    """The client looks for effects in the bundle "se", and for music in a bundle of its own name."""
     tracks = {
-        "music/bgm_town": music(TOWN_BARS, beat=0.55, lead=BELL, has_drums=False),
-        "music/bgm_battle": music(BATTLE_BARS, beat=0.36, lead=REED, has_drums=True),
-        "sounds/se_click": tone(84, 0.06, SOFT, slide=5),
-        "sounds/se_confirm": jingle((79, 84), 0.07),
-        "sounds/se_cancel": jingle((72, 67), 0.07, SOFT),
-        "sounds/se_step": hiss(0.09, 0.08),
-        "sounds/se_swing": hiss(0.25, 0.3, decay=5)[::-1],
-        "sounds/se_hit": mix([(0, tone(50, 0.22, PLUCK, slide=-16), 1), (0, hiss(0.12, 0.5), 0.9)]),
-        "sounds/se_spell": jingle((72, 76, 79, 83, 86, 91), 0.06),
-        "sounds/se_victory": jingle((67, 72, 76, 79, 76, 84), 0.15, PLUCK),
-        "sounds/se_fountain": hiss(2.0, 0.35, decay=0),
+        "bgm_town/bgm_town": music(TOWN_BARS, beat=0.55, lead=BELL, has_drums=False),
+        "bgm_battle/bgm_battle": music(BATTLE_BARS, beat=0.36, lead=REED, has_drums=True),
+        "se/se_click": tone(84, 0.06, SOFT, slide=5),
+        "se/se_confirm": jingle((79, 84), 0.07),
+        "se/se_cancel": jingle((72, 67), 0.07, SOFT),
+        "se/se_step": hiss(0.09, 0.08),
+        "se/se_swing": hiss(0.25, 0.3, decay=5)[::-1],
+        "se/se_hit": mix([(0, tone(50, 0.22, PLUCK, slide=-16), 1), (0, hiss(0.12, 0.5), 0.9)]),
+        "se/se_spell": jingle((72, 76, 79, 83, 86, 91), 0.06),
+        "se/se_victory": jingle((67, 72, 76, 79, 76, 84), 0.15, PLUCK),
+        "se/se_fountain": hiss(2.0, 0.35, decay=0),
     }
     for actor, note in VOICE_NOTES.items():
-        tracks.update({f"voices/vo_{actor}_{kind}": call(note, syllables) for kind, syllables in CALLS.items()})
+        tracks.update({f"art/voices/vo_{actor}_{kind}": call(note, syllables) for kind, syllables in CALLS.items()})
     return {name + ".wav": wav.encode(samples) for name, samples in tracks.items()}

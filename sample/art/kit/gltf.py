@@ -83,7 +83,8 @@ class _Writer:
 
     def material(self, material):
         if material not in self.materials:
-            image = {"name": material.name, "bufferView": self.view(png.encode(material.image)), "mimeType": "image/png"}
+            picture = self.view(png.encode(material.image))
+            image = {"name": material.name, "bufferView": picture, "mimeType": "image/png"}
             texture = self.append("textures", {"source": self.append("images", image)})
             entry = {"name": material.name, "alphaMode": "BLEND" if material.is_blended else "OPAQUE",
                      "pbrMetallicRoughness": {"baseColorTexture": {"index": texture}, "metallicFactor": 0}}
@@ -153,4 +154,5 @@ class _Writer:
             channels.append({"sampler": len(samplers), "target": {"node": names.index(name), "path": path}})
             samplers.append({"input": self.accessor([(time,) for time, _ in keys], has_bounds=True),
                              "output": self.accessor([TRACK_CONVERSIONS[path](value) for _, value in keys])})
-        self.append("animations", {"name": clip.name, "samplers": samplers, "channels": channels})
+        extras = {"wrapMode": "Loop" if clip.loops else "Once"}
+        self.append("animations", {"name": clip.name, "samplers": samplers, "channels": channels, "extras": extras})

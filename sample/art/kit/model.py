@@ -72,6 +72,7 @@ class Clip:
     name: str
     times: list
     tracks: dict  # (node name, "translation" | "rotation" | "scale") -> a value for each time
+    loops: bool = False
 
 
 @dataclass

@@ -148,7 +148,8 @@ void Animation::Mix() {
     std::ranges::sort(m_ByLayer, std::greater(), &AnimationState::layer);
     for (const AnimationState* state : m_ByLayer) {
         const AnimationClip& clip = *state->m_Clip;
-        m_Mixer.Add(transform(), clip, clip.WrapTime(state->time, state->EffectiveWrapMode()), state->weight, state->layer);
+        m_Mixer.Add(transform(), clip, clip.WrapTime(state->time, state->EffectiveWrapMode()), state->weight,
+                    state->layer);
     }
 }
 

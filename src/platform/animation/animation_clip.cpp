@@ -6,7 +6,8 @@ namespace engine {
 
 EnumNames NamesOf(WrapMode) {
     using enum WrapMode;
-    return {{"Default", Default}, {"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}, {"ClampForever", ClampForever}};
+    return {
+        {"Default", Default}, {"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}, {"ClampForever", ClampForever}};
 }
 
 Ref<AnimationClip> AnimationClip::Create(std::string name, std::vector<Track> tracks, WrapMode wrapMode) {

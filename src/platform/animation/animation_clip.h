@@ -19,7 +19,8 @@ EnumNames NamesOf(WrapMode);
 class AnimationClip : public Asset {
 public:
     /// Throws for a faulty track.
-    static Ref<AnimationClip> Create(std::string name, std::vector<Track> tracks, WrapMode wrapMode = WrapMode::Default);
+    static Ref<AnimationClip> Create(std::string name, std::vector<Track> tracks,
+                                     WrapMode wrapMode = WrapMode::Default);
 
     explicit AnimationClip(std::vector<Track> tracks);
 

@@ -88,7 +88,9 @@ int PoseMixer::PlaceOf(Transform& transform) {
 }
 
 int PoseMixer::PlaceOf(const Setting& setting) {
-    const auto key = [](const Setting& of) { return std::tuple(of.component.Get(), of.field, of.firstNumber, of.numberCount); };
+    const auto key = [](const Setting& of) {
+        return std::tuple(of.component.Get(), of.field, of.firstNumber, of.numberCount);
+    };
     const size_t place = std::ranges::find(m_Settings, key(setting), key) - m_Settings.begin();
     if (place == m_Settings.size()) m_Settings.push_back(setting);
     return static_cast<int>(place);
@@ -125,7 +127,8 @@ void PoseMixer::Write(const Setting& setting) {
     Component& component = *setting.component;
     const Vector4 value = setting.blend.Mean();
     if (!setting.field) return component.gameObject().SetActive(value.x > 0.5F);
-    for (int i = 0; i < setting.numberCount; ++i) setting.field->SetNumber(component, setting.firstNumber + i, value[i]);
+    for (int i = 0; i < setting.numberCount; ++i)
+        setting.field->SetNumber(component, setting.firstNumber + i, value[i]);
     component.OnFieldsChanged();
 }
 

@@ -68,7 +68,7 @@ private:
     void Turn(float deltaTime);
     void PlaceObject();
 
-    std::unique_ptr<NavRoute> m_Route;     // none while off the mesh
+    std::unique_ptr<NavRoute> m_Route;      // none while off the mesh
     std::optional<Vector3> m_LastPosition;  // where the object was when the agent last looked or moved it
     Vector3 m_Velocity;
     bool m_IsVelocityGiven = false;

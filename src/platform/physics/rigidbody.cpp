@@ -21,7 +21,10 @@ EnumNames NamesOf(ForceMode) {
 
 EnumNames NamesOf(RigidbodyConstraints) {
     using enum RigidbodyConstraints;
-    return {{"None", None}, {"FreezePosition", FreezePosition}, {"FreezeRotation", FreezeRotation}, {"FreezeAll", FreezeAll}};
+    return {{"None", None},
+            {"FreezePosition", FreezePosition},
+            {"FreezeRotation", FreezeRotation},
+            {"FreezeAll", FreezeAll}};
 }
 
 void Rigidbody::Describe(Fields<Rigidbody>& fields) {

@@ -99,7 +99,8 @@ TEST_F(AnimationTest, ACrossFadeBlendsItsLayerAndNeverRestarts) {
 TEST_F(AnimationTest, AHigherLayerCoversWhatItAnimatesUntilItEnds) {
     animation->AddClip(ReadClip("Idle", R"({"wrapMode": "Loop", "tracks": [
         {"property": "localPosition", "keys": [[0, 1, 0, 0]]},
-        {"property": "localScale", "keys": [[0, 3, 3, 3]]}]})"), "Idle");
+        {"property": "localScale", "keys": [[0, 3, 3, 3]]}]})"),
+                       "Idle");
     AddSlide("Attack", 9, 9, WrapMode::Once, 1);
     animation->Play("Idle");
     animation->CrossFade("Attack", 0.5F);

@@ -97,7 +97,9 @@ TEST_F(AudioTest, SourcesEndOnUnscaledTimeEvenBeyondTheMixersVoices) {
         sources.back()->pitch = 2;
         sources.back()->Play();
     }
-    const auto playing = [&] { return std::ranges::count_if(sources, [](auto& source) { return source->IsPlaying(); }); };
+    const auto playing = [&] {
+        return std::ranges::count_if(sources, [](auto& source) { return source->IsPlaying(); });
+    };
 
     Step(28);
     EXPECT_EQ(playing(), 300);

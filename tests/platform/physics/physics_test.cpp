@@ -88,7 +88,8 @@ TEST_F(PhysicsTest, TriggersReportAColliderMovedByItsTransform) {
         Place<SphereCollider>("Coin", {9, 0, 0})->isTrigger = true;
         const auto walker = Place<TriggerLog>("Walker", {});
         walker->gameObject().AddComponent<CapsuleCollider>();
-        if (hasFrozenBody) walker->gameObject().AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeAll;
+        if (hasFrozenBody)
+            walker->gameObject().AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeAll;
 
         for (int frame = 0; frame < 120; ++frame) {
             walker->transform().Translate({0.1F, 0, 0});

@@ -36,7 +36,8 @@ std::vector<Face> FacesOf(const Volume& box) {
             along[(axis + 1) % 3] = sign;
             across[(axis + 2) % 3] = 1;
             faces.push_back({out - along - across, out + along - across, out + along + across, out - along + across});
-            for (Vector3& corner : faces.back()) corner = box.center + box.rotation * Vector3::Scale(corner, box.extents);
+            for (Vector3& corner : faces.back())
+                corner = box.center + box.rotation * Vector3::Scale(corner, box.extents);
         }
     }
     return faces;
@@ -103,7 +104,8 @@ private:
         rcFilterLowHangingWalkableObstacles(&m_Context, StepInCells(), *field);
         rcFilterLedgeSpans(&m_Context, HeightInCells(), StepInCells(), *field);
         rcFilterWalkableLowHeightSpans(&m_Context, HeightInCells(), *field);
-        Require(rcBuildCompactHeightfield(&m_Context, HeightInCells(), StepInCells(), *field, *m_Open), "out of memory");
+        Require(rcBuildCompactHeightfield(&m_Context, HeightInCells(), StepInCells(), *field, *m_Open),
+                "out of memory");
     }
 
     /// Rasterized, a box would be hollow, with ground inside it and on its lid that searches would find.
@@ -183,7 +185,8 @@ void NavBakeSettings::Describe(Fields<NavBakeSettings>& fields) {
 }
 
 void NavBakeInput::AddGround(const Volume& volume) {
-    for (const Face& face : FacesOf(volume)) ground.insert(ground.end(), {face[0], face[1], face[2], face[2], face[3], face[0]});
+    for (const Face& face : FacesOf(volume))
+        ground.insert(ground.end(), {face[0], face[1], face[2], face[2], face[3], face[0]});
 }
 
 Bytes BakeNavMesh(const NavBakeInput& input, const NavBakeSettings& settings, std::string_view source) {
