@@ -71,19 +71,18 @@ TEST_F(AudioTest, ASpatialSourceFallsOffLinearlyAndIsHeardFromItsSide) {
 
 TEST_F(AudioTest, PausingResumesAtTheSameSample) {
     const auto unbroken = PlayRamp(0, 30000);
-    const std::vector<float> expected = Record(21).left;
+    Step(11);
+    const std::vector<float> expected = Record(1).left;
     unbroken->Stop();
 
     const auto source = PlayRamp(0, 30000);
-    std::vector<float> heard = Record(10).left;
+    Step(10);
     source->Pause();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_THAT(Record(5).left, testing::Each(0.0F));
     source->UnPause();
-    std::ranges::copy(Record(10).left, std::back_inserter(heard));
-
-    const std::span start(expected.data(), heard.size());
-    EXPECT_THAT(heard, testing::Pointwise(testing::FloatNear(1e-6F), start));
+    Step();  // the mixer fades in, to avoid a click
+    EXPECT_THAT(Record(1).left, testing::Pointwise(testing::FloatNear(1e-6F), expected));
 }
 
 TEST_F(AudioTest, SourcesEndOnUnscaledTimeEvenBeyondTheMixersVoices) {
@@ -123,7 +122,8 @@ TEST_F(AudioTest, LosingTheClipOrTheObjectEndsTheSound) {
 TEST_F(AudioTest, SoundsKeepTheirTimeWhetherOrNotThereAreSpeakers) {
     const auto source = PlayRamp(0, 0);
     Step(30);
-    EXPECT_NE(Single<AudioDevice>().OpenSpeakers(), log.Has("runs silent"));
+    const bool hasSpeakers = Single<AudioDevice>().OpenSpeakers();
+    EXPECT_NE(hasSpeakers, log.Has("runs silent"));
     Step();
     EXPECT_NEAR(source->GetTime(), 0.5, 0.2);
 }
