@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/single.h"
+
 namespace engine {
 
 /// What the player trades for speed; reach it as `Single<QualitySettings>()`. Changes hold from the next draw.

@@ -15,7 +15,7 @@ EnumNames NamesOf(LightType) {
 }
 
 void Light::Describe(Fields<Light>& fields) {
-    fields.Add("type", &Light::type)
+    fields.Add("lightType", &Light::type)
         .Add("color", &Light::color)
         .Add("intensity", &Light::intensity)
         .Add("range", &Light::range)

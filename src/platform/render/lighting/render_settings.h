@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/single.h"
 #include "platform/render/materials/material.h"
 #include "platform/scene/component.h"
 

@@ -1,0 +1,114 @@
+#include "platform/assets/builtin_files.h"
+#include "platform/render/textures/sprite.h"
+#include "platform/render/textures/texture2d.h"
+#include "platform/scene/instantiate.h"
+#include "support/content/test_content.h"
+#include "support/render/render_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kSwapShader = R"(#pragma name Test/Swap
+#pragma default _Gain 1
+uniform sampler2D _MainTex;
+uniform float _Gain;
+uniform float _Blue[2];
+VARYING vec2 v_UV;
+#ifdef VERTEX
+void main() { gl_Position = ClipPosition(); v_UV = a_UV0; }
+#else
+void main() { o_Color = vec4(texture(_MainTex, v_UV).gr * _Gain, _Blue[1], 1.0); }
+#endif
+)";
+
+/// Red below, green above.
+Bytes FlagPng() {
+    Bitmap flag(2, 2, {255, 0, 0});
+    flag.At(0, 1) = flag.At(1, 1) = {0, 255, 0};
+    return flag.EncodePng();
+}
+
+using RenderContent = RenderTest;
+
+TEST_F(RenderContent, ImagesMaterialsAndShadersArriveThroughBundles) {
+    TestContent content;
+    content.Write("bundles/shader/Swap.glsl", kSwapShader)
+        .Write("bundles/art/flag.png", FlagPng())
+        .Write("bundles/art/flag.png.json", R"({"filterMode": "Point", "sprites": [
+            {"name": "top", "rect": [0, 1, 2, 1], "border": [1, 0, 0, 0]}]})")
+        .Write("bundles/art/Flag.material.json", R"({"shader": "Swap", "textures": {"_MainTex": "flag"}})")
+        .Write("bundles/art/Banner.template.json", R"({"position": [50, 50, 0], "scale": [100, 100, 1],
+            "components": [{"type": "MeshRenderer", "primitive": "Quad", "materials": ["Flag"]}]})")
+        .Pack();
+    EXPECT_EQ(Window::ContextId(), 0) << "packing needs no graphics device";
+
+    const auto art = content.Open("art");
+    EXPECT_EQ(art->LoadAsset<Sprite>("top")->GetInnerUV(), Rect(0.5F, 0.5F, 0.5F, 0.5F));
+    Instantiate(*art->LoadAsset<GameObject>("Banner"));
+    EXPECT_EQ(Shader::Find("Test/Swap"), art->LoadAsset<Material>("Flag")->GetShader());
+    Shader::Globals().SetFloatArray("_Blue", {0, 1, 0});
+    AddPixelCamera();
+    const Bitmap frame = Capture();
+    EXPECT_THAT(frame.At(50, 25), IsColor(Color::Cyan()));
+    EXPECT_THAT(frame.At(50, 75), IsColor(Color::Magenta()));
+}
+
+TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
+    const std::string png = ToText(FlagPng());
+    const struct {
+        std::string path, text, complaint;
+    } kCases[] = {
+        {"cut.png", png.substr(0, png.size() / 2), "damaged"},
+        {"text.jpg", "hello", "not a PNG or JPEG"},
+        {"good.png.json", R"({"sprites": [{"name": "out", "rect": [1, 1, 2, 2]}]})", "does not lie on"},
+        {"Odd.glsl", "#pragma name Odd\n#pragma blend Sideways", "line 2: unknown value Sideways"},
+        {"Lost.material.json", R"({"shader": "Orvo/None"})", "Orvo/None"},
+    };
+    for (const auto& [path, text, complaint] : kCases) {
+        TestContent content;
+        const std::string errors = content.Write("bundles/art/good.png", png).Write("bundles/art/" + path, text).PackErrors();
+        EXPECT_THAT(errors, HasSubstr(path.substr(0, path.find('.'))));
+        EXPECT_THAT(errors, HasSubstr(complaint));
+    }
+}
+
+TEST_F(RenderContent, AShaderThatDoesNotCompileIsNamedOnceAndDrawsMagenta) {
+    AddPixelCamera();
+    AddQuad({0, 0, 50, 100}, Color::Red())->GetSharedMaterial()->SetShader(Shader::Create("#pragma name Bad\n\n?", "x"));
+    AddQuad({50, 0, 50, 100}, Color::Green());
+    Capture();
+    const Bitmap frame = Capture();
+    EXPECT_THAT(frame.At(25, 50), IsColor(Color::Magenta()));
+    EXPECT_THAT(frame.At(75, 50), IsColor(Color::Green()));
+    EXPECT_EQ(log.TakeErrors("shader Bad, pass 0, vertex stage: 0:3("), 1);
+}
+
+TEST_F(RenderContent, EveryBuiltInShaderCompiles) {
+    for (const std::string& path : BuiltinFiles::List("shaders/")) {
+        if (!path.ends_with(".glsl")) continue;
+        const Ref<Shader> shader = Shader::Create(*BuiltinFiles::Find(path), path);
+        for (int pass = 0; pass < shader->GetPassCount(); ++pass) {
+            EXPECT_TRUE(shader->GetProgram({.pass = pass, .isSkinned = true, .hasCutoff = true})) << path;
+        }
+    }
+}
+
+TEST_F(RenderContent, AnAlphaTextureDrawsWhiteAndShowsLaterChanges) {
+    AddPixelCamera();
+    const Ref<Texture2D> glyphs = Texture2D::Create(3, 1, TextureFormat::Alpha8);
+    glyphs->filterMode = FilterMode::Point;
+    AddQuad({0, 0, 90, 90}, Color::Yellow(), 0, ShaderNames::kUi)->GetSharedMaterial()->SetMainTexture(glyphs);
+    EXPECT_THAT(Capture().At(45, 45), IsColor(Color::Black()));
+    glyphs->SetRegion({1, 0, 1, 1}, Bytes{255});
+    EXPECT_THAT(Capture().At(45, 45), IsColor(Color::Yellow()));
+
+    EXPECT_THROW(glyphs->SetRegion({3, 0, 1, 1}, Bytes{255}), Error);
+    EXPECT_THROW(Texture2D::Create(0, 100000), Error);
+    EXPECT_FALSE(glyphs->LoadImage(AsBytes("no picture")));
+    EXPECT_EQ(glyphs->GetWidth(), 3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "platform/base/math/color.h"
+#include "support/engine/temp_folder.h"
+
+/// An Xvfb desktop of 1600 x 900 that is this process's display while it lives. Close windows before it goes.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    /// What the desktop shows, counted from its top left.
+    engine::Color32 PixelAt(int x, int y) const;
+
+private:
+    TempFolder m_Folder;
+    pid_t m_Server = 0;
+    std::map<std::string, std::optional<std::string>> m_OldVariables;
+};
