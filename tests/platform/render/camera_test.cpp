@@ -14,7 +14,8 @@ using Cameras = RenderTest;
 TEST_F(Cameras, ConvertPointsAsTheyDrawThem) {
     Screen::SetResolution(200, 100);
     const Ref<Camera> camera = Make(R"({"position": [0, 0, -10], "scale": [-1, 1, 1], "components": [{"type": "Camera",
-        "fieldOfView": 90, "rect": [0.5, 0, 0.5, 1]}]})")->GetComponent<Camera>();
+        "fieldOfView": 90, "rect": [0.5, 0, 0.5, 1]}]})")
+                                   ->GetComponent<Camera>();
     EXPECT_THAT(camera->WorldToScreenPoint({5, 5, 0}), IsNear(175, 75, 10));
     EXPECT_THAT(camera->ScreenToWorldPoint({175, 75, 10}), IsNear(5, 5, 0));
     EXPECT_THAT(camera->WorldToViewportPoint({5, 5, -20}), IsNear(0.25F, 0.25F, -10));
@@ -99,7 +100,9 @@ TEST_F(Cameras, ImageEffectsRunWhileEnabled) {
     const Ref<Camera> camera = AddPixelCamera();
     AddQuad({0, 0, 50, 100}, Color::Red());
     const Ref<Bloom> bloom = camera->gameObject().AddComponent<Bloom>();
-    EXPECT_GT(Capture().At(53, 50).r, 20);
+    EXPECT_THAT(Capture().At(53, 50), IsColor(Color::Black())) << "red is too dark to glow";
+    bloom->threshold = 0;
+    EXPECT_GT(Capture().At(53, 50).r, 10);
 
     bloom->SetEnabled(false);
     camera->gameObject().AddComponent<PostProcessLayer>()->saturation = 0;

@@ -68,7 +68,8 @@ TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
     };
     for (const auto& [path, text, complaint] : kCases) {
         TestContent content;
-        const std::string errors = content.Write("bundles/art/good.png", png).Write("bundles/art/" + path, text).PackErrors();
+        const std::string errors =
+            content.Write("bundles/art/good.png", png).Write("bundles/art/" + path, text).PackErrors();
         EXPECT_THAT(errors, HasSubstr(path.substr(0, path.find('.'))));
         EXPECT_THAT(errors, HasSubstr(complaint));
     }
@@ -76,7 +77,9 @@ TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
 
 TEST_F(RenderContent, AShaderThatDoesNotCompileIsNamedOnceAndDrawsMagenta) {
     AddPixelCamera();
-    AddQuad({0, 0, 50, 100}, Color::Red())->GetSharedMaterial()->SetShader(Shader::Create("#pragma name Bad\n\n?", "x"));
+    AddQuad({0, 0, 50, 100}, Color::Red())
+        ->GetSharedMaterial()
+        ->SetShader(Shader::Create("#pragma name Bad\n\n?", "x"));
     AddQuad({50, 0, 50, 100}, Color::Green());
     Capture();
     const Bitmap frame = Capture();

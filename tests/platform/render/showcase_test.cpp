@@ -96,10 +96,19 @@ TEST_F(Showcase, RunsInAWindowAndFollowsAResize) {
     EXPECT_TRUE(Engine::Get().IsQuitRequested());
 }
 
-TEST_F(Showcase, SaysWhatToInstallWithoutOpenGlEs) {
-    setenv("SDL_VIDEO_GL_DRIVER", "libmissing.so", true);
-    const ScopeExit restore([] { unsetenv("SDL_VIDEO_GL_DRIVER"); });
-    EXPECT_THAT([] { Graphics::Capture(); }, testing::ThrowsMessage<GraphicsError>(testing::HasSubstr("libegl-mesa0")));
+void DrawWithoutDriver() {
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/missing.json", true);
+    try {
+        Single<Window>().RequireContext();
+    } catch (const GraphicsError& error) {
+        std::fputs(error.what(), stderr);
+    }
+    _exit(0);
+}
+
+TEST(WindowDeathTest, SaysWhatToInstallWithoutOpenGlEs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, which has not found the driver yet
+    EXPECT_EXIT(DrawWithoutDriver(), testing::ExitedWithCode(0), "Install .*libegl-mesa0");
 }
 
 }  // namespace

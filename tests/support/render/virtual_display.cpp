@@ -40,8 +40,8 @@ VirtualDisplay::VirtualDisplay() {
     m_Server = fork();
     if (m_Server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", announceTo.c_str(), "-screen", "0", "1600x900x24", "-fbdir", folder.c_str(),
-               "-nolisten", "tcp", "-noreset", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", announceTo.c_str(), "-screen", "0", "1600x900x24", "-fbdir",
+               folder.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
         _exit(1);
     }
     close(ends[1]);

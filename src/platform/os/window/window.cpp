@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+constexpr const char* kHeadlessDriver = "offscreen";
 constexpr float kFallbackDpi = 160;
 constexpr PixelSize kHiddenSize = {16, 16};  // headless frames go to textures, never to this surface
 
@@ -41,6 +42,10 @@ bool Window::HasDisplay() {
 void Window::Open(const std::string& title, PixelSize size) {
     if (m_Context) throw GraphicsError("the window must be opened once, before anything is drawn");
     CreateContext(title, size, true);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == kHeadlessDriver) {  // SDL's last resort
+        DestroyContext();
+        throw GraphicsError("no window can be opened: the display does not answer");
+    }
     m_IsOpen = true;
     SDL_GL_SetSwapInterval(0);  // the main loop paces the frames
     ReadSize();
@@ -58,7 +63,7 @@ void Window::CreateContext(const std::string& title, PixelSize size, bool isVisi
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isVisible ? "0" : "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!isVisible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!isVisible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kHeadlessDriver, SDL_HINT_OVERRIDE);
 
     m_HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_HasVideo) {

@@ -9,7 +9,10 @@ uniform sampler2D _Glow;
 
 #pragma pass
 #ifdef FRAGMENT
-void main() { o_Color = vec4(max(SampleBox().rgb - _Threshold, 0.0) / max(1.0 - _Threshold, 0.01), 0.0); }
+void main() {
+    vec3 color = SampleBox().rgb;
+    o_Color = vec4(color * max(Luminance(color) - _Threshold, 0.0) / max(1.0 - _Threshold, 0.01), 0.0);
+}
 #endif
 
 #pragma pass
