@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstring>
+
+#include "platform/script/binder/bridge.h"
+
+namespace engine::script {
+
+/// One native function behind a member, with what it takes. Its code is shared by all functions of one signature.
+struct Overload {
+    using Invoke = void (*)(lua_State* lua, const Overload& overload);
+
+    template <class Pointer>
+    Overload(Invoke invoke, Pointer pointer, std::span<const Parameter* const> parameters)
+        : invoke(invoke), parameters(parameters) {
+        static_assert(sizeof(Pointer) <= sizeof(target));
+        std::memcpy(target, &pointer, sizeof(Pointer));
+    }
+
+    template <class Pointer>
+    Pointer Target() const {
+        Pointer pointer;
+        std::memcpy(&pointer, target, sizeof(Pointer));
+        return pointer;
+    }
+
+    Invoke invoke;
+    std::span<const Parameter* const> parameters;  // with self first, when there is one
+    void* target[2] = {};                          // a pointer to a function, a member or a variable
+    bool hasSelf = false;
+};
+
+template <class Pointer, class Result, class Positions, class... Args>
+struct Caller;
+
+template <class Pointer, class Result, size_t... kPositions, class... Args>
+struct Caller<Pointer, Result, std::index_sequence<kPositions...>, Args...> {
+    static void Invoke([[maybe_unused]] lua_State* lua, const Overload& overload) {
+        const auto function = overload.Target<Pointer>();
+        // Each call and its push are one expression, because a result may refer to an argument.
+        if constexpr (std::is_void_v<Result>) {
+            Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...);
+        } else if constexpr (std::is_lvalue_reference_v<Result>) {
+            PushVariable(lua, Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...), overload.hasSelf ? 1 : 0);
+        } else {
+            StackOf<Result>::Push(lua, Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...));
+        }
+    }
+
+    // In place of std::invoke, which is slow to compile this many times.
+    template <class Self, class... Values>
+    requires std::is_member_pointer_v<Pointer>
+    static Result Apply(Pointer function, Self&& self, Values&&... values) {
+        return (self.*function)(static_cast<Values&&>(values)...);
+    }
+    template <class... Values>
+    requires(!std::is_member_pointer_v<Pointer>) static Result Apply(Pointer function, Values&&... values) {
+        return function(static_cast<Values&&>(values)...);
+    }
+};
+
+template <class Result, class... Args, class Pointer>
+Overload OverloadOver(Pointer pointer) {
+    return {Caller<Pointer, Result, std::index_sequence_for<Args...>, Args...>::Invoke, pointer,
+            kParametersOf<Args...>};
+}
+
+// `MakeOverload<Self>(f)` takes a function, a lambda without captures, or a member function of `Self` or its bases.
+
+template <class Self, class Result, class... Args>
+Overload MakeOverload(Result (*function)(Args...)) {
+    return OverloadOver<Result, Args...>(function);
+}
+
+template <class Self, class Result, class Owner, class... Args>
+Overload MakeOverload(Result (Owner::*function)(Args...)) {
+    return OverloadOver<Result, Self, Args...>(function);
+}
+
+template <class Self, class Result, class Owner, class... Args>
+Overload MakeOverload(Result (Owner::*function)(Args...) const) {
+    return OverloadOver<Result, Self, Args...>(function);
+}
+
+template <class Self, class Lambda>
+requires std::is_class_v<Lambda> Overload MakeOverload(Lambda lambda) {
+    return MakeOverload<Self>(+lambda);
+}
+
+template <class Self, class Value, class Owner>
+Overload MakeGetter(Value Owner::*field) {
+    const auto get = [](lua_State* lua, const Overload& overload) {
+        PushVariable(lua, Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>(), 1);
+    };
+    return {get, field, kParametersOf<Self>};
+}
+
+template <class Self, class Value, class Owner>
+Overload MakeSetter(Value Owner::*field) {
+    const auto set = [](lua_State* lua, const Overload& overload) {
+        Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::Read(lua, 2);
+    };
+    return {set, field, kParametersOf<Self, Value>};
+}
+
+template <class Value>
+Overload MakeGetter(Value* variable) {
+    const auto get = [](lua_State* lua, const Overload& overload) { PushVariable(lua, *overload.Target<Value*>(), 0); };
+    return {get, variable, {}};
+}
+
+template <class Value>
+Overload MakeSetter(Value* variable) {
+    const auto set = [](lua_State* lua, const Overload& overload) {
+        *overload.Target<Value*>() = Stack<Value>::Read(lua, 1);
+    };
+    return {set, variable, kParametersOf<Value>};
+}
+
+/// Picks one of several functions of one name by its parameters: `Pick<int, float>(&Door::Open)`.
+template <class... Args>
+struct Picker {
+    template <class Result>
+    constexpr auto operator()(Result (*function)(Args...)) const {
+        return function;
+    }
+    template <class Result, class Owner>
+    constexpr auto operator()(Result (Owner::*function)(Args...)) const {
+        return function;
+    }
+    template <class Result, class Owner>
+    constexpr auto operator()(Result (Owner::*function)(Args...) const) const {
+        return function;
+    }
+};
+
+template <class... Args>
+inline constexpr Picker<Args...> Pick;
+
+}  // namespace engine::script

@@ -1,0 +1,134 @@
+-- The Lua side of bound tables. Each has a descriptor:
+--   name, path   as it was declared
+--   class        the table that scripts see, which holds the functions and nested tables
+--   variables    by name: { get =, set =, isStatic = }
+--   base         the descriptor of the base class
+--   metatable    of the instances, for a class
+-- Member look-ups are written in Lua, since the compiler can then fold them into the calling script.
+local helpers, boxes = ...
+local globals, error, rawget, rawset, setmetatable, tostring, type = _G, error, rawget, rawset, setmetatable, tostring, type
+
+local SCRIPT_LEVEL = 3 -- above fail() and the metamethod
+
+local function fail(descriptor, key, problem)
+    error(descriptor.name .. "." .. tostring(key) .. " " .. problem, SCRIPT_LEVEL)
+end
+
+-- Gives a function or a nested table, or else a variable. The nearest class wins, and constructors are not inherited.
+local function find(descriptor, key)
+    local value, variable = rawget(descriptor.class, key), descriptor.variables[key]
+    if value ~= nil or variable or key == "New" or not descriptor.base then return value, variable end
+    return find(descriptor.base, key)
+end
+
+local function classMetatable(descriptor)
+    local metatable = { classPath = descriptor.path }
+
+    function metatable.__index(_, key)
+        local value, variable = find(descriptor, key)
+        if not variable or not variable.isStatic then return value end
+        if not variable.get then fail(descriptor, key, "is write-only") end
+        return variable.get()
+    end
+
+    function metatable.__newindex(class, key, value)
+        local _, variable = find(descriptor, key)
+        if not variable then return rawset(class, key, value) end
+        if not variable.isStatic then fail(descriptor, key, "belongs to the instances") end
+        if not variable.set then fail(descriptor, key, "is read-only") end
+        return variable.set(value)
+    end
+
+    return metatable
+end
+
+local function instanceReader(descriptor)
+    local methods, getters = {}, {} -- what has been found before
+
+    return function(self, key)
+        local method = methods[key]
+        if method then return method end
+        local getter = getters[key]
+        if getter then return getter(self) end
+
+        local value, variable = find(descriptor, key)
+        if variable then
+            if not variable.get then fail(descriptor, key, "is write-only") end
+            getters[key] = variable.get
+            return variable.get(self)
+        end
+        if value ~= nil then
+            if type(value) == "function" then methods[key] = value end
+            return value
+        end
+        if type(self) == "table" then return nil end
+        if not boxes.refresh(self) then fail(descriptor, key, "does not exist") end
+        return self[key]
+    end
+end
+
+local function instanceWriter(descriptor)
+    local setters = {}
+
+    return function(self, key, value)
+        local setter = setters[key]
+        if setter then return setter(self, value) end
+
+        local _, variable = find(descriptor, key)
+        if not variable then
+            if not boxes.refresh(self) then fail(descriptor, key, "does not exist or cannot be assigned") end
+            self[key] = value
+            return
+        end
+        if not variable.set then fail(descriptor, key, "is read-only") end
+        if variable.isStatic then return variable.set(value) end
+        setters[key] = variable.set
+        return variable.set(self, value)
+    end
+end
+
+local function boxMetatable(descriptor)
+    rawset(descriptor.class, "__tostring", boxes.toText)
+    rawset(descriptor.class, "__eq", boxes.compare)
+    return { __gc = boxes.release, __eq = boxes.compare, __tostring = boxes.toText, __metatable = descriptor.path }
+end
+
+function helpers.describe(path, base, isClass, valueMetatable)
+    local descriptor = { path = path, name = path:match("[^.]*$"), base = base, variables = {}, class = globals }
+    if path ~= "" then descriptor.class = setmetatable({}, classMetatable(descriptor)) end
+    if isClass then
+        descriptor.metatable = valueMetatable or boxMetatable(descriptor)
+        descriptor.metatable.__index = instanceReader(descriptor)
+        descriptor.metatable.__newindex = instanceWriter(descriptor)
+    end
+    return descriptor
+end
+
+-- Returns false when something that is no table is in the way.
+function helpers.place(descriptor, path)
+    local parent, lastName = nil, nil
+    local current = globals
+    for name in path:gmatch("[^.]+") do
+        if rawget(current, name) == nil then rawset(current, name, {}) end
+        parent, lastName, current = current, name, rawget(current, name)
+        if type(current) ~= "table" then return false end
+    end
+    if current == descriptor.class then return true end
+    -- The tables that are nested in this one may have come first.
+    for key, value in pairs(current) do rawset(descriptor.class, key, value) end
+    rawset(parent, lastName, descriptor.class)
+    return true
+end
+
+function helpers.addFunction(descriptor, name, native)
+    rawset(descriptor.class, name, native)
+    if descriptor.metatable and name:sub(1, 2) == "__" then descriptor.metatable[name] = native end
+end
+
+function helpers.addVariable(descriptor, name, get, set, isStatic)
+    descriptor.variables[name] = { get = get, set = set, isStatic = isStatic }
+end
+
+function helpers.addConstant(descriptor, name, value)
+    helpers.addVariable(descriptor, name, function() return value end, nil, true)
+end

@@ -1,0 +1,60 @@
+-- Script routines: Lua coroutines that wait for the engine. The waits work in any coroutine.
+local runner = ...
+local Waits, logError = Runtime.Waits, Debug.LogError
+
+local stopped = setmetatable({}, { __mode = "k" })
+
+local function isOver(routine)
+    return stopped[routine] or coroutine.status(routine) == "dead"
+end
+
+local function resume(routine, ...)
+    if isOver(routine) then return end
+    local succeeded, failure = coroutine.resume(routine, ...)
+    if not succeeded then logError(debug.traceback(routine, tostring(failure))) end
+end
+
+local function wait(schedule, ...)
+    local routine = coroutine.running()
+    if not routine then error("only a coroutine can wait; start one with StartCoroutine", 2) end
+    schedule(runner, function() resume(routine) end, ...)
+    coroutine.yield()
+end
+
+-- Runs `body` at once, up to its first wait, and returns the coroutine.
+function StartCoroutine(body, ...)
+    local routine = coroutine.create(body)
+    resume(routine, ...)
+    return routine
+end
+
+-- A routine that stops itself runs on to its next wait.
+function StopCoroutine(routine)
+    if routine then stopped[routine] = true end
+end
+
+function WaitForSeconds(seconds)
+    return wait(Waits.Seconds, seconds)
+end
+
+function WaitForFixedUpdate()
+    return wait(Waits.FixedUpdate)
+end
+
+function WaitForEndOfFrame()
+    return wait(Waits.EndOfFrame)
+end
+
+local isDoneByKind = {
+    ["function"] = function(condition) return condition() end,
+    thread = isOver,
+    userdata = function(operation) return operation.isDone end,
+    table = function(operation) return operation.isDone end,
+}
+
+-- Waits until a function returns true, a coroutine has ended or an operation `isDone`; otherwise for one frame.
+function Yield(awaited)
+    local isDone = isDoneByKind[type(awaited)]
+    if not isDone then return wait(Waits.NextFrame) end
+    while not isDone(awaited) do wait(Waits.NextFrame) end
+end

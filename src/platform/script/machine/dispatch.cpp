@@ -1,0 +1,143 @@
+#include "platform/script/machine/dispatch.h"
+
+#include "platform/base/scope_exit.h"
+#include "platform/base/strings.h"
+
+namespace engine::script {
+namespace {
+
+// Between two variants that suit the arguments equally, the one that needs nothing filled in wins.
+constexpr int kPointsPerFit = 16;
+constexpr int kMissingArgumentPenalty = 2;
+constexpr int kDefaultArgumentPenalty = 1;
+
+std::string FullName(const Accessor& accessor) {
+    const Member& member = *accessor.member;
+    return member.table->path.empty() ? member.name : member.table->Name() + "." + member.name;
+}
+
+int ParameterCount(const Variant& variant) {
+    return static_cast<int>(variant.overload.parameters.size());
+}
+
+int FirstDefaultIndex(const Variant& variant) {
+    return ParameterCount(variant) - static_cast<int>(variant.defaults.size()) + 1;
+}
+
+/// A default stands in for a missing argument, and for a nil that the parameter could not take.
+bool TakesDefault(lua_State* lua, int index, const Variant& variant) {
+    if (index < FirstDefaultIndex(variant)) return false;
+    return lua_isnone(lua, index) || (lua_isnil(lua, index) && !variant.overload.parameters[index - 1]->acceptsNil);
+}
+
+void ApplyDefaults(lua_State* lua, const Variant& variant) {
+    const int firstDefault = FirstDefaultIndex(variant);
+    if (lua_gettop(lua) < firstDefault - 1) lua_settop(lua, firstDefault - 1);
+    for (int index = firstDefault; index <= ParameterCount(variant); ++index) {
+        if (!TakesDefault(lua, index, variant)) continue;
+        PushAny(lua, variant.defaults[index - firstDefault]);
+        if (lua_gettop(lua) != index) lua_replace(lua, index);
+    }
+}
+
+std::optional<int> Score(lua_State* lua, const Variant& variant) {
+    const auto parameters = variant.overload.parameters;
+    const bool takesRest = !parameters.empty() && parameters.back()->kind == Parameter::Kind::Rest;
+    int score = 0;
+    for (int index = 1; index <= ParameterCount(variant); ++index) {
+        if (TakesDefault(lua, index, variant)) {
+            score -= kDefaultArgumentPenalty;
+            continue;
+        }
+        const Fit fit = FitOf(lua, index, *parameters[index - 1]);
+        if (fit == Fit::None) return std::nullopt;
+        score += lua_isnone(lua, index) ? -kMissingArgumentPenalty : kPointsPerFit * static_cast<int>(fit);
+    }
+    for (int extra = ParameterCount(variant) + 1; extra <= lua_gettop(lua) && !takesRest; ++extra) {
+        if (!lua_isnil(lua, extra)) return std::nullopt;
+    }
+    return score;
+}
+
+[[noreturn]] void ThrowNoOverload(lua_State* lua, const Accessor& accessor) {
+    std::vector<std::string> given;
+    for (int index = 1; index <= lua_gettop(lua); ++index) given.push_back(DescribeValue(lua, index));
+    std::vector<std::string> forms;
+    for (const Variant& variant : accessor.variants) {
+        std::vector<std::string> names;
+        for (const Parameter* parameter : variant.overload.parameters)
+            names.push_back(DescribeParameter(lua, *parameter));
+        forms.push_back("(" + Join(names, ", ") + ")");
+    }
+    throw ScriptError("{0} expected, got ({1})", Join(forms, " or "), Join(given, ", "));
+}
+
+const Variant& Choose(lua_State* lua, const Accessor& accessor) {
+    const Variant* best = nullptr;
+    std::optional<int> bestScore;
+    for (const Variant& variant : accessor.variants) {
+        const auto score = Score(lua, variant);
+        if (score <= bestScore) continue;
+        best = &variant;
+        bestScore = score;
+    }
+    if (!best) ThrowNoOverload(lua, accessor);
+    return *best;
+}
+
+/// Arguments are read in no fixed order, and `thrown` may be about an element, so the first wrong one is looked up.
+ArgumentError FirstWrongArgument(lua_State* lua, const Overload& overload, const ArgumentError& thrown) {
+    int index = 1;
+    for (const Parameter* parameter : overload.parameters) {
+        if (FitOf(lua, index, *parameter) == Fit::None) return {lua, index, *parameter};
+        ++index;
+    }
+    return thrown;
+}
+
+std::string DescribeArgumentError(const Accessor& accessor, const Overload& overload, const ArgumentError& error) {
+    const int position = error.index - (overload.hasSelf ? 1 : 0);
+    if (position == 0) return Format("bad self for '{0}' ({1})", FullName(accessor), error.what());
+    if (&accessor == &accessor.member->set)
+        return Format("bad value for '{0}' ({1})", FullName(accessor), error.what());
+    return Format("bad argument #{0} to '{1}' ({2})", position, FullName(accessor), error.what());
+}
+
+/// Gives the number of results, or none with the error's text on the stack.
+std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
+    const ScopeExit restoreThread([outer = std::exchange(runningThread, lua)] { runningThread = outer; });
+    const Variant* variant = &accessor.variants.front();
+    int argumentCount = 0;
+    try {
+        if (accessor.variants.size() > 1) variant = &Choose(lua, accessor);
+        if (!variant->defaults.empty()) ApplyDefaults(lua, *variant);
+        argumentCount = lua_gettop(lua);
+        variant->overload.invoke(lua, variant->overload);
+        return lua_gettop(lua) - argumentCount;
+    } catch (const ArgumentError& error) {
+        lua_settop(lua, argumentCount);
+        const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
+        PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
+    } catch (const std::exception& error) {
+        PushString(lua, Format("{0}: {1}", FullName(accessor), error.what()));
+    }
+    return std::nullopt;
+}
+
+int Dispatch(lua_State* lua) {
+    const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    if (const auto resultCount = TryCall(lua, accessor)) return *resultCount;
+    luaL_where(lua, 1);
+    lua_insert(lua, -2);
+    lua_concat(lua, 2);
+    return lua_error(lua);
+}
+
+}  // namespace
+
+void PushAccessor(lua_State* lua, const Accessor& accessor) {
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    lua_pushcclosure(lua, Dispatch, 1);
+}
+
+}  // namespace engine::script

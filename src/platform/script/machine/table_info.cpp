@@ -1,0 +1,23 @@
+#include "platform/script/machine/table_info.h"
+
+namespace engine::script {
+
+std::string TableInfo::Name() const {
+    return path.substr(path.rfind('.') + 1);
+}
+
+Member& TableInfo::GetMember(std::string_view name) {
+    for (const auto& member : members) {
+        if (member->name == name) return *member;
+    }
+    return *members.emplace_back(std::make_unique<Member>(*this, name));
+}
+
+void TableInfo::TakeMembersOf(TableInfo& other) {
+    for (auto& member : std::exchange(other.members, {})) {
+        member->table = this;
+        members.push_back(std::move(member));
+    }
+}
+
+}  // namespace engine::script

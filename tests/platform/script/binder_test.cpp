@@ -1,0 +1,159 @@
+#include "platform/script/binder.h"
+#include "platform/script/gadget_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Binder = GadgetTest;
+
+TEST_F(Binder, ReachesEveryKindOfMember) {
+    RunLua(R"(
+        check(gadget:Add(1, 2.9), 3)
+        check(gadget:Add(1), 11)
+        check(table.concat({ gadget:Split(42) }, ","), "4,2")
+        gadget.throttle = 4
+        check(gadget.gauge, 4)
+        gadget.mode = Mode.IntToEnum(2.9)
+        check(gadget.mode, Mode.Fast)
+        check(Mode.IntToEnum("x"), Mode.Off)
+        Gadget.Made = 7
+        check(gadget.Made + Gadget.Limit, 9.5)
+        check(gadget.name, "Gadget")
+        check(Gadget.Cog.New().teeth, 8)
+        assert(Gadget.OnTick and Gadget.Destroy and not Gadget.New)
+        assert(rawequal(gadget, gadget.gameObject:GetComponent(typeof(Gadget))))
+    )");
+    EXPECT_EQ(gadget->mode, Mode::Fast);
+    EXPECT_EQ(Gadget::Made, 7);
+}
+
+TEST_F(Binder, ChoosesOverloadsByCountAndKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "int"},
+        {"1.5", "float"},
+        {"'1'", "string"},
+        {"Vector2.New(1, 2)", "Vector2"},
+        {"Vector3.New(1, 2, 3)", "Vector3"},
+        {"gadget", "Gadget"},
+        {"gadget.transform", "Component"},
+        {"nil", "Component"},
+        {"{ 1, 2 }", "list"},
+        {"true, nil, 2", "2"},
+    };
+    for (const auto& [arguments, kind] : cases) EXPECT_EQ(Eval(Format("Gadget.Kind({0})", arguments)).ToString(), kind);
+}
+
+TEST_F(Binder, SaysWhatWasWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gadget:Add('a', {})", "test:1: bad argument #1 to 'Gadget.Add' (number expected, got string)"},
+        {"gadget:Add(1, 0 / 0)", "bad argument #2 to 'Gadget.Add' (number expected, got a number out of range)"},
+        {"gadget.Add(io.stdout, 1)", "bad self for 'Gadget.Add' (Gadget expected, got userdata)"},
+        {"gadget.Add(gadget.cog, 1)", "Gadget expected, got Cog"},
+        {"gadget.speed = true", "bad value for 'Gadget.speed' (number expected, got boolean)"},
+        {"gadget.names = { 'a', {} }", "list of string expected, got table"},
+        {"gadget.gauge = 1", "test:1: Gadget.gauge is read-only"},
+        {"return gadget.throttle", "Gadget.throttle is write-only"},
+        {"return gadget.sped", "Gadget.sped does not exist"},
+        {"Mode.Fast = 1", "Mode.Fast is read-only"},
+        {"Gadget.Kind(print)", "expected, got (function)"},
+        {"gadget:Fail()", "Gadget.Fail: jammed"},
+        {"return gadget.names[0]", "index 0 is out of range"},
+        {"local t = {}; t.t = t; gadget.document = t", "nested too deeply"},
+    };
+    for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error));
+    EXPECT_EQ(Lua().GetTop(), 0);
+}
+
+TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
+    RunLua(R"(
+        cog, names, clicked = gadget.cog, gadget.names, gadget.clicked
+        Object.Destroy(gadget.gameObject)
+    )");
+    Step(2);
+    for (const char* chunk : {"return gadget.speed", "gadget:Add(1, 2)", "cog.teeth = 1", "names:Add('x')",
+                              "return names[0]", "clicked:Invoke(1)"}) {
+        EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
+    }
+    RunLua("assert(gadget:Equals(nil) and not Object.IsAlive(gadget)); check(tostring(gadget), 'null')");
+}
+
+TEST_F(Binder, ARecordThatWasFinalizedByHandIsDead) {
+    EXPECT_THAT(ErrorOf("local cog = Gadget.Cog.New(); debug.getmetatable(cog).__gc(cog); return cog.teeth"),
+                HasSubstr("destroyed Cog"));
+}
+
+TEST_F(Binder, ListsAndRecordsAreLive) {
+    RunLua(R"(
+        gadget.names = { "pear", "fig" }
+        local names = gadget.names
+        names:Add("apple")
+        names[1] = "date"
+        names:Sort(Runtime.Comparison_string(function(a, b) return a < b and -1 or 1 end))
+        check(#names, 3)
+        check(names:Find(function(name) return #name == 4 end), "date")
+        gadget.spares:Add(Gadget.Cog.New())
+        gadget.spares[0].teeth = 12
+        gadget.cog.teeth = 20
+        check(Gadget.Kind(Runtime.Collections.Generic.List_int.New({ 1, 2 })), "list")
+    )");
+    Lua().CollectGarbage();
+    EXPECT_THAT(gadget->names, ElementsAre("apple", "date", "pear"));
+    EXPECT_EQ(gadget->spares.at(0)->teeth, 12);
+    EXPECT_EQ(gadget->cog.teeth, 20);
+}
+
+TEST_F(Binder, WideIntegersAreExact) {
+    gadget->signedId = -9'007'199'254'740'993;
+    gadget->unsignedId = 18'446'744'073'709'551'615U;
+    RunLua(R"(
+        check("id " .. gadget.signedId, "id -9007199254740993")
+        check(tostring(gadget.unsignedId), "18446744073709551615")
+        check(({ [gadget.signedId] = "found" })[int64.new("-9007199254740993")], "found")
+        assert(gadget.signedId < 0 and gadget.signedId ~= nil and gadget.signedId ~= "x")
+        check(gadget.unsignedId - (gadget.unsignedId - 5), 5)
+        gadget.signedId = gadget.signedId - 2
+        gadget.kept = gadget.unsignedId
+        gadget.unsignedId = 42
+        check(type(gadget.unsignedId), "number")
+    )");
+    EXPECT_EQ(gadget->signedId, -9'007'199'254'740'995);
+    EXPECT_EQ(gadget->kept.ToString(), "18446744073709551615");
+}
+
+TEST_F(Binder, BytesDocumentsAndBoxedValuesComeBackUnchanged) {
+    RunLua(R"(
+        gadget.bytes = "a\0b"
+        check(#gadget.bytes, 3)
+        gadget.document = { list = { 1, 2.5, "x" }, flag = true }
+        check(gadget.document.list[2], 2.5)
+        for _, value in ipairs { {}, print, gadget, gadget.cog, "text", 1.5, false } do
+            gadget.kept = value
+            assert(rawequal(gadget.kept, value))
+        end
+    )");
+    EXPECT_EQ(ToJsonText(gadget->document), R"({"flag":true,"list":[1,2.5,"x"]})");
+}
+
+TEST_F(Binder, AnUpgradedTransformKeepsItsIdentityAndGainsMembers) {
+    struct WideTransform : Transform {
+        int width = 3;
+    };
+    Lua().GetBindings().Class<WideTransform, Transform>("WideTransform").Field("width", &WideTransform::width);
+    Lua().GetBindings().Install();
+    RunLua("before = gadget.transform");
+    gadget->gameObject().AddComponent<WideTransform>();
+    Step();
+    RunLua("assert(rawequal(before, gadget.transform)); check(before.width, 3)");
+}
+
+TEST_F(Binder, RefusesAPathThatIsTaken) {
+    SetGlobal("Taken", 1);
+    Lua().GetBindings().Library("Taken.Tools");
+    EXPECT_THAT([&] { Lua().GetBindings().Install(); },
+                testing::ThrowsMessage<ScriptError>("create table Taken.Tools fail"));
+}
+
+}  // namespace
+}  // namespace engine

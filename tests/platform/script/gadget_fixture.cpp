@@ -1,0 +1,58 @@
+#include "platform/script/gadget_fixture.h"
+
+#include "platform/script/binder.h"
+
+namespace engine {
+namespace {
+
+void BindGadget(script::Module& module) {
+    // A nested class and a constructor come before the class that holds them.
+    module.Class<Cog>("Gadget.Cog").Constructor<>().Field("teeth", &Cog::teeth);
+    module.Library("Gadget").Delegate<Action<int>>("OnTick");
+    module.Enum<Mode>("Mode");
+    module.Class<Gadget, Component>("Gadget")
+        .Method("Add", &Gadget::Add)
+        .Defaults(10)
+        .Method("Split", [](Gadget&, int number) { return std::pair(number / 10, number % 10); })
+        .Method("Fail", [](Gadget&) { throw Error("jammed"); })
+        .Function("Kind", [](int) { return "int"; })
+        .Function("Kind", [](float) { return "float"; })
+        .Function("Kind", [](const std::string&) { return "string"; })
+        .Function("Kind", [](Vector2) { return "Vector2"; })
+        .Function("Kind", [](Vector3) { return "Vector3"; })
+        .Function("Kind", [](Ref<Component>) { return "Component"; })
+        .Function("Kind", [](Gadget&) { return "Gadget"; })
+        .Function("Kind", [](const std::vector<int>&) { return "list"; })
+        .Function("Kind", [](bool, const Variadic& rest) { return rest.size(); })
+        .StaticField("Made", &Gadget::Made)
+        .Constant("Limit", 2.5)
+        .Field("speed", &Gadget::speed)
+        .ReadOnly("gauge", &Gadget::speed)
+        .WriteOnly("throttle", [](Gadget& self, float speed) { self.speed = speed; })
+        .Field("mode", &Gadget::mode)
+        .Field("signedId", &Gadget::signedId)
+        .Field("unsignedId", &Gadget::unsignedId)
+        .Field("bytes", &Gadget::bytes)
+        .Field("document", &Gadget::document)
+        .Field("kept", &Gadget::kept)
+        .Field("cog", &Gadget::cog)
+        .Field("names", &Gadget::names)
+        .Field("spares", &Gadget::spares)
+        .Field("onTick", &Gadget::onTick)
+        .Field("onTouch", &Gadget::onTouch)
+        .Field("onPoke", &Gadget::onPoke)
+        .Field("convert", &Gadget::convert)
+        .Field("validate", &Gadget::validate)
+        .Field("onMesh", &Gadget::onMesh)
+        .ReadOnly("clicked", &Gadget::clicked);
+}
+
+}  // namespace
+
+GadgetTest::GadgetTest() {
+    BindGadget(Lua().GetBindings());
+    Lua().GetBindings().Install();
+    SetGlobal("gadget", gadget);
+}
+
+}  // namespace engine
