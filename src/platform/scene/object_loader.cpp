@@ -12,6 +12,11 @@ namespace {
 constexpr std::string_view kObjectKeys[] = {"name",     "template", "active", "tag",        "layer",
                                             "position", "rotation", "scale",  "components", "children"};
 
+/// An object's keys that begin with a capital are components: "Turntable": {"m_fSpeed": 30}.
+bool NamesComponent(const std::string& key) {
+    return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
+
 /// Builds trees in two passes: all objects and components first, so that the fields can then refer to any of them.
 class ObjectLoader {
 public:
@@ -65,13 +70,14 @@ private:
 
     void Fill(GameObject& object, const FieldReader& node) {
         node.ForEachMember([](const std::string& key, const FieldReader& value) {
+            if (NamesComponent(key)) return;
             if (std::ranges::find(kObjectKeys, key) == std::end(kObjectKeys)) value.Fail("an object has no such key");
         });
         if (node.Has("name")) object.SetName(node["name"].ReadText());
         if (node.Has("active")) object.SetActive(node["active"].ReadBool());
         if (node.Has("tag")) object.SetTag(node["tag"].ReadText());
         if (node.Has("layer")) object.SetLayerRecursively(ReadLayer(node["layer"]));
-        if (node.Has("components")) AddComponents(object, node["components"]);
+        AddComponents(object, node);
         ReadPose(object.transform(), node);
         if (node.Has("children")) AddChildren(object, node["children"]);
     }
@@ -89,28 +95,34 @@ private:
         return value;
     }
 
-    void AddComponents(GameObject& object, const FieldReader& list) {
+    void AddComponents(GameObject& object, const FieldReader& node) {
         // What a nested template brought along is changed, one entry a component, rather than added again.
         std::vector<Ref<Component>> inherited(object.AllComponents().begin(), object.AllComponents().end());
-        for (const FieldReader& entry : list.Items()) {
-            const ComponentType* type = ComponentType::Find(entry["type"].ReadText());
-            if (!type) entry["type"].Fail(Format("unknown component \"{0}\"", entry["type"].ReadText()));
+        const auto add = [&](const std::string& typeName, const FieldReader& entry, const FieldReader& blamed) {
+            const ComponentType* type = ComponentType::Find(typeName);
+            if (!type) blamed.Fail(Format("unknown component \"{0}\"", typeName));
 
             const auto same = std::ranges::find_if(inherited, [type](const Ref<Component>& component) {
                 return component && &ComponentType::Of(*component) == type;
             });
             const Ref<Component> component =
-                same == inherited.end() ? Add(object, *type, entry) : std::exchange(*same, nullptr);
+                same == inherited.end() ? Add(object, *type, blamed) : std::exchange(*same, nullptr);
             if (entry.Has("enabled")) component->SetEnabled(entry["enabled"].ReadBool());
             m_Pending.push_back({component, entry});
-        }
+        };
+
+        node.ForEachMember([&](const std::string& key, const FieldReader& value) {
+            if (NamesComponent(key)) add(key, value, value);
+            if (key != "components") return;
+            for (const FieldReader& entry : value.Items()) add(entry["type"].ReadText(), entry, entry["type"]);
+        });
     }
 
-    static Ref<Component> Add(GameObject& object, const ComponentType& type, const FieldReader& entry) {
+    static Ref<Component> Add(GameObject& object, const ComponentType& type, const FieldReader& blamed) {
         try {
             return object.AddComponent(type);
         } catch (const Error& error) {
-            entry["type"].Fail(error.what());
+            blamed.Fail(error.what());
         }
     }
 
