@@ -15,7 +15,7 @@ MARBLE = Paint("d8d3c8", patterns.mottled)
 WATER = Paint("5fbdea", patterns.mottled)
 LEAVES = Paint("5aab4e")
 YOUNG_LEAVES = Paint("7cc25a")
-GROUND_TEXTURE_SIZE = 128
+GROUND_TEXTURE_SIZE = 192
 
 
 def _lump(radius, seed):
@@ -117,12 +117,12 @@ def ground(node):
 
 def plaza(node):
     """Sixteen metres across."""
-    _add_surface(node, lathe([(8, 0.02), (0, 0.02)], sides=32), Paint("d9cbb0", patterns.cobbles), tile_size=3)
+    _add_surface(node, lathe([(8, 0.02), (0, 0.02)], sides=32), Paint("d9cbb0", patterns.cobbles), tile_size=2)
 
 
 def road(node):
     """Three metres wide, and twelve along Z."""
-    _add_surface(node, floor(3, 12).at(y=0.01), Paint("cdbb9a", patterns.cobbles), tile_size=3)
+    _add_surface(node, floor(3, 12).at(y=0.01), Paint("cdbb9a", patterns.cobbles), tile_size=2)
 
 
 def files():

@@ -31,7 +31,8 @@ void ReadKeys(Track& track, const GltfDocument& document, const tinygltf::Animat
 
 }  // namespace
 
-std::vector<Track> ImportTracks(const GltfDocument& document, const GltfNodes& nodes, const tinygltf::Animation& animation) {
+std::vector<Track> ImportTracks(const GltfDocument& document, const GltfNodes& nodes,
+                                const tinygltf::Animation& animation) {
     std::vector<Track> tracks;
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const std::optional<TrackProperty> property = PropertyOf(channel.target_path);

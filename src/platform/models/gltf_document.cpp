@@ -62,10 +62,9 @@ GltfDocument::GltfDocument(AssetFile& file) {
     const std::string_view text = file.GetText();
     std::string error;
     std::string warning;
-    const bool isParsed =
-        text.starts_with(kBinaryMagic)
-            ? parser.LoadBinaryFromMemory(&m_Model, &error, &warning, bytes.data(), bytes.size())
-            : parser.LoadASCIIFromString(&m_Model, &error, &warning, text.data(), text.size(), "");
+    const bool isParsed = text.starts_with(kBinaryMagic)
+                              ? parser.LoadBinaryFromMemory(&m_Model, &error, &warning, bytes.data(), bytes.size())
+                              : parser.LoadASCIIFromString(&m_Model, &error, &warning, text.data(), text.size(), "");
     if (!isParsed) throw Error("not a glTF model: {0}", Trim(error));
     for (const std::string& extension : m_Model.extensionsRequired) {
         if (extension != kUnlitExtension) throw Error("the extension {0} is not supported", extension);
@@ -75,7 +74,8 @@ GltfDocument::GltfDocument(AssetFile& file) {
 std::vector<float> GltfDocument::ReadNumbers(int accessor, int width) const {
     const tinygltf::Accessor& layout = EntryAt(m_Model.accessors, accessor, "accessor");
     if (layout.sparse.isSparse) throw Error("accessor {0} is sparse, which is not supported", accessor);
-    if (tinygltf::GetNumComponentsInType(layout.type) != width) throw Error("accessor {0} has the wrong type", accessor);
+    if (tinygltf::GetNumComponentsInType(layout.type) != width)
+        throw Error("accessor {0} has the wrong type", accessor);
     const auto load = LoaderOf(layout.componentType);
     const ByteView bytes = ReadView(layout.bufferView);
 
@@ -96,7 +96,8 @@ std::vector<float> GltfDocument::ReadNumbers(int accessor, int width) const {
 }
 
 std::vector<Vector4> GltfDocument::ReadVectors(int accessor, float filler) const {
-    const int width = std::min(4, tinygltf::GetNumComponentsInType(EntryAt(m_Model.accessors, accessor, "accessor").type));
+    const int width =
+        std::min(4, tinygltf::GetNumComponentsInType(EntryAt(m_Model.accessors, accessor, "accessor").type));
     const std::vector<float> numbers = ReadNumbers(accessor, width);
     std::vector<Vector4> vectors(numbers.size() / width, {filler, filler, filler, filler});
     for (size_t i = 0; i < numbers.size(); ++i) vectors[i / width][i % width] = numbers[i];

@@ -47,7 +47,8 @@ Ref<Texture2D> GltfMaterials::GetTexture(int index) {
 
     texture = m_File.Add(Texture2D::Create(Bitmap::Decode(m_Document.ReadImage(source.source), name)), name);
     texture->wrapMode = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? TextureWrap::Clamp : TextureWrap::Repeat;
-    texture->filterMode = sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? FilterMode::Point : FilterMode::Bilinear;
+    texture->filterMode =
+        sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? FilterMode::Point : FilterMode::Bilinear;
     texture->SetMipmaps(true);
     return texture;
 }

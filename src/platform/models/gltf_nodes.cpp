@@ -45,10 +45,7 @@ std::string UniqueName(const tinygltf::Node& node, int index, std::set<std::stri
 }  // namespace
 
 GltfNodes::GltfNodes(const GltfDocument& document, AssetFile& file) : m_Document(document) {
-    const std::vector<int>& roots = EntryAt(document->scenes, std::max(document->defaultScene, 0), "scene").nodes;
-    const Json tree = roots.size() == 1 && CanBeRoot(roots[0]) ? DescribeNode(roots[0], "")
-                                                               : Json{{"children", DescribeChildren(roots, "")}};
-    m_Root = file.Add(LoadTemplate(tree, file.GetName(), file.GetSource(), &file));
+    m_Root = file.Add(LoadTemplate(DescribeScene(), file.GetName(), file.GetSource(), &file));
     for (const auto& [node, path] : m_Paths) {
         const Pose pose = PoseOf(document->nodes[node]);
         Transform& transform = At(node);
@@ -72,11 +69,20 @@ bool GltfNodes::CanBeRoot(int node) const {
     return PoseOf(EntryAt(m_Document->nodes, node, "node")) == Pose();
 }
 
+Json GltfNodes::DescribeScene() {
+    const std::vector<int>& roots = EntryAt(m_Document->scenes, std::max(m_Document->defaultScene, 0), "scene").nodes;
+    if (roots.size() == 1 && CanBeRoot(roots[0])) return DescribeNode(roots[0], "");
+    Json root;
+    root["children"] = DescribeChildren(roots, "");
+    return root;
+}
+
 Json GltfNodes::DescribeNode(int node, const std::string& path) {
     if (!m_Paths.emplace(node, path).second) throw Error("node {0} has two parents", node);
     if (std::ranges::count(path, '/') > kMaxDepth) throw Error("the nodes are nested too deeply");
     const tinygltf::Node& source = m_Document->nodes[node];
-    Json object = {{"children", DescribeChildren(source.children, path)}};
+    Json object;
+    object["children"] = DescribeChildren(source.children, path);
     if (source.extras.Has("components")) {
         object["components"] = ParseJson(source.extras_json_string, "extras")["components"];
     }

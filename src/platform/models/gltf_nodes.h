@@ -21,6 +21,7 @@ public:
 
 private:
     bool CanBeRoot(int node) const;
+    Json DescribeScene();
     Json DescribeNode(int node, const std::string& path);
     Json DescribeChildren(const std::vector<int>& nodes, const std::string& parentPath);
 
