@@ -4,6 +4,7 @@
 #include "platform/base/single.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/time.h"
 #include "platform/ui/events/pointer_tracker.h"
 
 namespace engine {
@@ -55,17 +56,31 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::OnEnabled() {
     Single<EnabledEventSystems>().push_back(this);
+    UiProbe::Current = Current().Get();
     m_Step = Engine::On(Phase::Events).Connect([this] { Process(); });
 }
 
 void EventSystem::OnDisabled() {
     m_Step.Disconnect();
     std::erase(Single<EnabledEventSystems>(), this);
+    UiProbe::Current = Current().Get();
     for (const auto& [id, tracker] : std::exchange(m_Pointers, {})) tracker->Cancel();
 }
 
+std::optional<UiProbe::Hit> EventSystem::FirstHitAt(Vector2 point) {
+    const std::vector<RaycastResult> hits = RaycastAll(point);
+    if (hits.empty()) return std::nullopt;
+    return Hit{hits.front().gameObject, hits.front().raycaster->GetName()};
+}
+
+Ref<GameObject> EventSystem::SelectedObject() {
+    Process();
+    return m_Selected;
+}
+
 void EventSystem::Process() {
-    if (Current() != this) return;
+    if (Current() != this || m_ProcessedFrame == Time::GetFrameCount()) return;
+    m_ProcessedFrame = Time::GetFrameCount();
     ProcessKeys();
     for (const Touch& touch : std::vector(Input::GetTouches())) {
         if (IsActiveAndEnabled()) ProcessTouch(touch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/signal.h"
+#include "platform/input/gestures/ui_probe.h"
 #include "platform/ui/events/events.h"
 #include "platform/ui/events/raycaster.h"
 
@@ -10,7 +11,7 @@ class PointerTracker;
 struct Touch;
 
 /// Turns touches, the mouse and keys into UI events, and keeps the selection. Of several, the first enabled one works.
-class EventSystem : public Component {
+class EventSystem : public Component, private UiProbe {
 public:
     static void Describe(Fields<EventSystem>& fields);
 
@@ -35,6 +36,10 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    std::optional<Hit> FirstHitAt(Vector2 point) override;
+    Ref<GameObject> SelectedObject() override;
+
+    /// At most once a frame.
     void Process();
     void ProcessKeys();
     void ProcessMouse();
@@ -43,6 +48,7 @@ private:
 
     Ref<GameObject> m_Selected;
     bool m_IsSelecting = false;
+    int m_ProcessedFrame = -1;
     std::map<int, std::shared_ptr<PointerTracker>> m_Pointers;
     ScopedConnection m_Step;
 };
