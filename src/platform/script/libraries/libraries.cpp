@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include "platform/script/libraries/pb.h"
+#include "platform/script/libraries/protobuf_c.h"
+
 extern "C" {
 int luaopen_lpeg(lua_State* lua);
 int luaopen_socket_core(lua_State* lua);
@@ -14,9 +17,11 @@ namespace {
 
 /// In the order they are opened. Each function returns its module.
 constexpr luaL_Reg kLibraries[] = {
+    {"pb", OpenPb},
     {"lpeg", luaopen_lpeg},
     {"bit", luaopen_bit},
     {"socket.core", luaopen_socket_core},
+    {"protobuf_c", OpenProtobufC},
     {"cjson", luaopen_cjson},
     {"cjson.safe", luaopen_cjson_safe},
 };

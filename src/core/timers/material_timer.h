@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/timers/timer.h"
+
+namespace GameBase {
+
+/// Changes a property of an object's own material from one value to another, in a straight line.
+class MaterialTimer : public Timer {
+public:
+    MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object, std::string propertyName,
+                  float startValue, float endValue);
+    MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object, std::string propertyName,
+                  Vector4 startValue, Vector4 endValue);
+
+protected:
+    void OnInit() override { Write(0); }
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Write(float ratio) const;
+
+    float m_fChangeTime;
+    float m_fCurChangeTime = 0;
+    Ref<GameObject> m_kObject;
+    std::string m_sPropertyName;
+    Vector4 m_kStartValue;
+    Vector4 m_kEndValue;
+    bool m_bFloat = false;  // then only x counts
+};
+
+}  // namespace GameBase
