@@ -19,6 +19,7 @@ constexpr float kBrakingShare = 0.8F;
 // The agent never plans to go slower than this share of its speed, so that it does arrive.
 constexpr float kCreepShare = 0.1F;
 constexpr float kArrivalDistance = 0.01F;
+constexpr Vector3 kLongestStep = {100, 0, 100};
 
 }  // namespace
 
@@ -142,7 +143,7 @@ Vector3 NavMeshAgent::WantedVelocity() const {
 }
 
 void NavMeshAgent::Move(float deltaTime) {
-    const Vector3 step = m_Velocity * deltaTime;
+    const Vector3 step = Vector3::Max(-kLongestStep, Vector3::Min(m_Velocity * deltaTime, kLongestStep));
     const bool isFollowing = m_Route->HasGoal() && !isStopped;
     if (isFollowing && m_Route->GetRemainingDistance() <= step.Magnitude() + kArrivalDistance) {
         m_Route->MoveTowards(m_Route->GetGoal());

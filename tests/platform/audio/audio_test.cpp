@@ -1,10 +1,14 @@
+#include <sndfile.h>
+
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/error.h"
 #include "platform/base/single.h"
+#include "platform/os/files.h"
 #include "platform/scene/time.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/temp_folder.h"
 
 using namespace engine;
 
@@ -126,6 +130,21 @@ TEST_F(AudioTest, SoundsKeepTheirTimeWhetherOrNotThereAreSpeakers) {
     EXPECT_NE(hasSpeakers, log.Has("runs silent"));
     Step();
     EXPECT_NEAR(source->GetTime(), 0.5, 0.2);
+}
+
+TEST_F(AudioTest, ALoudStereoOggDecodesWithoutWrappingAround) {
+    std::vector<float> wave;
+    for (int i = 0; i < kRate; ++i) wave.insert(wave.end(), {1.1F * std::sin(i * 0.05F), 0});
+    const TempFolder folder;
+    SF_INFO format = {.samplerate = kRate, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    SNDFILE* encoder = sf_open((folder / "tone.ogg").c_str(), SFM_WRITE, &format);
+    sf_write_float(encoder, wave.data(), std::ssize(wave));
+    sf_close(encoder);
+
+    const SoundData sound = SoundData::Decode(Files::Read(folder / "tone.ogg"), "tone.ogg");
+    EXPECT_EQ(sound.channels, 2);
+    ASSERT_EQ(sound.samples.size(), wave.size());
+    for (size_t i = 0; i < wave.size(); ++i) ASSERT_NEAR(sound.samples[i] / 32768.0, wave[i], 0.3) << i;
 }
 
 TEST_F(AudioTest, ABrokenFileIsNamed) {

@@ -80,6 +80,18 @@ TEST_F(PhysicsTest, ACastSeesMovesAndResizesOfTheSameFrame) {
     Step(3);
 }
 
+TEST_F(PhysicsTest, SlantedRaysMeetAWideGroundWhereTheyShould) {
+    Place<BoxCollider>("Ground", {0, -0.5F, 0})->SetSize({400, 1, 400});
+    Random::Seed(1);
+    for (int i = 0; i < 500; ++i) {
+        const Vector3 target = (Random::InsideUnitSphere() * 150).WithY(0);
+        const Vector3 eye = target + (Random::InsideUnitSphere() * 30).WithY(Random::Range(1.0F, 20.0F));
+        const RaycastHit hit = Physics::Raycast(Ray(eye, target - eye)).value();
+        ASSERT_THAT(hit.point, IsWithin(target, 0.02F));
+        ASSERT_THAT(hit.normal, IsWithin(Vector3::Up(), 0.02F));
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReportAColliderMovedByItsTransform) {
     for (const bool hasFrozenBody : {false, true}) {
         RestartEngine();

@@ -19,6 +19,29 @@ struct ContactGatherer : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+struct Crossing {
+    btScalar fraction = 1;  // of the way; 1 is a miss
+    btVector3 normal = {0, 0, 0};
+};
+
+Crossing CrossShape(btCollisionObject& object, const btVector3& start, const btVector3& end) {
+    const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
+    btCollisionWorld::ClosestRayResultCallback hit(start, end);
+    btCollisionWorld::rayTestSingle(btTransform(unturned, start), btTransform(unturned, end), &object,
+                                    object.getCollisionShape(), object.getWorldTransform(), hit);
+    return hit.hasHit() ? Crossing{hit.m_closestHitFraction, hit.m_hitNormalWorld} : Crossing();
+}
+
+/// `CrossShape` is iterative, and off by a hand's breadth on a box as wide as a ground.
+Crossing CrossBox(const btCollisionObject& object, Vector3 extents, const btVector3& start, const btVector3& end) {
+    const btTransform& pose = object.getWorldTransform();
+    Crossing crossing;
+    btRayAabb(pose.invXform(start), pose.invXform(end), ToBullet(-extents), ToBullet(extents), crossing.fraction,
+              crossing.normal);
+    crossing.normal = pose.getBasis() * -crossing.normal;  // Bullet gives the one that points inward
+    return crossing;
+}
+
 }  // namespace
 
 ColliderProxy::ColliderProxy(btCollisionWorld& world, Collider& collider)
@@ -50,6 +73,16 @@ void ColliderProxy::Refresh() {
 void ColliderProxy::SetSolid(bool solid) {
     const int response = solid ? 0 : btCollisionObject::CF_NO_CONTACT_RESPONSE;
     m_Object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | response);
+}
+
+std::optional<RaycastHit> ColliderProxy::Cast(const Ray& ray, float length) {
+    const btVector3 start = ToBullet(ray.origin);
+    const btVector3 end = ToBullet(ray.GetPoint(length));
+    const Crossing crossing = m_Volume.kind == Volume::Kind::Box ? CrossBox(m_Object, m_Volume.extents, start, end)
+                                                                 : CrossShape(m_Object, start, end);
+    if (!(crossing.fraction > 0 && crossing.fraction < 1)) return std::nullopt;
+    const float distance = crossing.fraction * length;
+    return RaycastHit{m_Collider, ray.GetPoint(distance), FromBullet(crossing.normal), distance};
 }
 
 std::vector<Collider*> ColliderProxy::FindOverlapping() {

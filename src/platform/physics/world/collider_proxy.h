@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/physics/colliders/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/world/solver.h"
 
 namespace engine {
@@ -23,6 +23,8 @@ public:
     void Refresh();
     /// Whether rigid bodies bump into it.
     void SetSolid(bool solid);
+    /// None when the ray misses, or starts inside.
+    std::optional<RaycastHit> Cast(const Ray& ray, float length);
     /// In the order of their instance ids.
     std::vector<Collider*> FindOverlapping();
 

@@ -10,6 +10,19 @@ namespace {
 // A longer ray would lose more than a millimetre to rounding.
 constexpr float kLongestCast = 10000;
 
+/// Gathers the colliders whose bounds a ray crosses, and declines Bullet's own test of each.
+struct CollidersOnTheWay : btCollisionWorld::RayResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_collisionFilterGroup == ColliderProxy::kGroup) {
+            found.push_back(&ColliderProxy::ColliderOf(*static_cast<btCollisionObject*>(proxy->m_clientObject)));
+        }
+        return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
+
+    mutable std::vector<const Collider*> found;
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : m_Solver(std::make_unique<Solver>()) {}
@@ -43,16 +56,12 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, La
     if (length <= 0 || !end.IsFinite() || end == ray.origin) return {};
     RefreshStaleColliders();
 
-    btCollisionWorld::AllHitsRayResultCallback found(ToBullet(ray.origin), ToBullet(end));
-    found.m_collisionFilterMask = ColliderProxy::kGroup;
-    m_Solver->world.rayTest(ToBullet(ray.origin), ToBullet(end), found);
-
+    CollidersOnTheWay candidates;
+    m_Solver->world.rayTest(ToBullet(ray.origin), ToBullet(end), candidates);
     std::vector<RaycastHit> hits;
-    for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
-        Collider& collider = ColliderProxy::ColliderOf(*found.m_collisionObjects[i]);
-        const float distance = found.m_hitFractions[i] * length;
-        if (distance <= 0 || !layers.Has(collider.gameObject().GetLayer())) continue;
-        hits.push_back({collider, ray.GetPoint(distance), FromBullet(found.m_hitNormalWorld[i]), distance});
+    for (const Collider* collider : candidates.found) {
+        if (!layers.Has(collider->gameObject().GetLayer())) continue;
+        if (const auto hit = m_Colliders.at(collider->GetInstanceID())->Cast(ray, length)) hits.push_back(*hit);
     }
     return hits;
 }
