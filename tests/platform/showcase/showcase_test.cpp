@@ -1,11 +1,16 @@
+#include <csignal>
+
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/scope_exit.h"
+#include "platform/base/single.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/trigger_handler.h"
 #include "platform/scene/instantiate.h"
 #include "support/content/test_content.h"
 #include "support/render/render_test.h"
+#include "support/render/virtual_display.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -80,6 +85,30 @@ TEST_F(ShowcaseTest, ACharacterRunsAcrossTheSquareBehindSparks) {
 
     const auto onScreen = [&](Vector3 world) { return camera->WorldToScreenPoint(world); };
     EXPECT_GT(CountBrightened(calm, frame, onScreen({-0.2F, 0.3F, 0}), onScreen({0.4F, 1.2F, 0})), 50);
+}
+
+TEST_F(ShowcaseTest, RunsInAWindowAndFollowsAResize) {
+    const VirtualDisplay display;
+    const ScopeExit closeWindow([this] { ShutDownEngine(); });
+    Screen::OpenWindow("Showcase", {400, 300});
+    Screen::SetResolution(200, 150);
+    Step();
+
+    ASSERT_EQ(std::system("xdotool search --name Showcase windowmove 0 0 windowsize 800 400"), 0);
+    ASSERT_TRUE(RunUntilInRealTime([] { return Single<Window>().GetSize() == PixelSize{800, 400}; }));
+    EXPECT_EQ(Screen::GetSize(), (PixelSize{400, 200}));
+    EXPECT_THAT(Screen::FromWindowPoint({200, 100}), IsNear(100, 150));
+
+    const Vector3 tunic = camera->WorldToViewportPoint(Find("Hero").transform().TransformPoint({0, 0.95F, 0}));
+    const auto showsTunic = [&] {
+        return testing::Value(display.PixelAt(tunic.x * 800, (1 - tunic.y) * 400), IsTunicBlue());
+    };
+    EXPECT_TRUE(RunUntilInRealTime(showsTunic));
+    EXPECT_TRUE(RunUntilInRealTime([&] { return display.PixelAt(790, 390).g > 100; })) << "the new corner is drawn";
+
+    std::raise(SIGTERM);  // SDL reports it like a click on the close button
+    Step();
+    EXPECT_TRUE(Engine::Get().IsQuitRequested());
 }
 
 struct AreaLog : Component, TriggerHandler {

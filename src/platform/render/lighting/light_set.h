@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/base/math/bounds.h"
@@ -12,6 +13,10 @@ struct LightSet {
 
     /// Suns come first, then the lamps that are brightest at the object.
     static LightSet Choose(int layer, const Bounds& worldBounds);
+
+    bool HasLamps() const {
+        return std::ranges::any_of(positions, [](Vector4 position) { return position.w > 0; });
+    }
 
     int count = 0;
     std::array<Vector4, kCapacity> positions;

@@ -38,6 +38,7 @@ std::string StageCode(std::string_view stage, const ShaderVariant& variant, cons
     std::string code = Format("#version 300 es\n#define {0}\n#define SHADER_DETAIL {1}\n", stage, variant.detail);
     if (variant.isSkinned) code += Format("#define SKINNED\n#define MAX_JOINTS {0}\n", Mesh::kMaxJoints);
     if (variant.hasLightmap) code += "#define LIGHTMAP\n";
+    if (variant.hasLamps) code += "#define LAMPS\n";
     if (variant.hasCutoff) code += "#define CUTOFF\n";
     code += ShaderSource::BuiltInText("prelude.glslinc");
     code += "#line 1\n" + passCode;

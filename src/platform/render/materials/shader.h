@@ -35,6 +35,7 @@ struct ShaderVariant {
     int pass = 0;
     bool isSkinned = false;
     bool hasLightmap = false;
+    bool hasLamps = false;
     bool hasCutoff = false;
     int detail = 0;
 

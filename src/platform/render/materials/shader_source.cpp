@@ -72,6 +72,7 @@ private:
             ReadPragma(words[1], Words(words).subspan(2));
         } else if (words.size() == 2 && words[0] == "#include") {
             const std::string fileName = ReplaceAll(words[1], "\"", "");
+            m_Source.isLit |= fileName == "lighting.glslinc";
             ReadFile(ShaderSource::BuiltInText(fileName), fileName);
         } else {
             CurrentPass().code += line + "\n";

@@ -21,6 +21,7 @@ struct ShaderSource {
 
     std::string name;
     int renderQueue = RenderQueue::kOpaque;
+    bool isLit = false;  // it includes the lighting code
     std::map<std::string, std::string, std::less<>> tags;
     ShaderValues defaults;
     std::vector<Pass> passes;

@@ -51,9 +51,7 @@ void WriteEnvironment(const gl::Program& program) {
     glUniform1f(program.Location(Builtin::MipBias), -std::log2(lodBias));
 }
 
-void WriteLights(const gl::Program& program, const DrawCall& call) {
-    if (program.Location(Builtin::LightCount) < 0) return;
-    const LightSet lights = LightSet::Choose(call.layer, call.worldBounds);
+void WriteLights(const gl::Program& program, const LightSet& lights) {
     glUniform1i(program.Location(Builtin::LightCount), lights.count);
     glUniform4fv(program.Location(Builtin::LightPositions), LightSet::kCapacity, &lights.positions[0].x);
     glUniform3fv(program.Location(Builtin::LightColors), LightSet::kCapacity, &lights.colors[0].x);
@@ -138,9 +136,11 @@ void Painter::DrawPass(const DrawCall& call, const Shader* shader, int pass) con
     if (pass < 0 || pass >= shader->GetPassCount()) throw Error("shader {0} has no pass {1}", shader->GetName(), pass);
 
     UniformWriter values(call, *shader);
+    const LightSet lights = shader->GetSource().isLit ? LightSet::Choose(call.layer, call.worldBounds) : LightSet();
     const gl::Program* program = shader->GetProgram({.pass = pass,
                                                      .isSkinned = !call.joints.empty(),
                                                      .hasLightmap = LightmapOf(call) != nullptr,
+                                                     .hasLamps = lights.HasLamps(),
                                                      .hasCutoff = CutoffOf(call, values) > 0,
                                                      .detail = Single<QualitySettings>().shaderDetail});
     if (!program) {
@@ -150,7 +150,7 @@ void Painter::DrawPass(const DrawCall& call, const Shader* shader, int pass) con
     program->Use();
     WriteView(*program);
     WriteEnvironment(*program);
-    WriteLights(*program, call);
+    WriteLights(*program, lights);
     WriteObject(*program, call, values);
     values.WriteAll(*program);
 

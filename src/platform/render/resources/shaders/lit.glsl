@@ -18,13 +18,20 @@ uniform float u_MipBias;
 uniform sampler2D u_Lightmap;
 uniform vec4 u_LightmapScaleOffset;
 
+// Suns look the same when lit at each vertex, which is twice as fast where the processor does the drawing.
+#if defined(LAMPS) && SHADER_DETAIL >= 200
+#define PIXEL_LIGHTS
+#endif
+
 VARYING vec4 v_Color;
 VARYING vec2 v_UV;
 VARYING vec3 v_Position;
-VARYING vec3 v_Normal;
+VARYING vec3 v_Glow;
 #if defined(LIGHTMAP)
 VARYING vec2 v_LightmapUV;
-#elif SHADER_DETAIL < 200
+#elif defined(PIXEL_LIGHTS)
+VARYING vec3 v_Normal;
+#else
 VARYING vec3 v_Light;
 #endif
 
@@ -34,32 +41,34 @@ void main() {
     v_Color = a_Color * _Color;
     v_UV = Tiled(a_UV0, _MainTex_ST);
     v_Position = WorldPosition().xyz;
-    v_Normal = WorldNormal();
+
+    vec3 normal = WorldNormal();
+    float facing = dot(normal, normalize(u_CameraPosition - v_Position));
+    float edge = 1.0 - abs(facing);
+    v_Glow = _EmissionColor.rgb + _RimColor.rgb * edge * edge;
 #if defined(LIGHTMAP)
     v_LightmapUV = Tiled(a_UV1, u_LightmapScaleOffset);
-#elif SHADER_DETAIL < 200
-    v_Light = AmbientLight(v_Normal) + DirectLight(v_Position, v_Normal);
+#elif defined(PIXEL_LIGHTS)
+    v_Normal = normal;
+#else
+    v_Light = AmbientLight(normal) + DirectLight(v_Position, normal);
 #endif
 }
 #else
-vec3 Light(vec3 normal) {
+vec3 Light() {
 #if defined(LIGHTMAP)
     return texture(u_Lightmap, v_LightmapUV).rgb * 2.0;  // middle grey is full light
-#elif SHADER_DETAIL < 200
-    return v_Light;
-#else
+#elif defined(PIXEL_LIGHTS)
+    vec3 normal = normalize(v_Normal);
     return AmbientLight(normal) + DirectLight(v_Position, normal);
+#else
+    return v_Light;
 #endif
 }
 
 void main() {
     vec4 surface = texture(_MainTex, v_UV, u_MipBias) * v_Color;
-    vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
-    vec3 color = surface.rgb * Light(normal) + _EmissionColor.rgb;
-#if SHADER_DETAIL >= 300
-    float edge = 1.0 - abs(dot(normal, normalize(u_CameraPosition - v_Position)));
-    color += _RimColor.rgb * edge * edge;
-#endif
-    o_Color = vec4(Fogged(Grayed(color, _Gray), v_Position), surface.a);
+    vec3 color = Grayed(surface.rgb * Light() + v_Glow, _Gray);
+    o_Color = vec4(Fogged(color, v_Position), surface.a);
 }
 #endif

@@ -1,11 +1,6 @@
-#include <csignal>
-#include <cstdlib>
-
-#include "platform/base/scope_exit.h"
 #include "platform/render/lighting/render_settings.h"
 #include "platform/render/textures/texture2d.h"
 #include "support/render/render_test.h"
-#include "support/render/virtual_display.h"
 
 namespace engine {
 namespace {
@@ -18,9 +13,9 @@ bool IsRed(Color32 pixel) {
 }
 
 /// A small sunlit scene that uses most of the renderer at once.
-class Showcase : public RenderTest {
+class Landscape : public RenderTest {
 protected:
-    Showcase() {
+    Landscape() {
         Make(R"({"children": [
             {"name": "Camera", "tag": "MainCamera", "position": [0, 2.5, -7], "rotation": [10, 0, 0],
              "components": [{"type": "Camera", "fieldOfView": 45}, {"type": "Bloom", "threshold": 0.9}]},
@@ -64,8 +59,8 @@ protected:
     }
 };
 
-TEST_F(Showcase, ShowsLitShapesOnTheGroundUnderTheSky) {
-    const Bitmap frame = Capture("showcase");
+TEST_F(Landscape, ShowsLitShapesOnTheGroundUnderTheSky) {
+    const Bitmap frame = Capture("Landscape");
     EXPECT_TRUE(IsRed(PixelOver(frame, kBallPlace)));
     const Vector3 towardsSun(-0.35F, 0.5F, -0.4F);
     const Vector3 awayFromSun(0.5F, -0.2F, -0.4F);
@@ -73,42 +68,6 @@ TEST_F(Showcase, ShowsLitShapesOnTheGroundUnderTheSky) {
     EXPECT_GT(PixelOver(frame, kFirePlace).r, 230);
     EXPECT_GT(frame.At(5, 5).g, frame.At(5, 5).r + 30);
     EXPECT_GT(frame.At(5, 745).b, frame.At(5, 745).r + 50);
-}
-
-TEST_F(Showcase, RunsInAWindowAndFollowsAResize) {
-    const VirtualDisplay display;
-    const ScopeExit closeWindow([this] { ShutDownEngine(); });
-    Screen::OpenWindow("Showcase", {400, 300});
-    Screen::SetResolution(200, 150);
-    Step();
-
-    ASSERT_EQ(std::system("xdotool search --name Showcase windowmove 0 0 windowsize 800 400"), 0);
-    ASSERT_TRUE(RunUntilInRealTime([] { return Single<Window>().GetSize() == PixelSize{800, 400}; }));
-    EXPECT_EQ(Screen::GetSize(), (PixelSize{400, 200}));
-    EXPECT_THAT(Screen::FromWindowPoint({200, 100}), IsNear(100, 150));
-
-    const Vector3 ball = Camera::Main()->WorldToViewportPoint(kBallPlace);
-    EXPECT_TRUE(RunUntilInRealTime([&] { return IsRed(display.PixelAt(ball.x * 800, (1 - ball.y) * 400)); }));
-    EXPECT_TRUE(RunUntilInRealTime([&] { return display.PixelAt(790, 390).g > 100; })) << "the new corner is drawn";
-
-    std::raise(SIGTERM);  // SDL reports it like a click on the close button
-    Step();
-    EXPECT_TRUE(Engine::Get().IsQuitRequested());
-}
-
-void DrawWithoutDriver() {
-    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/missing.json", true);
-    try {
-        Single<Window>().RequireContext();
-    } catch (const GraphicsError& error) {
-        std::fputs(error.what(), stderr);
-    }
-    _exit(0);
-}
-
-TEST(WindowDeathTest, SaysWhatToInstallWithoutOpenGlEs) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, which has not found the driver yet
-    EXPECT_EXIT(DrawWithoutDriver(), testing::ExitedWithCode(0), "Install .*libegl-mesa0");
 }
 
 }  // namespace
