@@ -18,6 +18,11 @@ void RequireFinite(const RectTransform& rect, std::initializer_list<Vector2> val
 
 }  // namespace
 
+EnumNames NamesOf(RectEdge) {
+    using enum RectEdge;
+    return {{"Left", Left}, {"Right", Right}, {"Top", Top}, {"Bottom", Bottom}};
+}
+
 void RectTransform::Describe(Fields<RectTransform>& fields) {
     fields.Include<Transform>()
         .Add("anchorMin", &RectTransform::m_AnchorMin)

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/rect/anchors.h"
 #include "platform/ui/rect/rect_offset.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 enum class RectEdge { Left, Right, Top, Bottom };
+
+EnumNames NamesOf(RectEdge);
 
 /// A transform with a rectangle that hangs on its parent's. Y is up, and the local origin is the pivot. All values
 /// agree with one another at once, on inactive objects too. Setters throw on a value that is not finite.
