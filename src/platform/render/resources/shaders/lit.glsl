@@ -18,7 +18,7 @@ uniform float u_MipBias;
 uniform sampler2D u_Lightmap;
 uniform vec4 u_LightmapScaleOffset;
 
-// Suns look the same when lit at each vertex, which is twice as fast where the processor does the drawing.
+// Suns look the same when lit at each vertex, which spares work where the processor does the drawing.
 #if defined(LAMPS) && SHADER_DETAIL >= 200
 #define PIXEL_LIGHTS
 #endif
