@@ -1,0 +1,91 @@
+#include "core/bundles/asset_bundle_download.h"
+
+#include "core/bundles/asset_bundle_module.h"
+#include "launch/download/http_downloader.h"
+#include "launch/update/resource_update_module.h"
+#include "platform/assets/bundle_names.h"
+
+using namespace engine;
+using KavoGame::Network::HttpDownloader;
+
+namespace {
+
+bool HoldsManifest(const Bytes& bytes) {
+    const auto bundle = AssetBundle::LoadFromMemory(bytes);
+    if (!bundle) return false;
+    const bool holdsManifest = static_cast<bool>(bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName));
+    bundle->Unload(true);
+    return holdsManifest;
+}
+
+}  // namespace
+
+AssetBundleDownload::AssetBundleDownload(std::string bundleName, DownloadCallBack callback,
+                                         AssetBundleLoadCallBack loadCallback)
+    : name(std::move(bundleName)), url(AssetBundleModule::BaseDownloadingURL) {
+    AddCallBack(std::move(callback), std::move(loadCallback));
+    Start();
+}
+
+void AssetBundleDownload::AddCallBack(DownloadCallBack callback, AssetBundleLoadCallBack loadCallback) {
+    if (callback) m_kCallBack.push_back(std::move(callback));
+    if (loadCallback) m_kLoadCallBack.push_back(std::move(loadCallback));
+}
+
+void AssetBundleDownload::Start() {
+    m_IsUnstored = false;
+    m_download = std::make_shared<HttpDownloader>(std::vector{url});
+    m_Transfer = AssetBundleModule::GetInst()->StartRoutine(m_download->Download(name));
+}
+
+bool AssetBundleDownload::IsDone() const {
+    return m_download && m_download->isDone;
+}
+
+float AssetBundleDownload::GetProgress() const {
+    return m_download ? m_download->progress : 0;
+}
+
+bool AssetBundleDownload::IsManifest() const {
+    return name == BundleNames::kPlatform;
+}
+
+bool AssetBundleDownload::IsGenuine(const Bytes& bytes) const {
+    const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
+    if (listed && !listed->Matches(bytes)) return false;
+    return IsManifest() ? HoldsManifest(bytes) : listed != nullptr;
+}
+
+bool AssetBundleDownload::OnFinish() {
+    if (!m_download->error.empty()) return false;
+    m_IsUnstored = true;
+    if (!IsGenuine(m_download->bytes)) {
+        Log::Error("[AssetBundleDownload]{0}{1} is not the file that the server lists", url, name);
+        return false;
+    }
+
+    if (IsManifest()) {
+        StoreAndOpenManifest(m_download->bytes);
+    } else {
+        ResourceUpdateModule::SaveBytesToFile(name, m_download->bytes);
+    }
+    m_IsUnstored = false;
+    return true;
+}
+
+void AssetBundleDownload::StoreAndOpenManifest(const Bytes& bytes) {
+    const std::string storedName = ResourceUpdateModule::SaveNetAssetBundleManifestToCache(bytes);
+    const auto tellAll = [callbacks = m_kLoadCallBack](LoadedAB& bundle) {
+        for (const auto& callback : callbacks) RunGuarded("[AssetBundleDownload]", [&] { callback(bundle); });
+    };
+    for (const DownloadCallBack& open : m_kCallBack) open(storedName, "", LoadedABType::RESIDENT, tellAll);
+}
+
+void AssetBundleDownload::Retry() {
+    if (IsDone() && (m_IsUnstored || !m_download->error.empty())) Start();
+}
+
+void AssetBundleDownload::Clear() {
+    m_Transfer.Stop();
+    m_download.reset();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/bundles/loaded_ab.h"
+
+namespace KavoGame::Network {
+class HttpDownloader;
+}
+
+/// Opens a stored bundle: its name, referrer, lifetime and who to tell.
+using DownloadCallBack = std::function<void(const std::string&, const std::string&, LoadedABType, AssetBundleLoadCallBack)>;
+
+/// One bundle being fetched from the download address. Only the manifest is opened afterwards, so only its callbacks
+/// ever run.
+class AssetBundleDownload {
+public:
+    /// The transfer starts at once.
+    AssetBundleDownload(std::string bundleName, DownloadCallBack callback, AssetBundleLoadCallBack loadCallback);
+
+    /// Either may be none.
+    void AddCallBack(DownloadCallBack callback, AssetBundleLoadCallBack loadCallback);
+    /// Also after a failure.
+    bool IsDone() const;
+    float GetProgress() const;
+
+    /// Checks the bytes and stores them. False when the transfer failed or they are not what the server lists.
+    bool OnFinish();
+    /// Starts again, if it has failed.
+    void Retry();
+    /// Gives the transfer up.
+    void Clear();
+
+    const std::string name;
+
+private:
+    void Start();
+    bool IsManifest() const;
+    bool IsGenuine(const Bytes& bytes) const;
+    void StoreAndOpenManifest(const Bytes& bytes);
+
+    std::string url;
+    std::shared_ptr<KavoGame::Network::HttpDownloader> m_download;
+    RoutineHandle m_Transfer;
+    bool m_IsUnstored = false;  // the bytes came, but were refused or could not be written
+    std::vector<DownloadCallBack> m_kCallBack;
+    std::vector<AssetBundleLoadCallBack> m_kLoadCallBack;
+};

@@ -1,0 +1,91 @@
+// The bundles that stay open from start-up on.
+#include <algorithm>
+
+#include "core/bundles/asset_bundle_module.h"
+#include "core/bundles/resource_manager.h"
+#include "platform/assets/bundle_names.h"
+#include "platform/base/strings.h"
+#include "services/tables/json_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTemplateTable = "client/PrefabDict";
+constexpr const char* kTextTablesStem = "lua_config_string";
+constexpr std::array kOtherTableStems = {"lua_config_client", "lua_config_normal", "lua_config_proto", "lua_config_ui"};
+
+/// Counts the answers that a routine still waits for. They may come after the routine was stopped.
+class Answers {
+public:
+    AssetBundleModule::Done ExpectOne() {
+        ++*m_Missing;
+        return [missing = m_Missing] { --*missing; };
+    }
+    Wait WaitForAll() const {
+        return WaitUntil([this] { return *m_Missing == 0; });
+    }
+
+private:
+    std::shared_ptr<int> m_Missing = std::make_shared<int>(0);
+};
+
+}  // namespace
+
+Routine AssetBundleModule::PreloadOnStart(Done callback) {
+    Answers answers;
+    StartRoutine(PreloadLua(answers.ExpectOne()));
+    PreloadShader(answers.ExpectOne());
+    StartRoutine(PreloadConfig(answers.ExpectOne()));
+    PreloadSE(answers.ExpectOne());
+    co_await answers.WaitForAll();
+    if (callback) callback();
+}
+
+Routine AssetBundleModule::PreloadLua(Done callback) {
+    Answers answers;
+    for (const std::string& name : AssetBundleManifestObject->GetAllAssetBundles()) {
+        if (Contains(name, "lua") && !Contains(name, "lua_config")) PreloadResident(name, answers.ExpectOne());
+    }
+    co_await answers.WaitForAll();
+    callback();
+}
+
+void AssetBundleModule::PreloadShader(Done callback) {
+    PreloadResident(BundleNames::Full("shader"), std::move(callback));
+}
+
+void AssetBundleModule::PreloadSE(Done callback) {
+    PreloadResident(BundleNames::Full("se"), std::move(callback));
+}
+
+Routine AssetBundleModule::PreloadConfig(Done callback) {
+    for (const std::string stem : kOtherTableStems) co_await PreloadTables(stem);
+    LoadPrefabDict();
+    GetLanguageGameSetting();
+    const std::string textTables = kTextTablesStem;
+    co_await PreloadTables(textTables);
+    callback();
+}
+
+Routine AssetBundleModule::PreloadTables(std::string stem) {
+    Answers answers;
+    PreloadResident(BundleNames::Full(stem), answers.ExpectOne());
+    co_await answers.WaitForAll();
+}
+
+void AssetBundleModule::PreloadResident(const std::string& bundleName, Done callback) {
+    // A game without sound effects or shaders of its own has no such bundle, and must still start.
+    if (std::ranges::count(AssetBundleManifestObject->GetAllAssetBundles(), RemapVariantName(bundleName)) == 0) {
+        Log::Warning("[PreloadOnStart]the manifest lists no {0}", bundleName);
+        callback();
+        return;
+    }
+    LoadAssetBundleAsync(bundleName, {}, LoadedABType::RESIDENT, [callback](const Ref<Object>&) { callback(); });
+}
+
+void AssetBundleModule::LoadPrefabDict() {
+    const std::string text = OrvoFramework::ResourceManager::LoadConfig(kTemplateTable).value_or("");
+    m_PrefabDict.clear();
+    RunGuarded(kTemplateTable, [&] { JsonManager::Deserialize(text, kTemplateTable).get_to(m_PrefabDict); });
+}

@@ -1,0 +1,162 @@
+#include "core/bundles/resource_manager.h"
+
+#include "core/bundles/asset_bundle_module.h"
+#include "core/bundles/prefab_loads.h"
+#include "core/pools/pool_module.h"
+#include "core/script_traceback.h"
+#include "launch/update/bundle_load_manager.h"
+#include "platform/base/strings.h"
+#include "platform/render/textures/sprite.h"
+#include "services/my_component_ctrl.h"
+
+using namespace engine;
+using GameBase::PoolModule;
+
+namespace OrvoFramework {
+namespace {
+
+const RegisterComponent<ResourceManager> kResourceManagerType("ResourceManager");
+
+constexpr const char* kTableExtension = ".json";
+
+/// The loads of one template that have not been released.
+struct PreloadCount {
+    int count = 0;
+    bool isPool = false;
+};
+
+std::map<std::string, PreloadCount> m_kPreloadDict;
+const ClassState kPreloadState(m_kPreloadDict);
+
+/// Panels are not counted.
+bool IsPanel(std::string_view name) {
+    return Contains(name, "_Panel");
+}
+
+}  // namespace
+
+Ref<ResourceManager> ResourceManager::m_instance;
+const ClassState ResourceManager::kClassState(m_instance);
+
+Ref<ResourceManager> ResourceManager::GetInst(const Ref<GameObject>& root) {
+    if (!m_instance) m_instance = MyComponentCtrl::Attach<ResourceManager>("_ResourceManager", false, root, true, true);
+    return m_instance;
+}
+
+void ResourceManager::Reset() {
+    Single<PrefabLoads>().Reset();
+    m_kPreloadDict.clear();
+}
+
+void ResourceManager::LoadResource(std::function<void()> onReady) {
+    Log::Info("[ResMgr] Init ab system.");
+    if (ResourceLoadOk) {
+        if (onReady) onReady();
+        return;
+    }
+    if (std::exchange(ResourceLoading, true)) return;
+
+    BundleLoadManager::GetInst()->ABLoadMgrInit([self = Ref(this), onReady] {
+        self->ResourceLoadOk = true;
+        self->ResourceLoading = false;
+        RunGuarded("LoadUIConfig", [] { UIAssetTables::Instance().LoadUIConfig(); });
+        if (onReady) onReady();
+    });
+}
+
+int ResourceManager::LoadPrefabAsync(const std::string& assetName, PrefabCallBack callback) {
+    if (!IsPanel(assetName)) ++m_kPreloadDict[assetName].count;
+    return Single<PrefabLoads>().Start(assetName, std::move(callback));
+}
+
+Ref<GameObject> ResourceManager::LoadPrefabSync(const std::string& assetName) {
+    return AssetBundleModule::GetInst()->LoadPrefabSync(assetName);
+}
+
+int ResourceManager::LoadPrefabAsyncAndCreatePool(const std::string& prefabName, PoolCallBack callback,
+                                                  PoolRootType rootType) {
+    PreloadCount& record = m_kPreloadDict[prefabName];
+    ++record.count;
+    record.isPool = true;
+    return Single<PrefabLoads>().Start(prefabName, [prefabName, callback, rootType](const Ref<GameObject>&) {
+        const auto pool = AssetBundleModule::GetInst()->PreloadPrefabSync(prefabName, rootType);
+        if (callback) callback(pool);
+    });
+}
+
+void ResourceManager::CloseCallBack(int id) {
+    Single<PrefabLoads>().CloseCallBack(id);
+}
+
+void ResourceManager::ReleaseResource(const std::string& prefabName) {
+    const auto record = m_kPreloadDict.find(prefabName);
+    if (record == m_kPreloadDict.end() && !IsPanel(prefabName)) {
+        Log::Error("[ReleaseResource]not preload this assetbundle:{0}", prefabName);
+        LogScriptTraceback(LogLevel::Warning);
+        return;
+    }
+    if (record != m_kPreloadDict.end() && --record->second.count == 0) {
+        const bool hasPool = record->second.isPool;
+        m_kPreloadDict.erase(record);
+        if (hasPool) PoolModule::Instance()->Clear(true, prefabName);
+    }
+    Single<PrefabLoads>().Release(prefabName);
+}
+
+void ResourceManager::PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs,
+                                             const PoolCallBack& callback) {
+    for (const auto& [name, rootType] : prefabs) LoadPrefabAsyncAndCreatePool(name, callback, rootType);
+}
+
+void ResourceManager::ClearPoolByList(std::vector<std::string> prefabNames) {
+    std::erase_if(prefabNames, [](const std::string& name) { return !PoolModule::Instance()->CheckPoolExist(name); });
+    for (const std::string& name : prefabNames) ReleaseResource(name);
+}
+
+void ResourceManager::Print() {
+    for (const auto& [name, record] : m_kPreloadDict) Log::Info("[m_kPreloadDict]{0}", name);
+}
+
+std::optional<std::string> ResourceManager::LoadConfig(const std::string& configName) {
+    const auto module = AssetBundleModule::GetInst();
+    return module ? module->LoadConfigString(configName, kTableExtension) : std::string();
+}
+
+std::optional<Bytes> ResourceManager::LoadConfigBytes(const std::string& configName) {
+    return LoadFile(configName, kTableExtension);
+}
+
+std::optional<Bytes> ResourceManager::LoadFile(const std::string& fileName, const std::string& ext) {
+    const auto module = AssetBundleModule::GetInst();
+    return module ? module->LoadConfigBytes(fileName, ext) : std::nullopt;
+}
+
+std::optional<Bytes> ResourceManager::LoadLuaFile(const std::string& fileName) {
+    const auto module = AssetBundleModule::GetInst();
+    return module ? module->LoadLua(fileName) : std::nullopt;
+}
+
+std::string ResourceManager::GetConfigVariantName() {
+    const auto module = AssetBundleModule::GetInst();
+    return module ? module->GetConfigVariantName() : std::string();
+}
+
+std::string ResourceManager::GetDefaultConfigPath(const std::string& configName) {
+    const std::vector<std::string> parts = Split(configName, '/');
+    if (parts.size() < 2) throw Error("the table name \"{0}\" has no folder", configName);
+    return Format("{0}/{1}/{2}", parts[0], GetConfigVariantName(), parts[1]);
+}
+
+bool ResourceManager::CheckAndListenLoadFinish(std::function<void()> act) {
+    const auto module = AssetBundleModule::GetInst();
+    return module && module->CheckAndListenLoadFinish(std::move(act));
+}
+
+Ref<Sprite> ResourceManager::LoadSpriteFromResources(std::string_view atlasPath, std::string_view spriteName) {
+    for (const Ref<Sprite>& sprite : Resources::LoadAll<Sprite>(atlasPath)) {
+        if (sprite->GetName() == spriteName) return sprite;
+    }
+    return nullptr;
+}
+
+}  // namespace OrvoFramework

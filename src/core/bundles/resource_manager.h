@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "core/bundles/bundle_hooks.h"
+#include "platform/assets/resources.h"
+#include "platform/scene/common.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace OrvoFramework {
+
+/// What scripts and components ask for resources: it starts the bundle system, loads and counts templates, and reads
+/// tables, scripts and packaged resources. The bundle work is `AssetBundleModule`'s.
+///
+/// An asynchronous load gives an id for `CloseCallBack`; a template at hand is answered before that id is returned.
+/// Every load wants one `ReleaseResource`, cancelled or not.
+class ResourceManager : public Component {
+public:
+    using PrefabCallBack = std::function<void(Ref<GameObject>)>;
+    using PoolCallBack = std::function<void(GameBase::PoolPtr)>;
+    using ActorCallBack = std::function<void(Ref<Component>)>;
+
+    static Ref<ResourceManager> GetInst(const Ref<GameObject>& root = nullptr);
+    /// Forgets all callback ids and load counts.
+    static void Reset();
+
+    /// Starts the bundle system, or calls back at once when it is up. While a start is under way the call is dropped.
+    void LoadResource(std::function<void()> onReady);
+    bool ResourceLoadOk = false;
+    bool ResourceLoading = false;
+
+    // Templates.
+
+    static int LoadPrefabAsync(const std::string& assetName, PrefabCallBack callback);
+    /// From an open bundle; it is not counted and holds nothing.
+    static Ref<GameObject> LoadPrefabSync(const std::string& assetName);
+    static int LoadPrefabAsyncAndCreatePool(const std::string& prefabName, PoolCallBack callback,
+                                            PoolRootType rootType = PoolRootType::OTHER);
+    static void CloseCallBack(int id);
+    /// The last release of a template also clears its pool.
+    static void ReleaseResource(const std::string& prefabName);
+
+    /// The callback runs once for each template.
+    void PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs, const PoolCallBack& callback);
+    /// Releases those of the templates that have a pool.
+    void ClearPoolByList(std::vector<std::string> prefabNames);
+    void Print();
+    static void PreloadLog() {}
+
+    // Battle actors. The direction lies in the ground plane, and the scale is in percent.
+
+    static Ref<Component> LoadPrefabSyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY,
+                                                           float posZ, float dirX, float dirY,
+                                                           const std::string& prefabName, int modelScale);
+    static int LoadPrefabAsyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY, float posZ,
+                                                 float dirX, float dirY, const std::string& prefabName, int modelScale,
+                                                 ActorCallBack callback);
+
+    // Tables, such as "normal/BadWords", and scripts. The manifest decides which tables have variants, so the three
+    // forms read alike.
+
+    static std::optional<std::string> LoadConfig(const std::string& configName);
+    static std::optional<std::string> LoadMultiVersionConfig(const std::string& name) { return LoadConfig(name); }
+    static std::optional<std::string> LoadMultiLngConfig(const std::string& name) { return LoadConfig(name); }
+    static std::optional<Bytes> LoadConfigBytes(const std::string& configName);
+    static std::optional<Bytes> LoadMultiVersionConfigBytes(const std::string& name) { return LoadConfigBytes(name); }
+    static std::optional<Bytes> LoadMultiLngConfigBytes(const std::string& name) { return LoadConfigBytes(name); }
+    static std::optional<Bytes> LoadFile(const std::string& fileName, const std::string& ext);
+    static std::optional<Bytes> LoadLuaFile(const std::string& fileName);
+    static std::string GetConfigVariantName();
+    /// "string/Common" gives "string/VARIANT/Common".
+    static std::string GetDefaultConfigPath(const std::string& configName);
+    static bool CheckAndListenLoadFinish(std::function<void()> act);
+
+    // Resources inside the package.
+
+    template <class T>
+    static Ref<T> LoadFromLocalRes(std::string_view path) {
+        return engine::Resources::Load<T>(path);
+    }
+    template <class T>
+    static Ref<T> LoadAllFromLocalRes(std::string_view path, int index) {
+        const std::vector<Ref<T>> all = engine::Resources::LoadAll<T>(path);
+        return index >= 0 && index < std::ssize(all) ? all[index] : nullptr;
+    }
+    static Ref<GameObject> LoadPrefabFromResource(std::string_view path) { return LoadFromLocalRes<GameObject>(path); }
+    static Ref<engine::Sprite> LoadSpriteFromResources(std::string_view atlasPath, std::string_view spriteName);
+
+private:
+    static Ref<ResourceManager> m_instance;
+    static const engine::ClassState kClassState;
+};
+
+}  // namespace OrvoFramework

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/scene/common.h"
+
+namespace KavoGame::Network {
+
+/// Fetches one file at a time from a queue of mirrors, with five tries on each. A mirror that fails goes to the back,
+/// so the next file starts with one that works.
+class HttpDownloader {
+public:
+    explicit HttpDownloader(const std::vector<std::string>& urls) : _urls(urls.begin(), urls.end()) {}
+
+    /// Fetches a mirror's address + `file`. The downloader must outlive the routine.
+    Routine Download(std::string file);
+
+    Bytes bytes;
+    /// The last try's failure; empty while a try runs and after success.
+    std::string error;
+    /// Set on success, or once every mirror has failed.
+    bool isDone = false;
+    float progress = 0;
+
+private:
+    Routine TryMirror(std::string address);
+    Routine TryOnce(std::string address);
+
+    std::deque<std::string> _urls;
+};
+
+}  // namespace KavoGame::Network

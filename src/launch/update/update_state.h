@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+
+#include "launch/update/asset_bundle_md5.h"
+#include "platform/assets/asset_bundle_manifest.h"
+
+/// Where the newest client is: in the package (S), in the download folder (D), or on the server.
+enum class ClientVersionNewType { None, SPathNew, DPathNew, ServerNew_SPath, ServerNew_DPath };
+
+inline EnumNames NamesOf(ClientVersionNewType) {
+    using enum ClientVersionNewType;
+    return {{"None", None}, {"SPathNew", SPathNew}, {"DPathNew", DPathNew}, {"ServerNew_SPath", ServerNew_SPath},
+            {"ServerNew_DPath", ServerNew_DPath}};
+}
+
+/// What the hot update has found out. A `Single`, because every bundle opened in the game is located with it, long
+/// after the update screen has gone.
+struct UpdateState {
+    ClientVersionNewType m_ClientVersionType = ClientVersionNewType::None;
+    /// The base address of patches.
+    std::string Url;
+
+    Ref<engine::AssetBundleManifest> m_SPathABManifest;
+    Ref<engine::AssetBundleManifest> m_DPathABManifest;
+    /// A downloaded manifest waits to take the old one's place.
+    bool m_NeedRefreshDPathBundleManifestFile = false;
+
+    FileList m_ABFileList_Server;
+    std::set<std::string> m_LoadFromSPathABFileList;
+    std::set<std::string> m_LoadFromDPathABFileList;
+};
