@@ -64,7 +64,9 @@ const Texts kTraditionalChinese = {
 };
 
 const Texts kEnglish = {
-    {101, "The client version number does not match or the channel number is not found:\n Url[{0}]\nClient.version[{1}],Channel[{2}]"},
+    {101,
+     "The client version number does not match or the channel number is not found:\n "
+     "Url[{0}]\nClient.version[{1}],Channel[{2}]"},
     {102, "No Internet connection! Please check your network settings."},
     {103, "Failed to load the server list. Please try again!"},
     {104, "Connecting..."},
@@ -76,7 +78,9 @@ const Texts kEnglish = {
     {110, "Clear local cache or not?"},
     {201, "Updating resource file..."},
     {202, "Updating configuration file ({0})"},
-    {203, "The first time you enter the game you need to generate a local cache, it will take some time, please be patient."},
+    {203,
+     "The first time you enter the game you need to generate a local cache, it will take some time, please be "
+     "patient."},
     {204, "Get the difference file list..."},
     {205, "Loading..."},
     {206, "First time entering game, unzipping files, this process will take a while, please be patient..."},
@@ -86,7 +90,9 @@ const Texts kEnglish = {
     {210, "Other\nDownloads"},
     {301, "{0:0.00}MB file need to be updated\nplease make sure to have WIFI"},
     {302, "Mandatory update notification"},
-    {303, "The current version is out of date, please update the newest version.\nCurrent client version [{0}],server version [{1}-{2}]"},
+    {303,
+     "The current version is out of date, please update the newest version.\nCurrent client version [{0}],server "
+     "version [{1}-{2}]"},
     {304, "UPDATE"},
 };
 
@@ -118,7 +124,9 @@ const Texts kThai = {
 };
 
 const Texts kVietnamese = {
-    {101, "Mã số phiên bản Client không phù hợp hoặc không tìm thấy mã số kênh:\n Url[{0}]\nClient.version[{1}],Channel[{2}]"},
+    {101,
+     "Mã số phiên bản Client không phù hợp hoặc không tìm thấy mã số kênh:\n "
+     "Url[{0}]\nClient.version[{1}],Channel[{2}]"},
     {102, "Hiện không có kết nối mạng, vui lòng kiểm tra cài đặt mạng!"},
     {103, "Tải danh sách server thất bại, vui lòng thử lại!"},
     {104, "Đang kết nối server…"},
@@ -140,12 +148,14 @@ const Texts kVietnamese = {
     {210, "Cách tải khác"},
     {301, "Phát hiện {0:0.00}MB bản patch cập nhật\nXin tải bằng WIFI!"},
     {302, "Thông báo bắt buộc cập nhật"},
-    {303, "Phiên bản client của bạn đã quá cũ, xin cập nhật phiên bản mới!\nMã số phiên bản client hiện tại [{0}], mã số phiên bản server [{1}-{2}]"},
+    {303,
+     "Phiên bản client của bạn đã quá cũ, xin cập nhật phiên bản mới!\nMã số phiên bản client hiện tại [{0}], mã số "
+     "phiên bản server [{1}-{2}]"},
     {304, "Cập nhật"},
 };
 
 const std::map<std::string, const Texts*> LanguageDict = {
-    {"cn", &kSimplifiedChinese},    {"tw", &kTraditionalChinese},    {"en", &kEnglish},    {"th", &kThai},    {"vi", &kVietnamese},
+    {"cn", &kSimplifiedChinese}, {"tw", &kTraditionalChinese}, {"en", &kEnglish}, {"th", &kThai}, {"vi", &kVietnamese},
 };
 
 const Texts& TextsOf(const std::string& variant) {

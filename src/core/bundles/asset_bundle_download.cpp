@@ -13,7 +13,8 @@ namespace {
 bool HoldsManifest(const Bytes& bytes) {
     const auto bundle = AssetBundle::LoadFromMemory(bytes);
     if (!bundle) return false;
-    const bool holdsManifest = static_cast<bool>(bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName));
+    const bool holdsManifest =
+        static_cast<bool>(bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName));
     bundle->Unload(true);
     return holdsManifest;
 }

@@ -7,7 +7,8 @@ class HttpDownloader;
 }
 
 /// Opens a stored bundle: its name, referrer, lifetime and who to tell.
-using DownloadCallBack = std::function<void(const std::string&, const std::string&, LoadedABType, AssetBundleLoadCallBack)>;
+using DownloadCallBack =
+    std::function<void(const std::string&, const std::string&, LoadedABType, AssetBundleLoadCallBack)>;
 
 /// One bundle being fetched from the download address. Only the manifest is opened afterwards, so only its callbacks
 /// ever run.

@@ -36,7 +36,8 @@ void AssetBundleModule::Initialize() {
     instance->ChooseVariants();
 
     const auto& hasHighMemory = Single<BundleHooks>().hasHighMemory;
-    ReleaseMode = hasHighMemory && hasHighMemory() ? AssetBundleReleaseMode::DELAY : AssetBundleReleaseMode::IMMEDIATELY;
+    ReleaseMode =
+        hasHighMemory && hasHighMemory() ? AssetBundleReleaseMode::DELAY : AssetBundleReleaseMode::IMMEDIATELY;
 
     if (!instance->AssetBundleManifestObject) {
         // A downloaded manifest is stored only while the server counts as newer.
@@ -56,7 +57,8 @@ void AssetBundleModule::ChooseVariants() {
 }
 
 void AssetBundleModule::OnLoadManifestAsset(LoadedAB& bundle) {
-    SetAssetBundleManifestObject(bundle.GetAsset(std::string(AssetBundleManifest::kAssetName)).As<AssetBundleManifest>());
+    SetAssetBundleManifestObject(
+        bundle.GetAsset(std::string(AssetBundleManifest::kAssetName)).As<AssetBundleManifest>());
 }
 
 void AssetBundleModule::SetAssetBundleManifestObject(const Ref<AssetBundleManifest>& manifest) {
@@ -114,7 +116,8 @@ size_t AssetBundleModule::FitOf(std::string_view variant) const {
 }
 
 std::string AssetBundleModule::RemapVariantName(const std::string& assetBundleName) {
-    if (const auto known = m_BundleToVariant.find(assetBundleName); known != m_BundleToVariant.end()) return known->second;
+    if (const auto known = m_BundleToVariant.find(assetBundleName); known != m_BundleToVariant.end())
+        return known->second;
 
     const std::string lower = ToLower(assetBundleName);
     const size_t baseLength = assetBundleName.ends_with(BundleNames::kSuffix) ? lower.size() : lower.rfind('.');
@@ -132,7 +135,9 @@ std::string AssetBundleModule::RemapVariantName(const std::string& assetBundleNa
     if (!best) return lower;
 
     if (bestFit == kSlotCount) {
-        Log::Error("[RemapVariantName]Ambigious asset bundle variant chosen because there was no matching active variant: {0}", *best);
+        Log::Error(
+            "[RemapVariantName]Ambigious asset bundle variant chosen because there was no matching active variant: {0}",
+            *best);
     }
     return m_BundleToVariant[assetBundleName] = *best;
 }

@@ -74,7 +74,8 @@ public:
     /// assets will survive its unloading.
     void LoadAssetBundleAsync(const std::string& bundleName, const std::string& assetName, LoadedABType type,
                               AssetLoadCallBack action, const std::string& referenceKey = {},
-                              engine::ObjectKind kind = engine::ObjectKind::Of<engine::Object>(), bool unloadMode = true);
+                              engine::ObjectKind kind = engine::ObjectKind::Of<engine::Object>(),
+                              bool unloadMode = true);
     /// From a bundle that is open already. A key that is not empty becomes a referrer.
     Ref<engine::Object> LoadAssetBundleSync(const std::string& bundleName, const std::string& assetName,
                                             const std::string& referenceKey = {});
@@ -126,7 +127,9 @@ public:
     std::optional<Bytes> LoadConfigFile(std::string_view file, std::string_view ext, std::string_view postfix = {});
     std::optional<std::string> LoadStringFromConfigFile(std::string_view file, std::string_view ext);
     std::optional<Bytes> LoadConfig(const std::string& name, std::string_view ext);
-    std::optional<Bytes> LoadConfigBytes(const std::string& name, std::string_view ext) { return LoadConfig(name, ext); }
+    std::optional<Bytes> LoadConfigBytes(const std::string& name, std::string_view ext) {
+        return LoadConfig(name, ext);
+    }
     std::optional<std::string> LoadConfigString(const std::string& name, std::string_view ext);
     std::optional<Bytes> LoadLua(std::string_view file);
 
@@ -167,7 +170,8 @@ private:
     void OnLoadManifestAsset(LoadedAB& bundle);
     size_t FitOf(std::string_view variant) const;
     void LoadDependencies(const std::string& bundleName);
-    void LoadAssetFrom(LoadedAB& bundle, const std::string& assetName, AssetLoadCallBack action, engine::ObjectKind kind);
+    void LoadAssetFrom(LoadedAB& bundle, const std::string& assetName, AssetLoadCallBack action,
+                       engine::ObjectKind kind);
     std::shared_ptr<LoadedAB> FindOpen(const std::string& bundleName) const;
     AssetBundleLoad* FindPendingOpen(const std::string& bundleName) const;
     /// None, after logging, for an unknown template.

@@ -38,7 +38,8 @@ void AssetBundleModule::LoadAssetBundle(const std::string& bundleName, const std
         if (callback) callback(*open);
     } else {
         LoadDependencies(bundleName);
-        m_AssetBundleLoadList.push_back(std::make_shared<AssetBundleLoad>(bundleName, referrer, type, std::move(callback)));
+        m_AssetBundleLoadList.push_back(
+            std::make_shared<AssetBundleLoad>(bundleName, referrer, type, std::move(callback)));
     }
 }
 
@@ -83,7 +84,8 @@ Ref<Object> AssetBundleModule::LoadAssetBundleSync(const std::string& bundleName
                                                    const std::string& referenceKey) {
     const std::string variantName = RemapVariantName(bundleName);
     if (const auto bundle = GetLoadedAssetBundle(variantName, referenceKey)) return bundle->GetAsset(assetName);
-    if (!IsResetting) Log::Error("[LoadAssetBundleSync]must preload before use this method:{0},{1}", variantName, assetName);
+    if (!IsResetting)
+        Log::Error("[LoadAssetBundleSync]must preload before use this method:{0},{1}", variantName, assetName);
     LogScriptTraceback(LogLevel::Warning);
     return nullptr;
 }

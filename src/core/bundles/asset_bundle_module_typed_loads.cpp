@@ -66,7 +66,8 @@ void AssetBundleModule::LoadSprite(UIConfigTypeEnum type, int id, std::function<
         if (!sprite) Log::Error("[LoadSprite] sprite load error:{0},{1}", bundleName, row->AssetName);
         if (callback) callback(sprite);
     };
-    LoadAssetBundleAsync(bundleName, row->AssetName, RELEASE_ROOT_ON_CHANGE_SCENE, answer, {}, ObjectKind::Of<Sprite>(), unloadMode);
+    LoadAssetBundleAsync(bundleName, row->AssetName, RELEASE_ROOT_ON_CHANGE_SCENE, answer, {}, ObjectKind::Of<Sprite>(),
+                         unloadMode);
 }
 
 Ref<AudioClip> AssetBundleModule::LoadSE(const std::string& name) {

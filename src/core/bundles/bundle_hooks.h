@@ -28,6 +28,5 @@ struct BundleHooks {
     /// Lets the object's timeline player, if it has one, create its effect pools.
     std::function<void(GameObject&)> preloadTimeline;
     /// Finds or adds the actor controller, lets it release to the pool, and initialises it.
-    std::function<Ref<Component>(GameObject&, const GameBase::PoolPtr& pool, int formationID, int forceID)>
-        setUpActor;
+    std::function<Ref<Component>(GameObject&, const GameBase::PoolPtr& pool, int formationID, int forceID)> setUpActor;
 };

@@ -4,8 +4,8 @@
 #include "core/script_traceback.h"
 
 using namespace engine;
-using GameBase::PoolModule;
 using GameBase::GameObjectPool;
+using GameBase::PoolModule;
 
 namespace OrvoFramework {
 namespace {
@@ -27,7 +27,8 @@ Ref<Component> SpawnActor(const std::shared_ptr<GameObjectPool>& pool, const Act
         return nullptr;
     }
     const auto& setUpActor = Single<BundleHooks>().setUpActor;
-    const Ref<GameObject> object = setUpActor ? pool->Spawn(order.position, Quaternion::LookRotation(order.direction)) : nullptr;
+    const Ref<GameObject> object =
+        setUpActor ? pool->Spawn(order.position, Quaternion::LookRotation(order.direction)) : nullptr;
     if (!object) {
         Log::Error("CreateActor Spawn failed:{0}", order.prefabName);
         return nullptr;

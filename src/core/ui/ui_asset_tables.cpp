@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr std::array UIConfigNameArray = {"client/ABFileConfigHead", "client/ABFileConfigIcon",
-    "client/ABFileConfigSkill", "client/ABFileConfigUI", "client/ABFileConfigReview"};
+                                          "client/ABFileConfigSkill", "client/ABFileConfigUI",
+                                          "client/ABFileConfigReview"};
 
 UIAssetTables::Row ReadRow(const ConfigRow& row) {
     const int id = row.GetInt("id");

@@ -29,7 +29,8 @@ Ref<BundleLoadManager> BundleLoadManager::m_instance;
 const ClassState BundleLoadManager::kClassState(m_instance);
 
 Ref<BundleLoadManager> BundleLoadManager::GetInst(const Ref<GameObject>& parent) {
-    if (!m_instance) m_instance = MyComponentCtrl::Attach<BundleLoadManager>("_BundleLoadManager", true, parent, true, true);
+    if (!m_instance)
+        m_instance = MyComponentCtrl::Attach<BundleLoadManager>("_BundleLoadManager", true, parent, true, true);
     return m_instance;
 }
 

@@ -14,7 +14,8 @@ public:
     std::string RealDownloadUrl() const;
 
     /// A copy under that name, at its parent's origin. None without a template.
-    static Ref<GameObject> InstantiateObject(const Ref<GameObject>& prefab, std::string name, const Ref<Transform>& parent);
+    static Ref<GameObject> InstantiateObject(const Ref<GameObject>& prefab, std::string name,
+                                             const Ref<Transform>& parent);
     /// "UIPrefab/ui_main_panel.orvo3d" gives "ui_main_panel".
     static std::string FullABNameToShortABName(std::string_view fullName);
     /// "a/b/Icon.png" gives "Icon".

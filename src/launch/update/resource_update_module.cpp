@@ -78,11 +78,13 @@ bool ResourceUpdateModule::LoadDPathABManifestFile() {
 Ref<AssetBundleManifest> ResourceUpdateModule::GetMainBundleManifest() {
     const UpdateState& state = State();
     if (state.m_ClientVersionType == SPathNew) {
-        if (!state.m_SPathABManifest) Log::Error("SPathNew Set AssetBundleManifestObject Error:SPathABManifest == null");
+        if (!state.m_SPathABManifest)
+            Log::Error("SPathNew Set AssetBundleManifestObject Error:SPathABManifest == null");
         return state.m_SPathABManifest;
     }
     if (state.m_ClientVersionType == DPathNew) {
-        if (!state.m_DPathABManifest) Log::Error("DPathNew Set AssetBundleManifestObject Error:DPathABManifest == null");
+        if (!state.m_DPathABManifest)
+            Log::Error("DPathNew Set AssetBundleManifestObject Error:DPathABManifest == null");
         return state.m_DPathABManifest;
     }
     return nullptr;
@@ -100,7 +102,8 @@ std::string ResourceUpdateModule::SaveNetAssetBundleManifestToCache(ByteView byt
 }
 
 std::string ResourceUpdateModule::GetDataReadPath(const std::string& bundleName) {
-    if (IsManifestName(bundleName)) return IsServerNewer() || GetClientVersionType() == DPathNew ? DPath_Url() : SPath_Url();
+    if (IsManifestName(bundleName))
+        return IsServerNewer() || GetClientVersionType() == DPathNew ? DPath_Url() : SPath_Url();
 
     const auto module = AssetBundleModule::GetInst();
     if (!module || !module->GetAssetBundleManifestObject()) {

@@ -10,7 +10,10 @@ enum class ClientVersionNewType { None, SPathNew, DPathNew, ServerNew_SPath, Ser
 
 inline EnumNames NamesOf(ClientVersionNewType) {
     using enum ClientVersionNewType;
-    return {{"None", None}, {"SPathNew", SPathNew}, {"DPathNew", DPathNew}, {"ServerNew_SPath", ServerNew_SPath},
+    return {{"None", None},
+            {"SPathNew", SPathNew},
+            {"DPathNew", DPathNew},
+            {"ServerNew_SPath", ServerNew_SPath},
             {"ServerNew_DPath", ServerNew_DPath}};
 }
 

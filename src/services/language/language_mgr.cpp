@@ -60,7 +60,8 @@ void LanguageMgr::SetSavedLanguage(const std::string& languageName) {
 }
 
 int LanguageMgr::_IsSupport(const std::string& language, const Configs& list) const {
-    const auto found = std::ranges::find_if(list, [&](const auto& entry) { return entry && entry->Language == language; });
+    const auto found =
+        std::ranges::find_if(list, [&](const auto& entry) { return entry && entry->Language == language; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
