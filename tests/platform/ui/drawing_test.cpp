@@ -62,6 +62,9 @@ TEST_F(UiDrawing, EveryKindOfChangeReachesTheScreen) {
         EXPECT_EQ(ColorsAt({{0, 0}, {x, 0}}), (std::vector{kBlack, kBlue}));
     }
     At<Image>("Group/Blue").SetColor(Color::Red());
+    Find("Group/Blue").AddComponent<Outline>()->SetEffectDistance({5, 5});  // outgrows its room in the batch
+    EXPECT_EQ(ColorAt({-200, 0}), kRed);
+    DestroyImmediate(At<Outline>("Group/Blue"));
     At<CanvasGroup>("Group").SetAlpha(0.5F);
     EXPECT_NEAR(ColorAt({-200, 0}).r, 128, 2);
 

@@ -51,12 +51,19 @@ std::optional<Rect> Unite(const std::optional<Rect>& a, const std::optional<Rect
     return Rect::MinMax(Vector2::Min(a->Min(), b->Min()), Vector2::Max(a->Max(), b->Max()));
 }
 
-void AppendVertices(const VertexBuilder& mesh, const Matrix4x4& matrix, Color tint, std::vector<Vertex>& vertices) {
+void CopyVertices(std::span<const UiVertex> source, const Matrix4x4& matrix, Color tint, std::span<Vertex> target) {
     const bool isTinted = tint != Color::White();
-    for (const UiVertex& vertex : mesh.Vertices()) {
+    std::ranges::transform(source, target.begin(), [&](const UiVertex& vertex) {
         const Color32 color = isTinted ? Color32(vertex.color.ToColor() * tint) : vertex.color;
-        vertices.push_back({matrix.MultiplyPoint3x4(vertex.position), color, vertex.uv0, vertex.uv1});
-    }
+        return Vertex{matrix.MultiplyPoint3x4(vertex.position), color, vertex.uv0, vertex.uv1};
+    });
+}
+
+Color TintOf(const CanvasItem& item) {
+    // A hidden mask keeps its shape however faint its group is.
+    if (item.role == Role::HiddenMask || item.role == Role::MaskEnd) return Color::White();
+    const Color tint = item.graphic->GetTint();
+    return tint.WithAlpha(tint.a * item.alpha);
 }
 
 }  // namespace
@@ -69,67 +76,99 @@ void CanvasBatcher::SetItems(std::vector<CanvasItem> items) {
 
 void CanvasBatcher::Invalidate() {
     m_IsStale = true;
-    m_Batches.clear();  // lets go of their textures
+    m_Pieces.clear();
+    m_Batches.clear();
+}
+
+void CanvasBatcher::InvalidateItem(std::size_t index) {
+    m_IsStale = true;
+    if (index < m_Pieces.size()) m_Pieces[index].isStale = true;
 }
 
 const std::vector<CanvasBatcher::Batch>& CanvasBatcher::GetBatches() {
-    if (std::exchange(m_IsStale, false)) Rebuild();
+    if (!std::exchange(m_IsStale, false)) return m_Batches;
+    GeometryData& data = m_Geometry.Edit();
+    if (m_Pieces.empty()) {
+        m_Pieces.resize(m_Items.size());
+        data.vertices.clear();
+    }
+    GatherStalePieces(data.vertices);
+    FormBatches(data.indices);
     return m_Batches;
 }
 
-void CanvasBatcher::Rebuild() {
-    GeometryData& data = m_Geometry.Edit();
-    data.Clear();
+void CanvasBatcher::GatherStalePieces(std::vector<Vertex>& vertices) {
     const Matrix4x4 worldToRoot = m_Canvas.GetRootCanvas().transform().WorldToLocalMatrix();
-
     Ref<RectMask> mask;
     std::optional<Rect> maskRect;
-    for (const CanvasItem& item : m_Items) {
+    for (std::size_t index = 0; index < m_Items.size(); ++index) {
+        const CanvasItem& item = m_Items[index];
+        Piece& piece = m_Pieces[index];
+        if (!std::exchange(piece.isStale, false)) continue;
+        piece.isShown = false;
         if (!item.graphic) continue;
+
         if (item.clip != mask) {
             mask = item.clip;
             maskRect = mask ? std::optional(mask->GetClipRect()) : std::nullopt;
         }
-        Append(item, worldToRoot, Intersect(maskRect, item.graphic->GetClipRect()), data);
-    }
-
-    for (Batch& batch : m_Batches) {
-        batch.range = {static_cast<int>(data.indices.size()), static_cast<int>(batch.indices.size())};
-        data.indices.insert(data.indices.end(), batch.indices.begin(), batch.indices.end());
+        const Graphic& graphic = *item.graphic;
+        const std::optional<Rect> clip = Intersect(maskRect, graphic.GetClipRect());
+        piece.look = {graphic.GetMaterial(), graphic.GetMainTexture(), clip, item.role, item.maskDepth};
+        Gather(piece, item, worldToRoot, vertices);
     }
 }
 
-void CanvasBatcher::Append(const CanvasItem& item, const Matrix4x4& worldToRoot, std::optional<Rect> clip,
-                           GeometryData& data) {
-    const Graphic& graphic = *item.graphic;
-    const VertexBuilder& mesh = graphic.GetMesh();
-    Color tint = graphic.GetTint();
-    tint.a *= item.alpha;
-    // A hidden mask keeps its shape however faint its group is.
-    if (item.role == Role::HiddenMask || item.role == Role::MaskEnd) tint = Color::White();
+void CanvasBatcher::Gather(Piece& piece, const CanvasItem& item, const Matrix4x4& worldToRoot,
+                           std::vector<Vertex>& vertices) {
+    const VertexBuilder& mesh = item.graphic->GetMesh();
+    const Color tint = TintOf(item);
     if (mesh.Indices().empty() || tint.a < kLeastAlpha) return;
 
-    const std::size_t first = data.vertices.size();
-    AppendVertices(mesh, worldToRoot * graphic.transform().LocalToWorldMatrix(), tint, data.vertices);
-    const std::optional<Rect> area = FlatAreaOf(std::span(data.vertices).subspan(first));
-    if (clip && area && !clip->Overlaps(*area)) return data.vertices.resize(first);
+    const std::size_t count = mesh.Vertices().size();
+    if (count > piece.vertexRoom) {
+        // Doubling bounds the room that a growing mesh leaves behind.
+        piece.vertexRoom = std::max(count, 2 * piece.vertexRoom);
+        piece.firstVertex = vertices.size();
+        vertices.resize(vertices.size() + piece.vertexRoom);
+    }
+    const std::span<Vertex> own = std::span(vertices).subspan(piece.firstVertex, count);
+    CopyVertices(mesh.Vertices(), worldToRoot * item.graphic->transform().LocalToWorldMatrix(), tint, own);
+    piece.indices.assign(mesh.Indices().begin(), mesh.Indices().end());
+    for (std::uint32_t& index : piece.indices) index += piece.firstVertex;
 
-    Batch& batch = BatchFor({graphic.GetMaterial(), graphic.GetMainTexture(), clip, item.role, item.maskDepth}, area);
-    for (const std::uint32_t index : mesh.Indices()) batch.indices.push_back(first + index);
+    piece.area = FlatAreaOf(own);
+    piece.isShown = !piece.look.clip || !piece.area || piece.look.clip->Overlaps(*piece.area);
 }
 
-CanvasBatcher::Batch& CanvasBatcher::BatchFor(Look look, std::optional<Rect> area) {
+void CanvasBatcher::FormBatches(std::vector<std::uint32_t>& indices) {
+    m_Batches.clear();
+    for (std::size_t index = 0; index < m_Pieces.size(); ++index) {
+        if (m_Pieces[index].isShown) BatchFor(m_Pieces[index]).items.push_back(index);
+    }
+
+    indices.clear();
+    for (Batch& batch : m_Batches) {
+        batch.range.first = static_cast<int>(indices.size());
+        for (const std::size_t item : batch.items) {
+            indices.insert(indices.end(), m_Pieces[item].indices.begin(), m_Pieces[item].indices.end());
+        }
+        batch.range.count = static_cast<int>(indices.size()) - batch.range.first;
+    }
+}
+
+CanvasBatcher::Batch& CanvasBatcher::BatchFor(const Piece& piece) {
     const int count = static_cast<int>(m_Batches.size());
     for (int index = count - 1; index >= std::max(0, count - 1 - kMostBatchesPassed); --index) {
         Batch& batch = m_Batches[index];
-        if (look.role != Role::Plain || batch.look.role != Role::Plain) break;
-        if (batch.look == look) {
-            batch.area = Unite(batch.area, area);
+        if (piece.look.role != Role::Plain || batch.look.role != Role::Plain) break;
+        if (batch.look == piece.look) {
+            batch.area = Unite(batch.area, piece.area);
             return batch;
         }
-        if (!area || !batch.area || area->Overlaps(*batch.area)) break;
+        if (!piece.area || !batch.area || piece.area->Overlaps(*batch.area)) break;
     }
-    return m_Batches.emplace_back(Batch{std::move(look), area});
+    return m_Batches.emplace_back(Batch{piece.look, piece.area});
 }
 
 bool CanvasBatcher::ShowsIn(const DrawQueue& queue) const {

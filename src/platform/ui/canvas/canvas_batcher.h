@@ -23,8 +23,8 @@ struct CanvasItem {
     float alpha = 1;
 };
 
-/// Joins the meshes of a sorting canvas into few draw calls, in the root canvas's space, and keeps them until
-/// something in that canvas changes.
+/// Joins the meshes of a sorting canvas into few draw calls, in the root canvas's space. It keeps their vertices, and
+/// gathers anew only those of the graphics that have changed.
 class CanvasBatcher {
 public:
     /// What a draw call's graphics have in common.
@@ -34,14 +34,14 @@ public:
         Ref<Material> material;
         Ref<Texture> texture;
         std::optional<Rect> clip;
-        CanvasItem::Role role;
-        int maskDepth;
+        CanvasItem::Role role = CanvasItem::Role::Plain;
+        int maskDepth = 0;
     };
 
     struct Batch {
         Look look;
         std::optional<Rect> area;  // none: it may cover anything
-        std::vector<std::uint32_t> indices;
+        std::vector<std::size_t> items;
         IndexRange range;
     };
 
@@ -53,18 +53,33 @@ public:
     const std::vector<CanvasItem>& GetItems() const { return m_Items; }
     void SetItems(std::vector<CanvasItem> items);
     void Invalidate();
+    void InvalidateItem(std::size_t index);
 
     const std::vector<Batch>& GetBatches();
     void CollectDraws(DrawQueue& queue);
 
 private:
+    /// What is kept of one item.
+    struct Piece {
+        bool isStale = true;
+        bool isShown = false;
+        std::size_t firstVertex = 0;
+        std::size_t vertexRoom = 0;
+        std::vector<std::uint32_t> indices;  // into the canvas's vertices
+        std::optional<Rect> area;
+        Look look;
+    };
+
     bool ShowsIn(const DrawQueue& queue) const;
-    void Rebuild();
-    void Append(const CanvasItem& item, const Matrix4x4& worldToRoot, std::optional<Rect> clip, GeometryData& data);
-    Batch& BatchFor(Look look, std::optional<Rect> area);
+    void GatherStalePieces(std::vector<Vertex>& vertices);
+    static void Gather(Piece& piece, const CanvasItem& item, const Matrix4x4& worldToRoot,
+                       std::vector<Vertex>& vertices);
+    void FormBatches(std::vector<std::uint32_t>& indices);
+    Batch& BatchFor(const Piece& piece);
 
     Canvas& m_Canvas;
     std::vector<CanvasItem> m_Items;
+    std::vector<Piece> m_Pieces;  // one for each item, or empty when all are stale
     std::vector<Batch> m_Batches;
     Geometry m_Geometry;
     bool m_IsStale = false;

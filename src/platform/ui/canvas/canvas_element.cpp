@@ -9,8 +9,9 @@ Canvas* CanvasElement::GetCanvas() const {
     return Canvas::Above(transform());
 }
 
-void CanvasElement::SetDrawnBy(Canvas& canvas) {
+void CanvasElement::SetDrawnBy(Canvas& canvas, std::optional<std::size_t> item) {
     m_DrawnBy = canvas;
+    m_Item = item;
 }
 
 void CanvasElement::OnCreate() {
@@ -32,7 +33,9 @@ void CanvasElement::OnParentChanged() {
 }
 
 void CanvasElement::Redraw() {
-    if (m_DrawnBy) m_DrawnBy->GetBatcher().Invalidate();
+    if (!m_DrawnBy) return;
+    if (m_Item) return m_DrawnBy->GetBatcher().InvalidateItem(*m_Item);
+    m_DrawnBy->GetBatcher().Invalidate();
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ class CanvasElement : public UiComponent {
 public:
     /// The nearest one; null outside all canvases.
     Canvas* GetCanvas() const;
-    /// The canvas that holds this element's triangles says so.
-    void SetDrawnBy(Canvas& canvas);
+    /// Names the canvas that it has a part in, and the one item there that it affects; none for several.
+    void SetDrawnBy(Canvas& canvas, std::optional<std::size_t> item = std::nullopt);
 
 protected:
     void OnCreate() override;
@@ -21,13 +21,14 @@ protected:
     void OnParentChanged() override;
     void OnRectChanged() override { Redraw(); }
 
-    /// Has the canvas gather its triangles anew.
+    /// Has the canvas gather what this element affects anew.
     void Redraw();
 
 private:
     void OnTransformChanged() final { Redraw(); }
 
     Ref<Canvas> m_DrawnBy;
+    std::optional<std::size_t> m_Item;
 };
 
 }  // namespace engine

@@ -67,7 +67,6 @@ private:
     static std::optional<CanvasItem> AddGraphic(const GameObject& object, const Scope& scope) {
         Graphic* graphic = FindEnabled<Graphic>(object);
         if (!graphic) return std::nullopt;
-        graphic->SetDrawnBy(*scope.sheet->canvas);
 
         CanvasItem item{graphic, scope.canvas, scope.clip, Role::Plain, scope.maskDepth, scope.alpha};
         const Mask* mask = scope.maskDepth < CanvasBatcher::kMostMasks ? FindEnabled<Mask>(object) : nullptr;
@@ -77,6 +76,7 @@ private:
             item.clip = nullptr;
             item.maskDepth = 0;
         }
+        graphic->SetDrawnBy(*scope.sheet->canvas, mask ? std::nullopt : std::optional(scope.sheet->items.size()));
         scope.sheet->items.push_back(item);
         if (!mask) return std::nullopt;
         item.role = Role::MaskEnd;
