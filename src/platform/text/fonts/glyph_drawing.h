@@ -11,7 +11,7 @@ namespace engine {
 
 /// How much wider a bold glyph is, in 64ths of a pixel.
 constexpr int BoldGrowth(int pixelSize) {
-    return pixelSize * 2;
+    return pixelSize * 3;
 }
 
 GlyphImage DrawOutlineGlyph(FT_FaceRec_* face, std::uint32_t glyph, const GlyphStyle& style);
