@@ -11,7 +11,8 @@
 #include "platform/base/strings.h"
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+    // SDL also loses a D-Bus buffer when it opens a window on a desktop without a session bus.
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
