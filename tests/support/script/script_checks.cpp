@@ -1,5 +1,7 @@
 #include "support/script/script_checks.h"
 
+#include "support/script/script_run.h"
+
 using namespace engine;
 
 namespace {
@@ -16,15 +18,6 @@ constexpr std::string_view kGiveTestScope = R"(
         return value
     end
     return setfenv(..., setmetatable({ check = check }, { __index = lookUp, __newindex = _G }))
-)";
-
-constexpr std::string_view kStartRoutine = R"(
-    local body, outcome = ..., {}
-    StartCoroutine(function()
-        local succeeded, failure = xpcall(body, debug.traceback)
-        outcome.isOver, outcome.failure = true, not succeeded and tostring(failure) or nil
-    end)
-    return outcome
 )";
 
 }  // namespace
@@ -53,10 +46,9 @@ std::string ScriptChecks::ErrorOf(std::string_view chunk) {
 }
 
 void ScriptChecks::RunLuaRoutine(std::string_view chunk, double seconds) {
-    const LuaTable outcome = Lua().Load(kStartRoutine, "fixture").Call(Compile(chunk)).front().AsTable();
-    ASSERT_TRUE(RunUntil([&] { return outcome.Get("isOver").IsTruthy(); }, seconds)) << "the routine is still waiting";
-    const LuaValue failure = outcome.Get("failure");
-    EXPECT_TRUE(failure.IsNil()) << failure.ToString();
+    const ScriptRun run(Lua(), Compile(chunk));
+    ASSERT_TRUE(RunUntil([&] { return run.IsOver(); }, seconds)) << "the routine is still waiting";
+    if (const auto failure = run.GetFailure()) ADD_FAILURE() << *failure;
 }
 
 LuaFunction ScriptChecks::Compile(std::string_view chunk) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// Starts the client inside a running engine. `orvo-client`, `script-runner` and the tests all boot it this way.
+namespace ClientApp {
+
+struct Options {
+    /// In place of the file servers that the package names.
+    std::string mirrorUrl;
+};
+
+/// Begins the start-up, which goes on over the next frames. Throws when there is no package to start from.
+void Start(const Options& options = {});
+
+/// Whether the start-up is over and the client waits for the player.
+bool IsReady();
+
+}  // namespace ClientApp

@@ -1,0 +1,62 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "app/client_app.h"
+#include "platform/audio/audio_device.h"
+#include "platform/base/single.h"
+#include "platform/os/roots.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kWindowTitle = "Orvo";
+
+volatile std::sig_atomic_t isStopRequested = 0;
+
+/// Lets an interrupt end the client as closing its window does.
+void QuitOnSignals(Engine& engine) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopRequested = 1; });
+    Engine::On(Phase::BeginFrame).Connect([&engine] {
+        if (isStopRequested) engine.Quit();
+    });
+}
+
+void OpenWindowAndSpeakers() {
+    if (!Window::HasDisplay()) throw Error("there is no display to open a window on; --headless runs without one");
+    Screen::OpenWindow(kWindowTitle);
+    Single<AudioDevice>().OpenSpeakers();
+}
+
+int RunClient(bool isHeadless) {
+    Engine engine;
+    QuitOnSignals(engine);
+    if (!isHeadless) OpenWindowAndSpeakers();
+    ClientApp::Start();
+    engine.Run();
+    return engine.GetExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string package;
+    std::string data;
+    bool isHeadless = false;
+    CLI::App app("The game client.");
+    app.add_option("--package", package, "The installed package (default: \"package\" beside the program's folder)");
+    app.add_option("--data", data, "Where downloads and settings go (default: \"orvo\" under XDG_DATA_HOME)");
+    app.add_flag("--headless", isHeadless, "Run without a window or sound");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Roots::Set(package, data);
+        return RunClient(isHeadless);
+    } catch (const std::exception& error) {
+        std::cerr << "orvo-client: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,23 @@
+#include "app/start_up_command.h"
+
+#include "core/bundles/resource_manager.h"
+#include "core/framework/app_facade.h"
+#include "core/framework/app_view.h"
+#include "core/framework/timer_manager.h"
+#include "core/game_manager.h"
+#include "core/lua/lua_manager.h"
+#include "launch/update/bundle_load_manager.h"
+
+using namespace OrvoFramework;
+
+void StartUpCommand::Execute(IMessage&) {
+    if (const auto generator = GameObject::Find("GlobalGenerator")) generator->AddComponent<AppView>();
+
+    // In the order of `ManagerName`. Each wakes at once, and may rely on those before it.
+    AppFacade& facade = AppFacade::Instance();
+    facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager<BundleLoadManager>(ManagerName::BundleManager);
+    facade.AddManager<TimerManager>(ManagerName::Timer);
+    facade.AddManager<ResourceManager>(ManagerName::Resource);
+    facade.AddManager<GameManager>(ManagerName::Game);
+}

@@ -1,0 +1,32 @@
+#include "app/wiring.h"
+
+#include "app/start_up_command.h"
+#include "binding/lua_binder.h"
+#include "core/game_manager.h"
+#include "core/host_wiring.h"
+#include "core/pools/pool_module.h"
+#include "core/timers/script_timer.h"
+
+using namespace OrvoFramework;
+
+namespace {
+
+/// In the order of `ModuleName`, which is the order they are stepped in.
+void RegisterGameModules(GameManager& game) {
+    game.RegisterGameModule(ModuleName::Pool, GameBase::PoolModule::Instance());
+    game.RegisterGameModule(ModuleName::ScalableTimer, std::make_shared<ScalableScriptTimer>());
+    game.RegisterGameModule(ModuleName::NormalTimer, std::make_shared<NormalScriptTimer>());
+}
+
+void WireHost() {
+    HostWiring& host = HostWiring::Get();
+    host.StartUpCommandType = [] { return std::make_unique<StartUpCommand>(); };
+    host.RegisterGameModules = RegisterGameModules;
+    host.BindScripts = LuaBinder::Bind;
+}
+
+}  // namespace
+
+void WireClient() {
+    WireHost();
+}

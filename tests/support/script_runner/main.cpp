@@ -1,0 +1,90 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/client_app.h"
+#include "core/lua/lua_manager.h"
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
+#include "platform/os/roots.h"
+#include "platform/scene/engine.h"
+#include "platform/script/binder.h"
+#include "support/client/sample_game.h"
+#include "support/engine/temp_folder.h"
+#include "support/script/script_run.h"
+#include "support/script/standalone_state.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    std::string file;
+    std::string mirrorUrl = SampleGame::MirrorUrl();
+    bool listsBindings = false;
+    bool isRealTime = false;
+    bool isFromStart = false;
+};
+
+void ListBindings() {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    const auto state = OpenStandaloneState();
+    for (const script::MemberListing& row : state->GetBindings().ListMembers()) {
+        std::cout << Join({row.table, row.member, row.kind, row.value}, "\t") << "\n";
+    }
+}
+
+void RunFrame(Engine& engine) {
+    engine.Step();
+    engine.HoldFrameRate();
+}
+
+LuaState& AwaitGameState(Engine& engine) {
+    const double deadline = Clocks::RealSeconds() + SampleGame::kStartUpSeconds;
+    while (!ClientApp::IsReady()) {
+        if (Clocks::RealSeconds() > deadline) throw Error("the client did not start; the log says why");
+        RunFrame(engine);
+    }
+    return *OrvoFramework::LuaManager::GetInst()->GetState();
+}
+
+void RunFile(Engine& engine, const Options& options) {
+    const std::string text = Files::ReadText(options.file);
+    ClientApp::Start({options.mirrorUrl});
+    // The game has no machine in the first frames, and closes it at every return to the launcher.
+    const auto ownState = options.isFromStart ? OpenStandaloneState() : nullptr;
+    if (ownState) ownState->AddSearchPath(std::filesystem::absolute(options.file).parent_path());
+    LuaState& state = ownState ? *ownState : AwaitGameState(engine);
+
+    const ScriptRun run(state, state.Load(text, options.file));
+    while (!run.IsOver() && !engine.IsQuitRequested()) RunFrame(engine);
+    if (const auto failure = run.GetFailure()) throw ScriptError("{0}", *failure);
+}
+
+void Run(const Options& options) {
+    const TempFolder data;
+    Roots::Set(SampleGame::Package(), data.Path());
+    Engine engine(options.isRealTime ? nullptr : std::make_shared<VirtualClock>());
+    options.listsBindings ? ListBindings() : RunFile(engine, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Boots the client headless on the sample, in a fresh data folder, and runs a script as a routine.");
+    auto* task = app.add_option_group("Task")->require_option(1);
+    task->add_option("file", options.file, "The Lua file; the exit code is 0 when it returns and 1 when it fails");
+    task->add_flag("--list-bindings", options.listsBindings, "Print every member that scripts see");
+    app.add_flag("--real-time", options.isRealTime, "Use the real clocks in place of 1/60 s a frame, for real sockets");
+    app.add_option("--mirror", options.mirrorUrl, "The file server to launch from (default: the sample's mirror)");
+    app.add_flag("--from-start", options.isFromStart, "Run the file from the first frame, in a Lua state of its own");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Run(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}
