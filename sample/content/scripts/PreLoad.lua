@@ -13,5 +13,6 @@ ResourceManager = OrvoFramework.ResourceManager
 Util = OrvoFramework.Util
 
 require "Base.EventManager"
+Pools = require "Base.Pools"
 Tables = require "Base.Tables"
 Timers = require "Base.Timers"

@@ -1,11 +1,17 @@
 #include "binding/binding.h"
+#include "platform/physics/colliders/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/cameras/camera.h"
+#include "platform/render/textures/sprite.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/rect/rect_transform.h"
 
 using namespace engine;
 
 namespace {
 
-// The callback types over basic values and the scene layer. The others stand with the classes they are about.
+// The callback types over basic values and engine objects. The game's and the tweens' stand with the classes they are
+// about.
 
 using Go = Ref<GameObject>;
 using Text = const std::string&;
@@ -27,6 +33,8 @@ void BindGenericCallbacks(script::Module& module) {
         .Delegate<Action<Go>>("Action_OrvoEngine_GameObject")
         .Delegate<Action<Any>>("Action_object")
         .Delegate<Action<Text>>("Action_string")
+        .Delegate<Action<Ref<Sprite>>>("Action_OrvoEngine_Sprite")
+        .Delegate<Action<const std::vector<RaycastHit>&>>("Action_OrvoEngine_RaycastHits")
         .Delegate<Action<Vector2>>("Action_OrvoEngine_Vector2")
         .Delegate<Action<int, int>>("Action_int_int")
         .Delegate<Action<LuaTable, Go, int>>("Action_LuaTable_OrvoEngine_GameObject_int")
@@ -37,6 +45,8 @@ void BindGenericCallbacks(script::Module& module) {
         .Delegate<Action<Any, Any, Go>>("Action_object_object_OrvoEngine_GameObject")
         .Delegate<Action<Any, int>>("Action_object_int")
         .Delegate<Action<float, float>>("Action_float_float")
+        .Delegate<Action<Ref<Collider>>>("Action_OrvoEngine_Collider")
+        .Delegate<Action<Ref<Collider>, bool>>("Action_OrvoEngine_Collider_bool")
         .Delegate<Callback<bool(Text)>>("Predicate_string")
         .Delegate<Callback<int(Text, Text)>>("Comparison_string")
         .Delegate<Action<Go, int>>("Action_OrvoEngine_GameObject_int");
@@ -60,6 +70,8 @@ void BindEngineCallbacks(script::Module& module) {
         .Delegate<Action<std::vector<float>>>("SampleReaderCallback")
         .Delegate<Action<int>>("SetPositionCallback");
     module.Library("OrvoEngine.Canvas").Delegate<Action<>>("BeforeRenderCallback");
+    module.Library("OrvoEngine.Camera").Delegate<Action<Ref<Camera>>>("CameraCallback");
+    module.Library("OrvoEngine.RectTransform").Delegate<Action<Ref<RectTransform>>>("DrivenPropertiesCallback");
     module.Library("OrvoEngine.UI.InputField").Delegate<Callback<char16_t(Text, int, char16_t)>>("ValidateCallback");
 }
 

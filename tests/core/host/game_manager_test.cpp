@@ -132,6 +132,17 @@ TEST_F(RunningGame, ResetWaitsForBundlesAndTearsDownInOrder) {
     EXPECT_EQ(LuaManager::GetInst()->GetState(), nullptr);
 }
 
+TEST_F(RunningGame, TheSampleSpawnsPooledObjects) {
+    RunLuaRoutine(R"(
+        local crates = Pools.Load("SupplyCrate")
+        local crate = crates:Spawn(Vector3.one, Quaternion.identity)
+        assert(crate:GetComponentInChildren(typeof(MeshRenderer)) and crates:UnSpawn(crate))
+        Pools.Release(crates)
+        Yield()
+        assert(not Object.IsAlive(crate))
+    )");
+}
+
 TEST_F(RunningGame, TheSamplesTimersAndEventsWork) {
     RunLuaRoutine(R"(
         local heard = ""

@@ -1,16 +1,22 @@
 #include "platform/script/binder/module.h"
 
+#include <charconv>
+
 #include "platform/script/machine/installer.h"
 #include "platform/script/machine/machine.h"
 
 namespace engine::script {
 namespace {
 
-constexpr std::string_view kAllDigits = "{0:G15}";
+std::string ConstantText(double value) {
+    constexpr int kDigits = 15;
+    char text[32];
+    return {text, std::to_chars(text, std::end(text), value, std::chars_format::general, kDigits).ptr};
+}
 
 MemberListing ListingOf(const std::string& path, const TableInfo& table, const Member& member) {
     if (member.constant) {
-        return {path, member.name, table.isEnumeration ? "enum" : "constant", Format(kAllDigits, *member.constant)};
+        return {path, member.name, table.isEnumeration ? "enum" : "constant", ConstantText(*member.constant)};
     }
     const std::string access = std::string(member.get ? "read" : "") + (member.set ? "write" : "");
     return {path, member.name, access.empty() ? "function" : access, ""};
