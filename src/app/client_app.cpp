@@ -19,7 +19,7 @@ Routine StartFromPackage() {
     resources->LoadResource(nullptr);
     co_await WaitUntil([&] { return resources->ResourceLoadOk; });
     Main::CreateGameManagerObj();
-    co_await WaitUntil([] { return static_cast<bool>(GameManager::GetInst()); });
+    co_await WaitForEndOfFrame();  // the start-up command runs in the object's first frame, which is this one
     GameManager::GetInst()->Init();
 }
 

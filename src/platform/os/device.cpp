@@ -1,6 +1,7 @@
 #include "platform/os/device.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +141,11 @@ double ThreadProcessorSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void RaiseThreadPriority() {
+    constexpr int kHighPriority = -10;
+    setpriority(PRIO_PROCESS, gettid(), kHighPriority);
 }
 
 }  // namespace engine

@@ -55,4 +55,7 @@ std::vector<std::string> CommandLine();
 /// The processor time that the calling thread has used.
 double ThreadProcessorSeconds();
 
+/// Asks for more of the processor for the calling thread. Without the right to that, nothing changes.
+void RaiseThreadPriority();
+
 }  // namespace engine

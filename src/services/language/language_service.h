@@ -22,6 +22,10 @@ public:
 
     /// "ERROR_TEXT", after a warning, when there is no such text.
     std::string GetFromFile(TextType type, int id) const;
+    /// Scripts may offer a default, but a missing text is meant to be seen.
+    std::string GetFromFile(TextType type, int id, const std::string& /*DefaultStr*/) const {
+        return GetFromFile(type, id);
+    }
     /// Fills {0}, {1}, ... A text that does not take the arguments gives a red error text.
     std::string GetFromFileWithParam(TextType type, int id, const std::vector<engine::FormatArg>& args) const;
 
