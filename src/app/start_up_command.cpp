@@ -5,7 +5,9 @@
 #include "core/framework/app_view.h"
 #include "core/framework/timer_manager.h"
 #include "core/game_manager.h"
+#include "core/input/input_manager.h"
 #include "core/lua/lua_manager.h"
+#include "core/ui/panel_manager.h"
 #include "launch/update/bundle_load_manager.h"
 
 using namespace OrvoFramework;
@@ -17,7 +19,9 @@ void StartUpCommand::Execute(IMessage&) {
     AppFacade& facade = AppFacade::Instance();
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager<BundleLoadManager>(ManagerName::BundleManager);
+    facade.AddManager<PanelManager>(ManagerName::Panel);
     facade.AddManager<TimerManager>(ManagerName::Timer);
     facade.AddManager<ResourceManager>(ManagerName::Resource);
     facade.AddManager<GameManager>(ManagerName::Game);
+    facade.AddManager<InputManager>(ManagerName::UserInput);
 }

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/panel_wiring.h"
 #include "app/start_up_command.h"
 #include "binding/lua_binder.h"
 #include "core/game_manager.h"
@@ -29,4 +30,5 @@ void WireHost() {
 
 void WireClient() {
     WireHost();
+    WirePanels();
 }

@@ -13,6 +13,8 @@ ResourceManager = OrvoFramework.ResourceManager
 Util = OrvoFramework.Util
 
 require "Base.EventManager"
+Panel = require "Base.Panel"
 Pools = require "Base.Pools"
+Stages = require "Base.Stages"
 Tables = require "Base.Tables"
 Timers = require "Base.Timers"

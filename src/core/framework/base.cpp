@@ -5,6 +5,7 @@
 #include "core/framework/controller.h"
 #include "core/framework/timer_manager.h"
 #include "core/framework/view.h"
+#include "core/input/input_manager.h"
 #include "core/lua/lua_manager.h"
 
 using namespace OrvoFramework;
@@ -33,6 +34,10 @@ Ref<ResourceManager> Base::GetResManager() {
 
 Ref<TimerManager> Base::GetTimerManager() {
     return Cached(m_TimerMgr, ManagerName::Timer);
+}
+
+Ref<InputManager> Base::GetInputManager() {
+    return Cached(m_InputMgr, ManagerName::UserInput);
 }
 
 void Base::RegisterMessage(IView& view, const std::vector<std::string>& messages) {

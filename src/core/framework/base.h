@@ -6,6 +6,7 @@ class AppFacade;
 class IView;
 
 namespace OrvoFramework {
+class InputManager;
 class LuaManager;
 class ResourceManager;
 class TimerManager;
@@ -18,6 +19,7 @@ public:
     Ref<OrvoFramework::LuaManager> GetLuaManager();
     Ref<OrvoFramework::ResourceManager> GetResManager();
     Ref<OrvoFramework::TimerManager> GetTimerManager();
+    Ref<OrvoFramework::InputManager> GetInputManager();
 
 protected:
     static void RegisterMessage(IView& view, const std::vector<std::string>& messages);
@@ -30,4 +32,5 @@ private:
     Ref<OrvoFramework::LuaManager> m_LuaMgr;
     Ref<OrvoFramework::ResourceManager> m_ResMgr;
     Ref<OrvoFramework::TimerManager> m_TimerMgr;
+    Ref<OrvoFramework::InputManager> m_InputMgr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/framework/app_facade.h"
 #include "core/host_wiring.h"
+#include "core/input/gestures_for_lua.h"
 #include "core/lua/lua_define.h"
 #include "core/lua/lua_loader.h"
 #include "core/util.h"
@@ -57,6 +58,7 @@ void LuaManager::CreateState() {
 void LuaManager::Close() {
     DestroyImmediate(std::exchange(loop, nullptr));
     StopAllRoutines();
+    GesturesForLua::RemoveAll();
     profiler.Dispose();
     lua.reset();
     loader.reset();

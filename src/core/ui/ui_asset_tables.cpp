@@ -25,9 +25,13 @@ UIAssetTables& UIAssetTables::Instance() {
     return Single<UIAssetTables>();
 }
 
-void UIAssetTables::LoadUIConfig() {
+void UIAssetTables::Clear() {
     configAssetNameList.clear();
     configDicList.clear();
+}
+
+void UIAssetTables::LoadUIConfig() {
+    Clear();
     for (const char* name : UIConfigNameArray) LoadUIConfigByName(name);
 }
 

@@ -33,6 +33,7 @@ public:
     void LoadUIConfig();
     /// Reads one more table.
     void LoadUIConfigByName(const std::string& name);
+    void Clear();
 
     /// None, after logging why, when there is no such row.
     Row GetUIConfig(UIConfigTypeEnum type, int id) const;

@@ -1,0 +1,36 @@
+-- The button in the top right corner, and the list of stages that it unfolds.
+local Menu = require("Base.Panel").Define("UI_Menu_Panel")
+
+local CURRENT_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
+local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
+
+function Menu:OnOpen()
+    for _, name in ipairs(Stages.Names) do
+        self:Copy("List/Entry", name)
+        self:SetText("List/" .. name .. "/Label", name)
+        self:BindClick("List/" .. name, self.OnStageChosen)
+    end
+    self:BindClick("Open", self.Flip)
+    self:BindClick("Outside", self.Flip)
+    self:ShowCurrent()
+end
+
+function Menu:Flip()
+    local isUnfolded = not self:Find("List").activeSelf
+    self:Find("List"):SetActive(isUnfolded)
+    self:Find("Outside"):SetActive(isUnfolded)
+end
+
+function Menu:OnStageChosen(entry)
+    self:Flip()
+    Stages.Go(entry.name)
+end
+
+function Menu:ShowCurrent()
+    if not self:IsOpen() then return end
+    for _, name in ipairs(Stages.Names) do
+        self:Get("List/" .. name, OrvoEngine.UI.Image).color = name == Stages.Current and CURRENT_COLOR or OTHER_COLOR
+    end
+end
+
+return Menu

@@ -1,0 +1,132 @@
+#include "core/ui/panel_manager.h"
+
+#include "core/bundles/resource_manager.h"
+#include "core/ui/adaptation/auto_adjust_all_screen.h"
+#include "core/ui/bridge/lua_behaviour.h"
+#include "core/ui/ui_manager.h"
+#include "platform/assets/bundle_names.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/events/graphic_raycaster.h"
+#include "services/my_component_ctrl.h"
+
+using namespace engine;
+
+namespace OrvoFramework {
+
+namespace {
+
+const RegisterComponent<PanelManager> kPanelManagerType("PanelManager");
+
+std::string ShortName(std::string_view path) {
+    return std::string(BundleNames::Stem(path.substr(path.rfind('/') + 1)));
+}
+
+void Place(GameObject& panel, const Ref<Transform>& parent) {
+    panel.SetLayer(Layers::kUI);
+    PlaceInScene(panel, parent);
+    panel.transform().SetLocalScale(Vector3::One());
+    panel.transform().SetLocalPosition({});
+    if (const Ref<RectTransform> rect = panel.GetComponent<RectTransform>()) {
+        rect->SetSizeDelta({});
+        FitPanelToWideScreen(*rect);
+    }
+}
+
+}  // namespace
+
+Ref<PanelManager> PanelManager::m_instance;
+Ref<Transform> PanelManager::parent;
+std::map<std::string, Ref<GameObject>> PanelManager::m_PanelNameToObject;
+std::map<int, std::string> PanelManager::m_PanelObjectToName;
+const ClassState PanelManager::kClassState(m_instance, parent, m_PanelNameToObject, m_PanelObjectToName);
+
+Ref<PanelManager> PanelManager::GetInst(const Ref<GameObject>& root) {
+    if (m_instance) return m_instance;
+    m_instance = MyComponentCtrl::Attach<PanelManager>("_PanelManager", false, root, true, true);
+    if (!Parent()) Log::Error("PanelManager Error: Parent = null");
+    return m_instance;
+}
+
+void PanelManager::OnCreate() {
+    // The facade adds its own when nobody has asked for one before it.
+    if (!m_instance) m_instance = this;
+}
+
+Ref<Transform> PanelManager::Parent() {
+    if (parent) return parent;
+    UIManager::GetInst();
+    if (const Ref<GameObject> root = GameObject::FindWithTag(UIManager::kRootTag)) parent = root->transform();
+    return parent;
+}
+
+Ref<Camera> PanelManager::UICamera() {
+    UIManager::GetInst();
+    return UIManager::UICamera();
+}
+
+void PanelManager::LoadPrefab(const std::string& path, PanelCallBack callback, bool isLocal) {
+    if (!isLocal) {
+        ResourceManager::LoadPrefabAsync(path, std::move(callback));
+    } else if (const auto prefab = ResourceManager::LoadFromLocalRes<GameObject>(path)) {
+        callback(prefab);
+    } else {
+        Log::Error("PanelManager::LoadPrefab::InvalidPrefab, path={0}, local={1}", path, isLocal);
+    }
+}
+
+void PanelManager::CreatePanel(const std::string& path, PanelCallBack callback, bool isFromLocalRes) {
+    const auto instantiate = [=](const Ref<GameObject>& prefab) {
+        const bool isMade = InstantiateObject(prefab, path, callback);
+        if (!isMade && !isFromLocalRes) ResourceManager::ReleaseResource(path);
+    };
+    LoadPrefab(path, instantiate, isFromLocalRes);
+}
+
+void PanelManager::CreatePanel(const std::string& path, LuaFunction func, LuaTable table) {
+    CreatePanel(path, [func, table](const Ref<GameObject>& panel) {
+        panel->GetOrAddComponent<Canvas>()->SetOverrideSorting(true);
+        panel->GetOrAddComponent<GraphicRaycaster>();
+        func.TryCall(table, panel);
+    });
+}
+
+bool PanelManager::InstantiateObject(const Ref<GameObject>& prefab, const std::string& path,
+                                     const PanelCallBack& callback) {
+    if (m_PanelNameToObject.contains(path)) {
+        Log::Error("{0} panel has existed that can NOT create again", prefab ? prefab->GetName() : path);
+        return false;
+    }
+    if (!prefab) {
+        Log::Error("[PanelManager]name error:{0}", path);
+        return false;
+    }
+
+    // The copy sleeps until it has its name, its place and its size, which its components read when they wake.
+    const Ref<GameObject> panel = CopyAsTemplate(*prefab);
+    panel->SetActive(false);
+    panel->SetName(ShortName(path));
+    m_PanelNameToObject.emplace(path, panel);
+    m_PanelObjectToName.emplace(panel->GetInstanceID(), path);
+    Place(*panel, Parent());
+    panel->SetActive(true);
+
+    if (panel) panel->GetOrAddComponent<LuaBehaviour>();
+    if (panel && callback) callback(panel);
+    return true;
+}
+
+void PanelManager::ClosePanelUI(const Ref<GameObject>& panel, bool isLocal) {
+    if (!panel) return;
+    if (const auto entry = m_PanelObjectToName.extract(panel->GetInstanceID())) {
+        m_PanelNameToObject.erase(entry.mapped());
+        if (!isLocal) ResourceManager::ReleaseResource(entry.mapped());
+    }
+    Destroy(panel);
+}
+
+void PanelManager::Clear() {
+    m_PanelObjectToName.clear();
+    for (const auto& [path, panel] : std::exchange(m_PanelNameToObject, {})) Destroy(panel);
+}
+
+}  // namespace OrvoFramework
