@@ -20,6 +20,7 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("FileServerUrl", &ResClientConfig::FileServerUrl)
         .Add("TalkingDataAppID", &ResClientConfig::TalkingDataAppID)
         .Add("Sdkid", &ResClientConfig::Sdkid)
+        .Add("LinkKey", &ResClientConfig::LinkKey)
         .Add("Languages", &ResClientConfig::Languages)
         .Add("BuildClientVersion", &ResClientConfig::BuildClientVersion)
         .Add("IncludeAssetBundle", &ResClientConfig::IncludeAssetBundle)

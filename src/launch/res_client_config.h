@@ -19,6 +19,8 @@ public:
     std::string FileServerUrl;
     std::string TalkingDataAppID;
     int Sdkid = 0;
+    /// The 8 bytes that key the link to the login and game servers.
+    std::string LinkKey;
     std::vector<std::string> Languages;
     std::string BuildClientVersion;
     /// A package without the full set of bundles is a mini client.

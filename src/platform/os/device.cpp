@@ -97,6 +97,14 @@ void OpenInBrowser(std::string url) {
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
+/// In lower case; empty when the address has none.
+std::string SchemeOf(std::string_view address) {
+    const std::string lower = ToLower(address);
+    const size_t end = lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.");
+    const bool hasScheme = end != std::string::npos && lower[end] == ':' && lower[0] >= 'a' && lower[0] <= 'z';
+    return hasScheme ? lower.substr(0, end) : "";
+}
+
 }  // namespace
 
 Device& Device::Get() {
@@ -115,11 +123,11 @@ Device::Device() : systemLanguage(LanguageOfLocale(UserLocale())), urlOpener(Ope
 
 void Device::OpenUrl(const std::string& url) const {
     const std::string address(Trim(url));
-    const std::string lower = ToLower(address);
-    if (lower.starts_with("http://") || lower.starts_with("https://")) {
+    const std::string scheme = SchemeOf(address);
+    if (!scheme.empty() && scheme != "file") {
         urlOpener(address);
     } else {
-        Log::Error("\"{0}\" is not a web address and is not opened", url);
+        Log::Error("\"{0}\" is not a web or store address and is not opened", url);
     }
 }
 

@@ -22,10 +22,12 @@ TEST(Device, OpensOnlyWebAddresses) {
     Device device;
     device.urlOpener = [&](const std::string& url) { opened.push_back(url); };
 
-    for (const char* url : {"file:///bin/sh", "--help", "https://example.org/?a=1;b"}) device.OpenUrl(url);
+    for (const char* url : {" FILE:///bin/sh", "--help", "/a:b", "https://example.org/?a=1;b", "market://game"}) {
+        device.OpenUrl(url);
+    }
 
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=1;b"));
-    EXPECT_EQ(log.TakeErrors("is not a web address"), 2);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=1;b", "market://game"));
+    EXPECT_EQ(log.TakeErrors("is not opened"), 3);
 }
 
 }  // namespace
