@@ -62,7 +62,8 @@ void DesktopActivity::Notify(const std::string& notification, int resultCode) {
 
 void DesktopActivity::Deliver() {
     for (const auto& [notification, text] : std::exchange(m_Pending, {})) {
-        if (const auto receiver = GameObject::Find(kReceiverName)) receiver->SendMessage(notification, ToJsonText(text));
+        if (const auto receiver = GameObject::Find(kReceiverName))
+            receiver->SendMessage(notification, ToJsonText(text));
     }
 }
 

@@ -64,7 +64,8 @@ void PacketServer::DropConnections() {
 }
 
 void PacketServer::Answer(Peer& peer, const PacketData& request, std::uint16_t id, const Message& message) {
-    const PacketData answer({id, 1, request._head._seq}, KavoGame::Util::ProtobufSerializer::Serialize(message).value());
+    const PacketData answer({id, 1, request._head._seq},
+                            KavoGame::Util::ProtobufSerializer::Serialize(message).value());
     peer.Send(answer);
 }
 
