@@ -4,10 +4,11 @@
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/events/event_system.h"
 #include "support/engine/engine_test.h"
+#include "support/ui/with_finger.h"
 
 /// An overlay canvas with a raycaster and an event system, and a finger to work it with. On the default screen of
-/// 1334 x 750 a canvas unit is a pixel. Each gesture steps the frames that it takes.
-class UiTest : public EngineTest {
+/// 1334 x 750 a canvas unit is a pixel.
+class UiTest : public WithFinger<EngineTest> {
 protected:
     UiTest();
 
@@ -21,27 +22,17 @@ protected:
     }
     engine::GameObject& Find(std::string_view path);
 
-    /// The middle of an object's rectangle on the screen, whichever canvas it is on.
-    static engine::Vector2 CenterOf(engine::GameObject& object);
+    using WithFinger::CenterOf;
     engine::Vector2 CenterOf(std::string_view path) { return CenterOf(Find(path)); }
     /// Its rectangle in the canvas's units, from the canvas's bottom left.
     engine::Rect AreaOf(std::string_view path);
 
-    void Press(engine::Vector2 point);
-    void MoveTo(engine::Vector2 point, int frames = 1);
-    void Release();
-    void Click(engine::Vector2 point);
-    void Click(engine::GameObject& object) { Click(CenterOf(object)); }
+    using WithFinger::Click;
     void Click(std::string_view path) { Click(CenterOf(path)); }
-    /// Lets go while still moving, so a scroll view glides on.
-    void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 10);
 
     /// Draws the screen.
     static engine::Bitmap Capture();
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::EventSystem> events;
-
-private:
-    engine::Vector2 m_Finger;
 };
