@@ -7,16 +7,14 @@ using namespace engine;
 using Adaptation = UiTest;
 
 TEST_F(Adaptation, AnElementTakesTheFirstSideWhereItFits) {
-    MakePanel(R"({"name": "Item"})");
-    MakePanel(R"({"name": "Tip", "UIScreenAdapter": {}})");
+    MakePanel(R"({"name": "Item", "RectTransform": {}})");
+    MakePanel(R"({"name": "Tip", "RectTransform": {}, "UIScreenAdapter": {}})");
     const struct {
         const char* side;
         Vector2 item, size, place;
     } cases[] = {
-        {"right", {0, 0}, {300, 200}, {200, -50}},
-        {"left, and shifted up", {567, -300}, {300, 200}, {367, -275}},
-        {"above", {0, 0}, {1000, 200}, {0, 150}},
-        {"below", {0, 300}, {1000, 200}, {0, 150}},
+        {"right", {0, 0}, {300, 200}, {200, -50}}, {"left, and shifted up", {567, -300}, {300, 200}, {367, -275}},
+        {"above", {0, 0}, {1000, 200}, {0, 150}},  {"below", {0, 300}, {1000, 200}, {0, 150}},
         {"nowhere", {0, 0}, {1000, 700}, {1, 2}},
     };
     for (const auto& [side, item, size, place] : cases) {

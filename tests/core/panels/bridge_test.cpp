@@ -29,10 +29,13 @@ TEST_F(Bridge, CallsThePanelsTableAlsoUnderItsReviewName) {
 }
 
 TEST_F(Bridge, EachClickFormPassesItsArguments) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "A"},       {", false", "A"},         {", 'me'", "me,A"},
-        {", nil", "nil,A"}, {", 'me', true", "me,A"}, {", 'me', 7", "me,A,7"},
-        {", 'me', false, true", "me,A,false"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "A"},
+                                                         {", false", "A"},
+                                                         {", 'me'", "me,A"},
+                                                         {", nil", "nil,A"},
+                                                         {", 'me', true", "me,A"},
+                                                         {", 'me', 7", "me,A,7"},
+                                                         {", 'me', false, true", "me,A,false"}};
     for (const auto& [rest, arguments] : cases) {
         RunLua(Format("bridge:AddClick(A, note'click'{0})", rest));
         Tap(kA);

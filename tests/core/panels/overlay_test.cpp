@@ -57,7 +57,8 @@ using ScreenFade = ClientPanelTest;
 }  // namespace
 
 TEST_F(MessageBoxes, AReplacedBoxWaitsAndComesBackWhole) {
-    Boxes()->ShowMessageBox_OKCancel("Update", "A", NoteAndClose("yes"), NoteAndClose("no"), {}, {}, true, "Go", "Later");
+    Boxes()->ShowMessageBox_OKCancel("Update", "A", NoteAndClose("yes"), NoteAndClose("no"), {}, {}, true, "Go",
+                                     "Later");
     Boxes()->ShowMessageBox_OK("", "B", NoteAndClose("b"));
     Boxes()->ShowMessageBox_OK("", "A", NoteAndClose("refused"));
     EXPECT_EQ(Shown(), "[B][CONFIRM]");

@@ -13,7 +13,7 @@ class PanelChecks : public WithFinger<Fixture> {
 protected:
     void SetUp() override {
         this->SetGlobal("uiRoot", OrvoFramework::PanelManager::Parent());
-        this->RunLua(R"(
+        this->RunLua(R"lua(
             notes = {}
             function at(path) return uiRoot:Find(path).gameObject end
             function note(label)
@@ -25,7 +25,7 @@ protected:
                     end
                     table.insert(notes, label .. "(" .. table.concat(parts, ",") .. ")")
                 end
-            end)");
+            end)lua");
     }
 
     /// The calls since the last time: "long(A,7) up(A,7)".
@@ -71,8 +71,8 @@ protected:
         OpenPanel("Test_Panel", R"({"RectTransform": {"dock": "Fill"}, "children": [
             {"name": "A", "RectTransform": {"at": [-500, 250]}, "Image": {}, "Button": {}},
             {"name": "B", "RectTransform": {"at": [-350, 250]}, "Image": {}, "Button": {}, "SoundID": {"soundID": 7}},
-            {"name": "Toggle", "template": "skin/toggle", "RectTransform": {"at": [0, 250]}},
-            {"name": "Slider", "template": "skin/slider", "RectTransform": {"at": [400, 250]},
+            {"name": "Toggle", "RectTransform": {"at": [0, 250]}, "Image": {}, "Toggle": {}},
+            {"name": "Slider", "RectTransform": {"at": [400, 250]}, "Image": {},
              "Slider": {"maxValue": 10, "wholeNumbers": true, "value": 0}}]})");
         RunLua(R"(
             bridge = at("Test_Panel"):GetComponent(typeof(OrvoFramework.LuaBehaviour))
