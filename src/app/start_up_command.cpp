@@ -9,6 +9,7 @@
 #include "core/lua/lua_manager.h"
 #include "core/ui/panel_manager.h"
 #include "launch/update/bundle_load_manager.h"
+#include "world/scenes/scene_scheduler_native.h"
 
 using namespace OrvoFramework;
 
@@ -18,6 +19,7 @@ void StartUpCommand::Execute(IMessage&) {
     // In the order of `ManagerName`. Each wakes at once, and may rely on those before it.
     AppFacade& facade = AppFacade::Instance();
     facade.AddManager<LuaManager>(ManagerName::Lua);
+    facade.AddManager<SceneSchedulerNative>(ManagerName::SceneScheduler);
     facade.AddManager<BundleLoadManager>(ManagerName::BundleManager);
     facade.AddManager<PanelManager>(ManagerName::Panel);
     facade.AddManager<TimerManager>(ManagerName::Timer);

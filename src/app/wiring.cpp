@@ -1,12 +1,14 @@
 #include "app/wiring.h"
 
 #include "app/panel_wiring.h"
+#include "app/scene_wiring.h"
 #include "app/start_up_command.h"
 #include "binding/lua_binder.h"
 #include "core/game_manager.h"
 #include "core/host_wiring.h"
 #include "core/pools/pool_module.h"
 #include "core/timers/script_timer.h"
+#include "world/cameras/camera_module.h"
 
 using namespace OrvoFramework;
 
@@ -15,6 +17,7 @@ namespace {
 /// In the order of `ModuleName`, which is the order they are stepped in.
 void RegisterGameModules(GameManager& game) {
     game.RegisterGameModule(ModuleName::Pool, GameBase::PoolModule::Instance());
+    game.RegisterGameModule(ModuleName::Camera, std::make_shared<CameraModule>());
     game.RegisterGameModule(ModuleName::ScalableTimer, std::make_shared<ScalableScriptTimer>());
     game.RegisterGameModule(ModuleName::NormalTimer, std::make_shared<NormalScriptTimer>());
 }
@@ -31,4 +34,5 @@ void WireHost() {
 void WireClient() {
     WireHost();
     WirePanels();
+    WireScenes();
 }

@@ -12,6 +12,7 @@ const engine::LayerNames kGameLayers({
     {13, "ShadowCaster"},
     {14, "ShadowReceive"},
     {15, "NearWater"},
+    {16, "SceneObstacle"},
 });
 
 }  // namespace

@@ -15,6 +15,7 @@ Util = OrvoFramework.Util
 require "Base.EventManager"
 Panel = require "Base.Panel"
 Pools = require "Base.Pools"
+Scenes = require "Base.Scenes"
 Stages = require "Base.Stages"
 Tables = require "Base.Tables"
 Timers = require "Base.Timers"

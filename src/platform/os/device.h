@@ -35,6 +35,7 @@ struct Device {
     std::string systemLanguage;
     int memoryMegabytes = 0;
     int processorCount = 1;
+    int androidSdkVersion = 0;  // 0 on any other system
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     std::string applicationIdentifier = "org.orvo.client";

@@ -1,0 +1,2 @@
+#pragma name KavoGame/Efx/RapidBlurEffect
+#include "blur.glsl"

@@ -1,0 +1,2 @@
+#pragma name OrvoEffects/ShadowReplace
+#include "silhouette.glsl"

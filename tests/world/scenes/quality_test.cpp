@@ -1,0 +1,69 @@
+#include "platform/os/device.h"
+#include "platform/render/graphics.h"
+#include "platform/render/quality_settings.h"
+#include "support/client/client_test.h"
+#include "support/ui/with_finger.h"
+#include "world/quality/device_tool.h"
+#include "world/quality/dynamic_resolution.h"
+
+using namespace engine;
+
+namespace {
+
+class QualityTest : public WithFinger<UnbootedClientTest> {
+protected:
+    void BootOn(PixelSize display) {
+        Single<Window>().Resize(display);
+        Boot();
+    }
+    void RunSlowScene() {
+        for (int frame = 0; frame < 75; ++frame) StepBy(1.0 / 25);
+        RunLua("DynamicResolution.Inst:SceneChange()");
+    }
+};
+
+TEST_F(QualityTest, LevelsChangeTheSizeRenderedAndTapsStillLand) {
+    BootOn({2340, 1080});
+    const std::pair<int, PixelSize> cases[] = {
+        {3, {2340, 1080}}, {-5, {1268, 585}}, {9, {2340, 1080}}, {2, {1625, 750}}};
+    for (const auto& [level, size] : cases) {
+        RunLua(Format("DeviceTool.ResolutionLevel({0})", level));
+        EXPECT_EQ(Screen::GetSize(), size) << level;
+    }
+    RunLua("check(DeviceTool.RawResolution.width, 2340)");
+    RunLuaRoutine("require('Panels.Menu'):Open():Wait()");
+    Step(2);
+    EXPECT_EQ(Graphics::Capture().GetWidth(), 1625);
+    Click(*GameObject::Find("UI_Menu_Panel/Open"));
+    EXPECT_TRUE(GameObject::Find("UI_Menu_Panel/List"));
+}
+
+TEST_F(QualityTest, TexturesAreHalvedAtLowLevelsAndOnSmallMemory) {
+    struct Case {
+        int memory, android, level, textureLimit, shaderDetail;
+    };
+    for (const Case test :
+         {Case{4096, 0, 2, 0, 300}, {4096, 0, 3, 1, 200}, {1024, 0, 1, 1, 300}, {4096, 19, 1, 1, 300}}) {
+        Device::Get().memoryMegabytes = test.memory;
+        Device::Get().androidSdkVersion = test.android;
+        DeviceTool::ApplyGraphicLevel(test.level);
+        EXPECT_EQ(Single<QualitySettings>().textureLimit, test.textureLimit) << test.level;
+        EXPECT_EQ(Single<QualitySettings>().shaderDetail, test.shaderDetail) << test.level;
+    }
+}
+
+TEST_F(QualityTest, SlowScenesStepTheSizeDownToTheFloorAndAFastOneUp) {
+    BootOn({1334, 750});
+    RunLua(
+        "DeviceTool.ResolutionLevel(2) DynamicResolution.Inst:SceneChange() DynamicResolution.SetMaxSize(1334, 750)");
+    for (const PixelSize size : {PixelSize{1093, 615}, {1005, 565}, {924, 519}, {920, 517}, {920, 517}}) {
+        RunSlowScene();
+        EXPECT_EQ(Screen::GetSize(), size);
+    }
+    RunFor(3);
+    EXPECT_EQ(Screen::GetHeight(), 517);
+    RunLua("DynamicResolution.Inst:SceneChange()");
+    EXPECT_EQ(Screen::GetHeight(), 568);
+}
+
+}  // namespace
