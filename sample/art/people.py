@@ -66,7 +66,7 @@ def _add_head(rig, outfit):
     for sign in SIDES.values():
         add(ball(0.045, sides=8).at(sign * 0.24, -0.03, 0.02), outfit.skin)
     if outfit.hat:
-        add((cone(0.4, 0.1, sides=18) + cone(0.25, 0.34)).turned(pitch=-10).at(0, 0.17, -0.03), outfit.hat)
+        add((cone(0.4, 0.1, sides=18) + cone(0.29, 0.36)).turned(pitch=-10).at(0, 0.18, -0.04), outfit.hat)
 
 
 def _add_arm(rig, outfit, side, x):

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/character_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"
@@ -35,4 +36,5 @@ void WireClient() {
     WireHost();
     WirePanels();
     WireScenes();
+    WireCharacters();
 }

@@ -37,7 +37,8 @@ std::vector<const NavMeshAgent*> FindNeighbours(const NavMeshAgent& agent) {
     for (const NavMeshAgent* other : Single<NavWorld>().GetAgents()) {
         if (other == &agent) continue;
         const Vector3 offset = offsetTo(other);
-        const bool isInSight = offset.WithY(0).Magnitude() < (agent.radius + other->radius) * kSightInRadii;
+        const float sight = (agent.radius + other->radius) * kSightInRadii;
+        const bool isInSight = offset.WithY(0).SqrMagnitude() < sight * sight;
         if (isInSight && std::abs(offset.y) < agent.height) neighbours.push_back(other);
     }
     std::ranges::sort(neighbours, {}, [&](const NavMeshAgent* other) { return offsetTo(other).SqrMagnitude(); });

@@ -1,0 +1,143 @@
+#include "core/bundles/resource_manager.h"
+#include "platform/render/renderers/renderer.h"
+#include "world/characters/character_test.h"
+
+using namespace engine;
+
+namespace {
+
+class DollTest : public CharacterTest {
+protected:
+    void Preload(const std::string& name) {
+        OrvoFramework::ResourceManager::LoadPrefabAsyncAndCreatePool(name, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return PoolOf(name) != nullptr; }));
+    }
+
+    static Quaternion ArmOf(const Ref<DollControl>& doll) {
+        return doll->GetModelObj()->transform().FindDescendant("ArmR")->GetLocalRotation();
+    }
+};
+
+TEST_F(DollTest, AScriptsDollAttacksOverItsIdle) {
+    RunLuaRoutine(R"(
+        local loaded
+        doll = DollControl.CreateDollAsync("Hero", 150, "Knight", nil, Vector3.New(1, 0, 0), Vector3.New(0, 160, 0),
+            DollTypeEnum.Player, true, false, true, function(done) loaded = done end)
+        Yield(function() return loaded ~= nil end)
+        Yield()
+        assert(loaded == doll and doll.NavAgent)
+        check(doll.ModelObj.transform.position.x, 1)
+        check(doll.ModelObj.transform.localScale.y, 1.5)
+        actor = doll.ActorCtrl)");
+    const auto doll = GameObject::Find("Knight")->GetComponent<DollControl>();
+    const Quaternion idleArm = ArmOf(doll);
+    const Bitmap idle = Capture();
+
+    RunLua("actor:PlayAnim(AnimType.ATTACK)");
+    RunFor(0.3);
+    EXPECT_GT(Quaternion::Angle(ArmOf(doll), idleArm), 30);
+    EXPECT_GT(CountDifferences(Capture("DollAttack"), idle), 1000);
+
+    RunLuaRoutine(R"(
+        Yield(function() return not actor:IsPlayingAnim(AnimType.ATTACK) end)
+        assert(actor:IsPlayingAnim(AnimType.IDLE))
+
+        local clips = actor.m_kAnimCtrl
+        check(clips:GetAnimLength(AnimType.SKILL10), clips:GetAnimLength(AnimType.IDLE))
+        actor:StopAnim(AnimType.SKILL10)
+        assert(actor:IsPlayingAnim(AnimType.IDLE))
+        clips:CallAnim(52))");
+    EXPECT_LT(Quaternion::Angle(ArmOf(doll), idleArm), 15);
+    EXPECT_EQ(log.TakeErrors("Out of range!52"), 1);
+}
+
+TEST_F(DollTest, ADeadModelGoesBackOnceAndIsThenSomebodyElses) {
+    Preload("BCommon_Die_01");
+    const auto dead = AddDoll("Ember", {2, 0, 0});
+    const Ref<GameObject> model = dead->GetModelObj();
+    dead->Die(false);
+    ASSERT_TRUE(RunUntil([&] { return !effects.empty(); }));
+    EXPECT_NEAR(effects[0]->transform().GetPosition().x, 2, 0.01);
+    RunFor(0.5);
+    Capture("DollDeath");
+    ASSERT_TRUE(RunUntil([&] { return !model->IsActiveSelf(); }));
+
+    const auto next = AddDoll("Ember", {-3, 0, 0});
+    ASSERT_EQ(next->GetModelObj(), model);
+    dead->SetRot({});
+    EXPECT_NEAR(model->transform().GetPosition().x, -3, 0.01);
+    dead->Release();
+    Step();
+    EXPECT_FALSE(dead);
+    EXPECT_EQ(PoolOf("Ember")->GetActiveCount(), 1);
+    EXPECT_EQ(effects.size(), 1U);
+}
+
+TEST_F(DollTest, EveryLoadsReferenceIsGivenBackOnce) {
+    const auto keeper = AddDoll("Sage");
+    const auto doll = AddDoll("Hero");
+    doll->Die(false);
+    int loads = 0;
+    const DollControl::LoadDone count = [&](const Ref<DollControl>&) { ++loads; };
+    doll->TryReCreateDoll("Ranger", 100, count);
+    doll->TryReCreateDoll("Sage", 100, count);
+    EXPECT_EQ(loads, 0) << "even a template that is at hand reports later";
+    RunFor(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(doll->IsDie());
+    EXPECT_FALSE(PoolOf("Hero"));
+    EXPECT_FALSE(PoolOf("Ranger"));
+    doll->Release();
+    Step();
+    ASSERT_TRUE(PoolOf("Sage"));
+    EXPECT_EQ(PoolOf("Sage")->GetActiveCount(), 1);
+    Destroy(keeper->gameObject());
+    Step();
+    EXPECT_FALSE(PoolOf("Sage"));
+    DollControl::ReDoReleaseResource();
+}
+
+TEST_F(DollTest, ADollReleasedWhileLoadingKeepsItsNodeAndNeverReports) {
+    RunLuaRoutine(R"(
+        local doll = DollControl.CreateDollAsync("Hero", 100, "Early", nil, Vector3.zero, Vector3.zero,
+            DollTypeEnum.Npc, false, false, true, function() error("reported") end)
+        doll:Release()
+        WaitForSeconds(1)
+        assert(doll.ModelObj == nil and doll:GetComponent(typeof(Collider)) == nil)
+        Object.Destroy(doll.gameObject)
+        Yield()
+        DollControl.ReDoReleaseResource())");
+    AddDoll("Hero")->Release();
+    EXPECT_FALSE(PoolOf("Hero"));
+}
+
+TEST_F(DollTest, AModelReleasedPausedAndHiddenComesBackAlive) {
+    Preload("Hero");
+    const auto first = AddDoll("Hero");
+    const Ref<OrvoActorCtrl> actor = first->GetActorCtrl();
+    first->IsUpdate = false;
+    actor->SetActorPosition({1, 5, 1});
+    actor->Show(false);
+    EXPECT_NEAR(actor->transform().GetPosition().y, -1000, 0.01);
+    EXPECT_THAT(actor->GetActorPosition(), IsWithin(Vector3(1, 0, 1), 0.01F));
+    actor->PauseAnime(true);
+    actor->Pause(true);
+    first->Release();
+
+    const auto second = DollControl::CreateDoll("Hero", 200, "Second", nullptr, DollTypeEnum::Npc, false, false, false);
+    ASSERT_EQ(second->GetActorCtrl(), actor);
+    EXPECT_TRUE(actor->IsShow());
+    EXPECT_EQ(actor->transform().GetLocalScale(), Vector3::One());
+    actor->Hurt();
+    EXPECT_FALSE(actor->IsPlayingAnim(AnimType::IDLE));
+    EXPECT_TRUE(RunUntil([&] { return actor->IsPlayingAnim(AnimType::IDLE) && !actor->IsPlayingAnim(AnimType::HURT); }));
+}
+
+TEST_F(DollTest, AnEmotionShowsAnotherCellOfTheSheet) {
+    const auto doll = AddDoll("Hero", {0, 1, -4});
+    const Bitmap calm = Capture();
+    doll->GetActorCtrl()->DoEmotion(EmotionType::MOUTH_01, {1, 1});
+    EXPECT_GT(CountDifferences(Capture("DollEmotion"), calm), 20);
+}
+
+}  // namespace
