@@ -67,7 +67,8 @@ void walkers(benchmark::State& state) {
 
     std::vector<Ref<PlayerMoveController>> movers;
     for (int walker = 0; walker < kWalkers; ++walker) {
-        const auto doll = DollControl::CreateDoll("Walker", 100, "Doll", nullptr, DollTypeEnum::Npc, true, false, false);
+        const auto doll =
+            DollControl::CreateDoll("Walker", 100, "Doll", nullptr, DollTypeEnum::Npc, true, false, false);
         doll->SetBornPos(RingPoint(walker, false), 0);
         movers.push_back(doll->gameObject().AddComponent<PlayerMoveController>());
         movers.back()->SetStopDistance(0);

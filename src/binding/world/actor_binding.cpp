@@ -52,7 +52,8 @@ void BindAnimationCtrl(script::Module& module) {
 void BindActorCtrl(script::Module& module) {
     module.Class<OrvoActorCtrl, GameBase::PoolCtrl>("OrvoActorCtrl")
         .Method("Initialize", [](OrvoActorCtrl& actor, bool allowPause) { actor.Initialize(allowPause); })
-        .Method("Initialize", [](OrvoActorCtrl& actor, int formationId, int forceId) { actor.Initialize(formationId, forceId); })
+        .Method("Initialize",
+                [](OrvoActorCtrl& actor, int formationId, int forceId) { actor.Initialize(formationId, forceId); })
         .Method("Release", [](OrvoActorCtrl& actor) { actor.Release(); })
         .Method("Release", [](OrvoActorCtrl& actor, float seconds) { actor.Release(seconds); })
         .Method("PlayAnim", &OrvoActorCtrl::PlayAnim)

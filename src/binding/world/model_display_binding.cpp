@@ -16,7 +16,8 @@ void BindModelDisplay(script::Module& module) {
 
     module.Class<ShowUIModelBase>("ShowUIModelBase")
         .Constructor<>()
-        .Function("CreateLight", [](int side, int /*id*/, bool isRT) { return ShowUIModelBase::CreateLight(side, isRT); })
+        .Function("CreateLight",
+                  [](int side, int /*id*/, bool isRT) { return ShowUIModelBase::CreateLight(side, isRT); })
         .Function("GetUICanvasSubTrans", ShowUIModelBase::GetUICanvasSubTrans)
         .StaticField("m_RT_side", &ShowUIModelBase::m_RT_side)
         .StaticProperty("UICanvasObj", ShowUIModelBase::UICanvasObj);

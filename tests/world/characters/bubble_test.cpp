@@ -69,7 +69,7 @@ TEST_F(BubbleTest, ABubbleShowsOnlyWithinItsViewLengthAndOnScreen) {
     bubble->GetComponent<NavMeshAgent>()->SetEnabled(false);
     bubble->CheckCameraCanViewLength = 10;
     const std::pair<Vector3, bool> kCases[] = {
-        {{0.5F, 0.5F, 12}, false}, {{0.5F, 0.5F, 8}, true},   {{-0.005F, 0.5F, 8}, true},
+        {{0.5F, 0.5F, 12}, false},  {{0.5F, 0.5F, 8}, true},   {{-0.005F, 0.5F, 8}, true},
         {{-0.05F, 0.5F, 7}, false}, {{0.5F, 0.5F, -8}, false},
     };
     for (const auto& [viewportPoint, isShown] : kCases) {

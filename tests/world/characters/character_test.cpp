@@ -40,8 +40,8 @@ Ref<GameBase::PoolCtrl> CharacterTest::SpawnEffect(const std::string& name) {
 }
 
 Ref<DollControl> CharacterTest::AddDoll(const std::string& model, Vector3 position) {
-    const Ref<DollControl> doll = DollControl::CreateDollAsync(model, 100, model + "_doll", nullptr, position,
-                                                               {0, 180, 0}, DollTypeEnum::Player, true, false, true, {});
+    const Ref<DollControl> doll = DollControl::CreateDollAsync(
+        model, 100, model + "_doll", nullptr, position, {0, 180, 0}, DollTypeEnum::Player, true, false, true, {});
     EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(doll->GetModelObj()); }));
     Step();
     return doll;

@@ -130,7 +130,8 @@ TEST_F(DollTest, AModelReleasedPausedAndHiddenComesBackAlive) {
     EXPECT_EQ(actor->transform().GetLocalScale(), Vector3::One());
     actor->Hurt();
     EXPECT_FALSE(actor->IsPlayingAnim(AnimType::IDLE));
-    EXPECT_TRUE(RunUntil([&] { return actor->IsPlayingAnim(AnimType::IDLE) && !actor->IsPlayingAnim(AnimType::HURT); }));
+    EXPECT_TRUE(
+        RunUntil([&] { return actor->IsPlayingAnim(AnimType::IDLE) && !actor->IsPlayingAnim(AnimType::HURT); }));
 }
 
 TEST_F(DollTest, AnEmotionShowsAnotherCellOfTheSheet) {

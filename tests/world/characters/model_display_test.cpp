@@ -27,12 +27,15 @@ protected:
         Step(2);
     }
 
-    static Ref<GameObject> MakeInCanvas(std::string_view json) { return Make(json, UIManager::UICanvasObj()->transform()); }
+    static Ref<GameObject> MakeInCanvas(std::string_view json) {
+        return Make(json, UIManager::UICanvasObj()->transform());
+    }
 };
 
 TEST_F(ModelDisplayTest, ADollShowsInItsRawImageAlsoAfterItsModelIsReplaced) {
     const Bitmap empty = Capture();
-    const auto image = MakeInCanvas(R"({"RectTransform": {"size": [400, 400]}, "RawImage": {}})")->GetComponent<RawImage>();
+    const auto image =
+        MakeInCanvas(R"({"RectTransform": {"size": [400, 400]}, "RawImage": {}})")->GetComponent<RawImage>();
     ShowUIModelBase::CreateLight(1, true);
     Ref<GameObject> node;
     ShowUIModelBase::CreateUIModelRTBase(1, "Hero", 100, {0, -0.9F, 4}, {0, 180, 0}, nullptr, 256, 256, image, true,
@@ -69,7 +72,8 @@ TEST_F(ModelDisplayTest, APanelShowsOnePlayerModelAndGivesItBackAsItWas) {
 }
 
 TEST_F(ModelDisplayTest, AModelIsDraggedOntoASlotOrGoesBack) {
-    const auto board = Make(R"({"name": "Board", "ModelDragCtrl": {"PickTargetLayer": ["Character"], "SweepLayer": ["UI2"]},
+    const auto board =
+        Make(R"({"name": "Board", "ModelDragCtrl": {"PickTargetLayer": ["Character"], "SweepLayer": ["UI2"]},
         "children": [{"name": "Piece", "layer": "Character", "position": [-3, 0, 0], "BoxCollider": {}},
                      {"name": "Slot", "layer": "UI2", "position": [3, 0, 0], "BoxCollider": {}}]})");
     SetGlobal("drag", board->GetComponent<ModelDragCtrl>());
