@@ -76,6 +76,7 @@ TEST_F(WorldRenderingTest, ASnapshotIsASmallBlurredBackdropMountedOnce) {
     const Bitmap blurred = mount("");
     EXPECT_EQ(blurred.GetWidth(), 480);
     EXPECT_EQ(blurred.GetHeight(), 270);
+    EXPECT_EQ(blurred.At(240, 269).a, 255) << "the sharp scene would show through the sky";
     EXPECT_GT(SharpestEdge(blurred), 0);
     EXPECT_LT(SharpestEdge(blurred), SharpestEdge(unblurred) / 2);
     EXPECT_FALSE(Camera::Main()->targetTexture);

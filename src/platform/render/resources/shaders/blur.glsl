@@ -1,12 +1,12 @@
 #pragma name Orvo/Blur
-// Pass 0 softens, 1 blurs up and down, 2 sideways; "_DownSampleValue" widens the last two.
+// Pass 0 softens and makes opaque, 1 blurs up and down, 2 sideways; "_DownSampleValue" widens the last two.
 #include "blit.glslinc"
 
 uniform float _DownSampleValue;
 
 #pragma pass
 #ifdef FRAGMENT
-void main() { o_Color = SampleBox(); }
+void main() { o_Color = vec4(SampleBox().rgb, 1.0); }
 #endif
 
 #pragma pass
