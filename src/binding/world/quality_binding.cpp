@@ -8,6 +8,7 @@ void BindDeviceTool(script::Module& module) {
     module.Class<engine::PixelSize>("OrvoEngine.Resolution")
         .ReadOnly("width", &engine::PixelSize::width)
         .ReadOnly("height", &engine::PixelSize::height);
+    module.Enum<DeviceLevel>("DeviceLevel");
     module.Class<DeviceTool>("DeviceTool")
         .Constructor<>()
         .Function("ApplyGraphicLevel", DeviceTool::ApplyGraphicLevel)

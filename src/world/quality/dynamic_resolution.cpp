@@ -1,5 +1,6 @@
 #include "world/quality/dynamic_resolution.h"
 
+#include "platform/render/screen.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/text/text.h"
 #include "world/quality/device_tool.h"
@@ -17,9 +18,8 @@ constexpr float kFirstStepDown = 0.82F;
 constexpr float kStepDown = 0.92F;
 constexpr float kStepUp = 1.1F;
 
-PixelSize Scaled(PixelSize size, float factor) {
-    const auto scale = [factor](int pixels) { return Mathf::TruncateToInt(factor * static_cast<float>(pixels)); };
-    return {scale(size.width), scale(size.height)};
+int Scaled(int pixels, float factor) {
+    return Mathf::TruncateToInt(factor * static_cast<float>(pixels));
 }
 
 int FrameRate(int frames, float seconds) {
@@ -31,12 +31,15 @@ int FrameRate(int frames, float seconds) {
 Ref<DynamicResolution> DynamicResolution::m_Inst;
 float DynamicResolution::ScaleRatio = 0.69F;
 int DynamicResolution::lastSceneAvgFps = 0;
-PixelSize DynamicResolution::m_OriginalSize;
-PixelSize DynamicResolution::m_CurrentSize;
-PixelSize DynamicResolution::m_MinimalSize;
+int DynamicResolution::originalwidth = 0;
+int DynamicResolution::originalheight = 0;
+int DynamicResolution::currentwidth = 0;
+int DynamicResolution::currentheight = 0;
+int DynamicResolution::minimalwidth = 0;
+int DynamicResolution::minimalheight = 0;
 bool DynamicResolution::resized = false;
-const ClassState DynamicResolution::kClassState(m_Inst, ScaleRatio, lastSceneAvgFps, m_OriginalSize, m_CurrentSize,
-                                                m_MinimalSize, resized);
+const ClassState DynamicResolution::kClassState(m_Inst, ScaleRatio, lastSceneAvgFps, originalwidth, originalheight,
+                                                currentwidth, currentheight, minimalwidth, minimalheight, resized);
 
 void DynamicResolution::Describe(Fields<DynamicResolution>& fields) {
     fields.Add("EnableText", &DynamicResolution::EnableText)
@@ -74,14 +77,15 @@ void DynamicResolution::OnFirstFrame() {
 }
 
 void DynamicResolution::SetMaxSize(int width, int height) {
-    m_OriginalSize = {width, height};
-    m_CurrentSize = m_OriginalSize;
-    m_MinimalSize = Scaled(m_OriginalSize, ScaleRatio);
+    originalwidth = currentwidth = width;
+    originalheight = currentheight = height;
+    minimalwidth = Scaled(width, ScaleRatio);
+    minimalheight = Scaled(height, ScaleRatio);
     resized = false;
 }
 
-void DynamicResolution::Resize(PixelSize size) {
-    DeviceTool::SetResolution(size.width, size.height);
+void DynamicResolution::Resize(float ratio) {
+    DeviceTool::SetResolution(Scaled(currentwidth, ratio), Scaled(currentheight, ratio));
     resized = true;
 }
 
@@ -93,9 +97,9 @@ void DynamicResolution::SceneChange() {
     fpsNextPeriod = Time::GetRealtimeSinceStartup() + fpsMeasurePeriod;
 
     if (StartingRatio() != 1) {
-        Resize(Scaled(m_CurrentSize, StartingRatio()));
+        Resize(StartingRatio());
     } else if (resized && OnlyOnSceneChange) {
-        Resize(m_CurrentSize);
+        Resize();
         lastSceneAvgFps = 0;
     }
     if (!StaticResolution) ScheduleRefresh();
@@ -148,7 +152,7 @@ void DynamicResolution::ScheduleRefresh() {
 void DynamicResolution::Refresh() {
     const int averageFps = lastSceneAvgFps > 0 ? lastSceneAvgFps : currentAvgFps;
     if (Rescale(BasedOnSceneAvg ? averageFps : currentFps)) {
-        if (!OnlyOnSceneChange) Resize(m_CurrentSize);
+        if (!OnlyOnSceneChange) Resize();
         if (recursively > 0) --recursively;
     }
     resized = true;
@@ -156,14 +160,15 @@ void DynamicResolution::Refresh() {
 }
 
 bool DynamicResolution::Rescale(int fps) {
-    if (fps > 0 && fps < InferiorFpsLimit && m_MinimalSize.height < m_CurrentSize.height) {
-        const PixelSize size = Scaled(m_CurrentSize, resized ? kStepDown : kFirstStepDown);
-        m_CurrentSize = {std::max(size.width, m_MinimalSize.width), std::max(size.height, m_MinimalSize.height)};
+    if (fps > 0 && fps < InferiorFpsLimit && minimalheight < currentheight) {
+        const float step = resized ? kStepDown : kFirstStepDown;
+        currentwidth = std::max(Scaled(currentwidth, step), minimalwidth);
+        currentheight = std::max(Scaled(currentheight, step), minimalheight);
         return true;
     }
-    if (resized && fps >= SuperiorFpsLimit && m_CurrentSize.height < m_OriginalSize.height) {
-        const PixelSize size = Scaled(m_CurrentSize, kStepUp);
-        m_CurrentSize = {std::min(size.width, m_OriginalSize.width), std::min(size.height, m_OriginalSize.height)};
+    if (resized && fps >= SuperiorFpsLimit && currentheight < originalheight) {
+        currentwidth = std::min(Scaled(currentwidth, kStepUp), originalwidth);
+        currentheight = std::min(Scaled(currentheight, kStepUp), originalheight);
         return true;
     }
     return false;
@@ -179,8 +184,8 @@ std::string DynamicResolution::OverlayText() const {
     const std::string figures = Format(
         "{0} FPS - {8} Avg FPS\nResolution at next refresh: {1}x{2}\nOriginal resolution: {3}x{4}\n"
         "Current res and modifier: {5}x{6} * {7}",
-        currentFps, m_CurrentSize.width, m_CurrentSize.height, m_OriginalSize.width, m_OriginalSize.height,
-        Screen::GetWidth(), Screen::GetHeight(), StartingRatio(), currentAvgFps);
+        currentFps, currentwidth, currentheight, originalwidth, originalheight, Screen::GetWidth(), Screen::GetHeight(),
+        StartingRatio(), currentAvgFps);
     const char* when = OnlyOnSceneChange ? "only at scene change" : "can change during scene";
     const char* basis = BasedOnSceneAvg ? "based on scene average" : "";
     const std::string howOften =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/render/screen.h"
 #include "platform/scene/common.h"
 
 /// Measures the frame rate, lowers the render resolution when the game runs slowly and raises it again when it runs
@@ -48,7 +47,8 @@ private:
     void Refresh();
     /// Whether it changed the size.
     bool Rescale(int fps);
-    static void Resize(engine::PixelSize size);
+    /// Applies the wanted size, times `ratio`.
+    static void Resize(float ratio = 1);
     float StartingRatio() const { return resized ? 1 : StartingRatioOverride; }
     GameObject& Holder() const;
     void ShowOverlay() const;
@@ -56,9 +56,12 @@ private:
 
     static Ref<DynamicResolution> m_Inst;
     static int lastSceneAvgFps;  // 0 for none
-    static engine::PixelSize m_OriginalSize;
-    static engine::PixelSize m_CurrentSize;  // wanted, though perhaps not yet applied
-    static engine::PixelSize m_MinimalSize;
+    static int originalwidth;
+    static int originalheight;
+    static int currentwidth;  // wanted, though perhaps not yet applied
+    static int currentheight;
+    static int minimalwidth;
+    static int minimalheight;
     static bool resized;
     static const engine::ClassState kClassState;
 

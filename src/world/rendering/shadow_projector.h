@@ -13,14 +13,14 @@ public:
     static void Describe(Fields<ShadowProjector>& fields);
 
     /// The blur, in texels.
-    float GetBulerWidth() const { return m_bulerWidth; }
+    float BulerWidth() const { return m_bulerWidth; }
     void SetBulerWidth(float width) { Change(m_bulerWidth, width); }
     /// The darkness, 0 to 1.
-    float GetShadowFactor() const { return m_ShadowFactor; }
+    float ShadowFactor() const { return m_ShadowFactor; }
     void SetShadowFactor(float factor) { Change(m_ShadowFactor, factor); }
-    TextureWidthEnum GetTextureWidth() const { return m_TextureWidth; }
+    TextureWidthEnum TextureWidth() const { return m_TextureWidth; }
     void SetTextureWidth(TextureWidthEnum width) { Change(m_TextureWidth, width); }
-    TextureWidthEnum GetTextureHeight() const { return m_TextureHeight; }
+    TextureWidthEnum TextureHeight() const { return m_TextureHeight; }
     void SetTextureHeight(TextureWidthEnum height) { Change(m_TextureHeight, height); }
 
 private:

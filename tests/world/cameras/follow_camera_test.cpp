@@ -23,7 +23,8 @@ protected:
     /// Follows the hero, who stands at the origin, as a scene does on entering.
     Ref<HeadLookCamera> StartHeadLook() {
         const auto follower = Make(R"({"HeadLookCameraConfigObj": {"m_Config": {"m_YawAngle": 0}},
-                                       "HeadLookCamera": {}})")->GetComponent<HeadLookCamera>();
+                                       "HeadLookCamera": {}})")
+                                  ->GetComponent<HeadLookCamera>();
         follower->SetTarget(hero, nullptr, false);
         follower->ChangeCameraImmediately = true;
         follower->CameraAniState(true);
@@ -37,7 +38,7 @@ protected:
 TEST_F(FollowCameraTest, HeadLookZoomsAlongItsCurveAndFollows) {
     const auto follower = StartHeadLook();
     Step();
-    EXPECT_NEAR(CameraPosition().Magnitude(), 15, 1.5);
+    EXPECT_NEAR(CameraPosition().Magnitude(), 16.65, 0.1);  // 84% into the first segment
 
     follower->ChangeCameraDistanceByOffset(-10000);
     EXPECT_EQ(HeadLookCamera::Patch_DistancePect, 20);

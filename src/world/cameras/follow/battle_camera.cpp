@@ -38,20 +38,25 @@ void BattleCamera::CameraLook(const Ref<Transform>& target, bool bIsEvolution, b
     _target = target;
     const Ref<CamCfg> own = target && !bIsEvolution ? target->GetComponent<CamCfg>() : nullptr;
     if (own) {
-        camera_cfg = {own->offset_config, {}, own->vectorSmooth, own->rotationSmooth};
-        _posOffset = {};
+        UseFraming({own->offset_config, {}, own->vectorSmooth, own->rotationSmooth}, {});
     } else {
-        camera_cfg = bIsEvolution ? VorlinkEvolutionOffset_ : VorlinkDefaultOffset_;
-        _posOffset = PlayerTargetOffset;
+        UseFraming(bIsEvolution ? VorlinkEvolutionOffset_ : VorlinkDefaultOffset_, PlayerTargetOffset);
     }
-    if (camera_cfg.rotationSmooth == 0) camera_cfg.rotationSmooth = kLeastRotationSmoothing;
     if (bImmediate) ImmediateCamera();
 }
 
+void BattleCamera::UseFraming(const offset_cfg& framing, Vector3 lookOffset) {
+    camera_cfg = framing.vectorOffset;
+    _rotOffset = framing.rotationOffset;
+    _posOffset = lookOffset;
+    cameraPositionSmoothing = framing.vectorSmooth;
+    cameraRotationSmoothing = framing.rotationSmooth == 0 ? kLeastRotationSmoothing : framing.rotationSmooth;
+}
+
 BattleCamera::Framing BattleCamera::GetFraming() const {
-    const Quaternion turn = Quaternion::Euler(_target->GetLocalEulerAngles() + camera_cfg.rotationOffset);
+    const Quaternion turn = Quaternion::Euler(_target->GetLocalEulerAngles() + _rotOffset);
     const Vector3 lookPoint = _target->GetPosition() + _target->TransformDirection(_posOffset);
-    const Vector3 sight = turn * camera_cfg.vectorOffset;
+    const Vector3 sight = turn * camera_cfg;
     return {lookPoint - sight, Quaternion::LookRotation(sight)};
 }
 
@@ -70,7 +75,7 @@ void BattleCamera::OnLateFrame() {
     if (!module || !_target) return;
     const Framing framing = GetFraming();
     const float deltaTime = Time::GetDeltaTime();
-    module->SetPos(Vector3::SmoothDamp(module->GetPos(), framing.position, cameraVelocity, camera_cfg.vectorSmooth,
+    module->SetPos(Vector3::SmoothDamp(module->GetPos(), framing.position, cameraVelocity, cameraPositionSmoothing,
                                        Mathf::kInfinity, deltaTime));
-    module->SetRot(Quaternion::Lerp(module->GetRot(), framing.rotation, deltaTime / camera_cfg.rotationSmooth));
+    module->SetRot(Quaternion::Lerp(module->GetRot(), framing.rotation, deltaTime / cameraRotationSmoothing));
 }

@@ -43,10 +43,16 @@ private:
 
     void OnLateFrame() override;
     int StepOrder() const override;
+    void UseFraming(const offset_cfg& framing, Vector3 lookOffset);
     Framing GetFraming() const;
 
     Ref<Transform> _target;
-    offset_cfg camera_cfg;  // the one in use
+
+    // The framing in use.
+    Vector3 camera_cfg;
+    Vector3 _rotOffset;
+    float cameraPositionSmoothing = 0;
+    float cameraRotationSmoothing = 0;
     Vector3 _posOffset;
     Vector3 cameraVelocity;
 };

@@ -19,7 +19,7 @@ public:
     /// One frame of the same control by the mouse's left button and wheel.
     void DeskopInput();
 
-    static LayerMask ObstacleMask() { return LayerMask::GetMask({"SceneObstacle"}); }
+    LayerMask ObstacleMask() const { return m_nObstacleMask; }
 
     float RotateSpeed = 0.1F;   // degrees a pixel
     float ZoomSpeed = 5;        // units for one of the wheel's axis
@@ -48,4 +48,5 @@ private:
     float y = 0;  // pitch
     Ref<GameObject> m_kCenter;
     bool m_bIsZoom = false;
+    LayerMask m_nObstacleMask = LayerMask::GetMask({"SceneObstacle"});
 };

@@ -24,6 +24,11 @@ void BezierCamera::Describe(Fields<BezierCamera>& fields) {
         .Add("Debug", &BezierCamera::Debug);
 }
 
+CameraModule* BezierCamera::Module() {
+    if (!_camModule) _camModule = CameraModule::Find();
+    return _camModule.get();
+}
+
 void BezierCamera::AimAt(float percent) {
     const BezierCurve::Sample sample = _curve->GetPointAt(percent);
     _curPercent = percent;
@@ -35,7 +40,7 @@ void BezierCamera::SetPos(float percent) {
     if (!_curve) throw Error("the BezierCamera of {0} has no _curve", GetName());
     AimAt(percent);
     _dstPercent = percent;
-    const auto module = CameraModule::Find();
+    CameraModule* module = Module();
     if (!module) return;
     module->SetPos(_dstPos);
     module->SetRot(_dstRot);
@@ -53,7 +58,7 @@ void BezierCamera::Advance(CameraModule& module, float deltaTime) {
 }
 
 void BezierCamera::OnFrame() {
-    const auto module = CameraModule::Find();
+    CameraModule* module = Module();
     if (!module || !_curve) return;
     const float deltaTime = Time::GetDeltaTime();
     if (Debug || std::abs(_curPercent - _dstPercent) >= kArrived) Advance(*module, deltaTime);

@@ -20,12 +20,15 @@ public:
 private:
     void OnFirstFrame() override { SetPos(_beginPercent); }
     void OnFrame() override;
+    /// Null before the start-up.
+    CameraModule* Module();
     void AimAt(float percent);
     void Advance(CameraModule& module, float deltaTime);
 
     Ref<BezierCurve> _curve;
     float _beginPercent = 0;
 
+    std::shared_ptr<CameraModule> _camModule;
     float _curPercent = 0;
     float _dstPercent = 0;
     Vector3 _dstPos;

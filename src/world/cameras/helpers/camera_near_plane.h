@@ -17,9 +17,9 @@ public:
 
     /// Along the camera's forward axis; none for a point in front of the plane.
     std::optional<Vector3> ProjectPoint(Vector3 point) const {
-        const Ray projectRay(point, Forward);
-        const std::optional<float> distance = NearPlane.Raycast(projectRay);
-        return distance ? std::optional(projectRay.GetPoint(*distance)) : std::nullopt;
+        const Ray ray(point, Forward);
+        const std::optional<float> distance = NearPlane.Raycast(ray);
+        return distance ? std::optional(ray.GetPoint(*distance)) : std::nullopt;
     }
 
     engine::Plane NearPlane;

@@ -25,6 +25,7 @@ int LerpMoveCamera::StepOrder() const {
 }
 
 void LerpMoveCamera::OnCreate() {
+    m_CamModule = CameraModule::Find();
     m_Panned = m_PanRecognizer->Completed.Connect([this] { ReportPan(); });
 }
 
@@ -53,23 +54,21 @@ void LerpMoveCamera::MoveTo(Vector3 position, Quaternion rotation) {
 }
 
 void LerpMoveCamera::SetTarget(const Ref<Transform>& target) {
-    const auto module = CameraModule::Find();
-    if (!module || !target) return;
-    module->SetPos(target->GetPosition());
-    module->SetRot(target->GetRotation());
+    if (!m_CamModule || !target) return;
+    m_CamModule->SetPos(target->GetPosition());
+    m_CamModule->SetRot(target->GetRotation());
     StopMove();
 }
 
 void LerpMoveCamera::EnableCameraModule(bool enable) {
-    if (const auto module = CameraModule::Find()) module->Enable = enable;
+    if (m_CamModule) m_CamModule->Enable = enable;
 }
 
 void LerpMoveCamera::OnLateFrame() {
-    const auto module = m_bDoFocus ? CameraModule::Find() : nullptr;
-    if (!module) return;
-    const Vector3 position = Vector3::Slerp(module->GetPos(), m_kTargetPos, m_fRealSpeed);
-    module->SetPos(position);
-    module->SetRot(Quaternion::Slerp(module->GetRot(), m_kTargetRot, m_fRealSpeed));
+    if (!m_bDoFocus || !m_CamModule) return;
+    const Vector3 position = Vector3::Slerp(m_CamModule->GetPos(), m_kTargetPos, m_fRealSpeed);
+    m_CamModule->SetPos(position);
+    m_CamModule->SetRot(Quaternion::Slerp(m_CamModule->GetRot(), m_kTargetRot, m_fRealSpeed));
 
     const float gap = LargestAxis(position - m_kTargetPos);
     if (gap <= m_fFinishEpsilon) {

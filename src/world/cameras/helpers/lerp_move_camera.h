@@ -4,6 +4,8 @@
 #include "platform/scene/common.h"
 #include "platform/script/callback.h"
 
+class CameraModule;
+
 /// Glides the camera module to a pose, and reports the player's finished drags.
 class LerpMoveCamera : public Component {
 public:
@@ -34,7 +36,8 @@ private:
 
     std::shared_ptr<engine::PanRecognizer> m_PanRecognizer = std::make_shared<engine::PanRecognizer>();
     ScopedConnection m_Panned;
-    bool m_bDoFocus = false;  // gliding
+    std::shared_ptr<CameraModule> m_CamModule;  // null when made before the start-up
+    bool m_bDoFocus = false;                    // gliding
     Vector3 m_kTargetPos;
     Quaternion m_kTargetRot;
     float m_fRealSpeed = 0;

@@ -8,6 +8,11 @@ const RegisterComponent<LookAtCamera> kLookAtCameraType("LookAtCamera");
 
 }  // namespace
 
+void LookAtCamera::OnEnabled() {
+    _module = CameraModule::Find();
+}
+
 void LookAtCamera::OnFrame() {
-    if (const auto camera = CameraModule::SceneCamera()) transform().LookAt(camera->transform().GetPosition());
+    const auto camera = _module ? _module->GetCamera() : engine::Camera::Main();
+    if (camera) transform().LookAt(camera->transform().GetPosition());
 }

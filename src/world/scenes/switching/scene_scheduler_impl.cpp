@@ -80,6 +80,7 @@ void SceneSchedulerImpl::Goto(int alias, ScriptFunctions functions, float ratio)
         m_LoadingAlias = alias;
         m_kLoadingScene = CollectLoadingSet(alias);
         m_iProgressCount = 0;
+        m_fProgressContributorValue = 0;
         GCFlag = DecideCleanUp();
         m_Owner.StartRoutine(Switch(alias));
     }
@@ -135,7 +136,10 @@ Routine SceneSchedulerImpl::Switch(int alias) {
     if (AreBundlesLoading() && !std::exchange(needLoading, true)) {
         co_await LoadingManager::Start(screenType, FadeDuration);
     }
-    for (; AreBundlesLoading(); ++m_iProgressCount) co_await NextFrame();
+    while (AreBundlesLoading()) {
+        CountPoll();
+        co_await NextFrame();
+    }
 
     ShowTarget(alias);
     if (needLoading) m_Owner.StartRoutine(LoadingManager::Complete(screenType, FadeDuration));
@@ -143,7 +147,16 @@ Routine SceneSchedulerImpl::Switch(int alias) {
 }
 
 Routine SceneSchedulerImpl::PollContributor() {
-    for (++m_iProgressCount; !IsContributorDone(); ++m_iProgressCount) co_await NextFrame();
+    while (true) {
+        CountPoll();
+        if (IsContributorDone()) co_return;
+        co_await NextFrame();
+    }
+}
+
+void SceneSchedulerImpl::CountPoll() {
+    ++m_iProgressCount;
+    m_fProgressContributorValue = 1 - kHalfwayPolls / (static_cast<float>(m_iProgressCount) + kHalfwayPolls);
 }
 
 bool SceneSchedulerImpl::IsContributorDone() const {
@@ -181,8 +194,8 @@ void SceneSchedulerImpl::Finish(int alias) {
 }
 
 float SceneSchedulerImpl::GetLoadProgress() const {
-    const float contributed = 1 - kHalfwayPolls / (static_cast<float>(m_iProgressCount) + kHalfwayPolls);
-    return Mathf::LerpUnclamped(m_kLoadingScene.GetLoadProgress(), contributed, m_fProgressContributorRatio);
+    return Mathf::LerpUnclamped(m_kLoadingScene.GetLoadProgress(), m_fProgressContributorValue,
+                                m_fProgressContributorRatio);
 }
 
 void SceneSchedulerImpl::ClearScene() {

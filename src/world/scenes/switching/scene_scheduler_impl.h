@@ -49,6 +49,7 @@ private:
 
     Routine Switch(int alias);
     Routine PollContributor();
+    void CountPoll();
     bool IsContributorDone() const;
     void ShowTarget(int alias);
     void Finish(int alias);
@@ -63,7 +64,8 @@ private:
 
     ScriptFunctions m_Script;
     float m_fProgressContributorRatio = 0;
-    int m_iProgressCount = 0;  // frames spent waiting for the contributor or for bundles
+    float m_fProgressContributorValue = 0;  // creeps toward 1 with the count
+    int m_iProgressCount = 0;               // frames spent waiting for the contributor or for bundles
 
     bool m_bIsBusy = false;
     bool InLoading = false;
