@@ -1,5 +1,7 @@
 #include "launch/client.h"
 
+#include "launch/launch_hooks.h"
+#include "launch/package/package_custom_cfg_mgr.h"
 #include "platform/assets/resources.h"
 #include "platform/base/strings.h"
 #include "services/files/des_helper.h"
@@ -9,9 +11,37 @@ using namespace engine;
 namespace {
 
 Ref<ResClientConfig> _resClientConfig;
-const ClassState kClientState(_resClientConfig);
 
 }  // namespace
+
+std::string Client::Version = "1.0.0.1";
+int Client::groupSuffix = 0;
+int Client::ChannelToLocateGroup = 0;
+int Client::Zone = 0;
+std::string Client::ZoneName;
+std::vector<std::string> Client::LoginUrls;
+std::vector<std::string> Client::GameUrls;
+int Client::LoadingGroupID = 1;
+const ClassState kClientState(_resClientConfig, Client::Version, Client::groupSuffix, Client::ChannelToLocateGroup,
+                              Client::Zone, Client::ZoneName, Client::LoginUrls, Client::GameUrls,
+                              Client::LoadingGroupID);
+
+int Client::SDKChannel() {
+    return LaunchHooks::Get().GetSdkChannelId();
+}
+
+int Client::Channel() {
+    return BaseChannel() + SDKChannel();
+}
+
+int Client::ChannelToGetGoodsId() {
+    // Scripts set the suffix, so the sum may not fit.
+    return static_cast<int>(Channel() + std::int64_t{kSuffixStep} * groupSuffix);
+}
+
+std::string Client::LogoText() {
+    return PackageCustomSystem::PackageCustomCfgMgr::GetInst().SplashCopyRight();
+}
 
 ResClientConfig& Client::ResourceClientInfo() {
     if (!_resClientConfig) {

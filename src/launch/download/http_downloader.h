@@ -17,6 +17,8 @@ public:
 
     /// Fetches a mirror's address + `file`. The downloader must outlive the routine.
     Routine Download(std::string file);
+    /// The mirror that the next file starts on: after a success, the one that answered.
+    std::string CurrentUrl() const { return _urls.empty() ? "" : _urls.front(); }
 
     Bytes bytes;
     /// The last try's failure; empty while a try runs and after success.
