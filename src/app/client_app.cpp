@@ -1,38 +1,27 @@
 #include "app/client_app.h"
 
 #include "app/wiring.h"
-#include "core/bundles/resource_manager.h"
-#include "core/framework/main.h"
 #include "core/game_manager.h"
 #include "launch/client.h"
+#include "launch/package/package_custom_cfg_mgr.h"
+#include "launch/update/resource_update_module.h"
+#include "platform/assets/resources.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
+#include "platform/scene/scene_manager.h"
 
 using namespace engine;
 using namespace OrvoFramework;
-
-namespace {
-
-/// Goes from the package's own bundles straight to the scripts.
-Routine StartFromPackage() {
-    const Ref<ResourceManager> resources = ResourceManager::GetInst();
-    resources->LoadResource(nullptr);
-    co_await WaitUntil([&] { return resources->ResourceLoadOk; });
-    Main::CreateGameManagerObj();
-    co_await WaitForEndOfFrame();  // the start-up command runs in the object's first frame, which is this one
-    GameManager::GetInst()->Init();
-}
-
-}  // namespace
 
 void ClientApp::Start(const Options& options) {
     if (!Files::FolderExists(Roots::Package())) throw Error("there is no game package at {0}", Roots::Package());
     WireClient();
     Resources::Mount();
+    PackageCustomSystem::PackageCustomCfgMgr::GetInst();  // first, since it names file servers too
     if (!options.mirrorUrl.empty()) Client::ResourceClientInfo().FileServerUrl = options.mirrorUrl;
-    StartDetachedRoutine(StartFromPackage());
+    if (!Scenes().LoadScene(kLauncherScene)) throw Error("the package {0} has no launcher scene", Roots::Package());
 }
 
 bool ClientApp::IsReady() {
-    return GameManager::IsInitialized();
+    return GameManager::IsInitialized() && !ResourceUpdateModule::GetScreen();
 }

@@ -5,6 +5,8 @@
 /// Starts the client inside a running engine. `orvo-client`, `script-runner` and the tests all boot it this way.
 namespace ClientApp {
 
+inline constexpr const char* kLauncherScene = "Scenes_Launcher";
+
 struct Options {
     /// In place of the file servers that the package names.
     std::string mirrorUrl;

@@ -8,6 +8,7 @@
 #include "core/input/input_manager.h"
 #include "core/lua/lua_manager.h"
 #include "core/ui/panel_manager.h"
+#include "launch/download/download_manager.h"
 #include "launch/update/bundle_load_manager.h"
 #include "world/scenes/scene_scheduler_native.h"
 
@@ -26,4 +27,5 @@ void StartUpCommand::Execute(IMessage&) {
     facade.AddManager<ResourceManager>(ManagerName::Resource);
     facade.AddManager<GameManager>(ManagerName::Game);
     facade.AddManager<InputManager>(ManagerName::UserInput);
+    facade.AddManager<DownloadManager>(ManagerName::DownloadManager);
 }

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/character_wiring.h"
+#include "app/launch_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"
@@ -35,6 +36,7 @@ void WireHost() {
 void WireClient() {
     WireHost();
     WirePanels();
+    WireLaunch();
     WireScenes();
     WireCharacters();
 }

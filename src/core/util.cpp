@@ -1,6 +1,8 @@
 #include "core/util.h"
 
 #include "core/lua/lua_manager.h"
+#include "launch/files/md5_job.h"
+#include "launch/update/asset_bundle_md5.h"
 #include "platform/assets/resources.h"
 #include "platform/os/clocks.h"
 #include "platform/os/crypto.h"
@@ -56,11 +58,8 @@ std::string Util::GetFileText(const std::string& path) {
 }
 
 std::string Util::md5file(const std::string& file, std::int64_t& size) {
-    size = 0;
-    if (!Files::Exists(file)) return {};
-    const Bytes content = Files::Read(file);
-    size = std::ssize(content);
-    return Md5Text(content);
+    size = AssetBundleMD5::GetFileSize(file);
+    return MD5Job::GenerateFileMD5Cached(file);
 }
 
 void Util::CheckAndDeleteAllFilesInDir(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "platform/os/crypto.h"
 #include "platform/os/files.h"
 #include "platform/os/safe_path.h"
+#include "platform/scene/fields/field_reader.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kFileList = "FileList.json";
 constexpr const char* kFileListDigest = "FileList.json.md5";
+constexpr const char* kGroupFile = "group.json";
 constexpr const char* kNameMap = "ABDESNameDict.json";
 constexpr const char* kVersionBundle = "lua_config_client.orvo3d";
 constexpr const char* kOutputMarker = ".packed";
@@ -65,6 +67,20 @@ void EncryptFiles(FileSet& files, const PackageSettings& settings) {
     store("serverjson.zip", settings.serverArchiveName, false);
 }
 
+/// Where clients look for patches: in the folder of each group that the mirror names, or else in its root.
+std::set<std::string> ListPatchFolders(const FileSet& mirror) {
+    const auto file = mirror.find(kGroupFile);
+    if (file == mirror.end()) return {""};
+
+    const ReadContext context{.source = Format("mirror/{0}", kGroupFile)};
+    const Json groups = ParseJson(AsText(file->second), context.source);
+    std::set<std::string> folders;
+    for (const FieldReader& group : FieldReader(groups, context).Items()) {
+        folders.insert(group["group"].ReadText() + "/assets/");
+    }
+    return folders;
+}
+
 }  // namespace
 
 FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageSettings& settings) {
@@ -83,9 +99,16 @@ FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageS
 }
 
 FileSet LayOutMirror(FileSet files, const PackedContent& packed) {
-    for (const PackedBundle& bundle : packed.bundles) files[InPlatformFolder(bundle.name)] = bundle.bytes;
-    files[InPlatformFolder(packed.manifest.name)] = packed.manifest.bytes;
-    AddFileList(files, packed.bundles);
+    // The client checks a download against its entry, so the manifest has one too.
+    std::vector<PackedBundle> served = packed.bundles;
+    served.push_back(packed.manifest);
+    FileSet patchFiles;
+    AddFileList(patchFiles, served);
+    for (PackedBundle& bundle : served) patchFiles[InPlatformFolder(bundle.name)] = std::move(bundle.bytes);
+
+    for (const std::string& folder : ListPatchFolders(files)) {
+        for (const auto& [path, bytes] : patchFiles) files[folder + path] = bytes;
+    }
     return files;
 }
 

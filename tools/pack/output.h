@@ -13,7 +13,7 @@ struct PackedContent {
 
 /// The installed package: `files` and the packed content, protected as the settings ask.
 FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageSettings& settings);
-/// The file server's files: `files`, and the bundles with their list.
+/// The file server's files: `files`, and the bundles with their list in the folder of each server group.
 FileSet LayOutMirror(FileSet files, const PackedContent& packed);
 
 /// Throws unless the folder is empty, missing or the packer's own, since `ReplaceFolder` deletes what it holds.

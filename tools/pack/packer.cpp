@@ -102,8 +102,9 @@ Summary Pack(const ContentFolders& folders, const std::filesystem::path& output,
 
     const PackedContent packed = BuildBundles(content, report);
     const PackageSettings settings = PackageSettings::Read(folders);
+    const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed);
     ReplaceFolder(output / "package", LayOutPackage(ReadFolder(folders, "package"), packed, settings));
-    ReplaceFolder(output / "mirror", LayOutMirror(ReadFolder(folders, "mirror"), packed));
+    ReplaceFolder(output / "mirror", mirror);
     return {fileCount, packed.bundles.size()};
 }
 

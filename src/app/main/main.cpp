@@ -34,6 +34,7 @@ void OpenWindowAndSpeakers() {
 int RunClient(bool isHeadless) {
     Engine engine;
     QuitOnSignals(engine);
+    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit then fails the write, as a full disk does
     if (!isHeadless) OpenWindowAndSpeakers();
     ClientApp::Start();
     engine.Run();

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
+#include "launch/update/patch_progress.h"
 #include "platform/scene/common.h"
 
-/// Starts the bundle system: the bundle module, then the resident bundles.
+/// Starts the bundle system: the file list, the bundle module, the patch, and then the resident bundles.
 class BundleLoadManager : public Component {
 public:
+    static constexpr size_t m_MaxDownloadNum = 10;
+
     static Ref<BundleLoadManager> GetInst(const Ref<GameObject>& parent = nullptr);
 
     void ABLoadMgrInit(std::function<void()> onReady);
     /// The patch address, or the package root while there is none.
     std::string RealDownloadUrl() const;
+
+    /// Downloads, checks, stores and records the bundles of the patch list, and ends when the last one is there.
+    Routine TryDownLoadPatchAB();
+    /// From 0 to 1.
+    static float LoadedProcess();
+    /// Notes the moment, in real seconds, at which a file was stored.
+    void SetABNameAndDownLoadTime(const std::string& name, double seconds) { m_ABNameAndDownLoadTime[name] = seconds; }
+    /// Gives up the start that is under way, without calling anyone back.
+    void ResetDownload();
 
     /// A copy under that name, at its parent's origin. None without a template.
     static Ref<GameObject> InstantiateObject(const Ref<GameObject>& prefab, std::string name,
@@ -22,8 +35,18 @@ public:
     static std::string FullAssetNameToShortAssetName(std::string_view fullName);
 
 private:
+    void OnLateFrame() override { DownloadingUpdate(); }
+
     Routine Initialize(std::function<void()> onReady);
+    Routine UpdateBundles(bool needUpdate);
+    void StartDownload(const std::string& name);
+    void DownloadingUpdate();
+    bool CheckNeedDownLoadPatchAB(const std::string& name) const;
 
     static Ref<BundleLoadManager> m_instance;
     static const engine::ClassState kClassState;
+
+    std::vector<std::string> m_ABDownloading;
+    std::map<std::string, double> m_ABNameAndDownLoadTime;
+    PatchProgress m_Progress;
 };

@@ -1,127 +1,198 @@
+// The component's life, the update screen, and the clearing of the cache.
 #include "launch/update/resource_update_module.h"
 
-#include "core/bundles/asset_bundle_load.h"
+#include "core/app_const.h"
 #include "core/bundles/asset_bundle_module.h"
-#include "platform/assets/bundle_names.h"
-#include "platform/base/strings.h"
+#include "core/bundles/resource_manager.h"
+#include "core/game_manager.h"
+#include "core/host_wiring.h"
+#include "core/ui/overlays/ui_message_box_manager.h"
+#include "core/ui/panel_manager.h"
+#include "core/util.h"
+#include "launch/client.h"
+#include "launch/launch_boxes.h"
+#include "launch/launch_hooks.h"
+#include "launch/notices/notice_config.h"
+#include "launch/screens/ui_res_update_panel_update.h"
+#include "launch/string_const.h"
+#include "launch/update/bundle_load_manager.h"
+#include "platform/os/device.h"
+#include "platform/os/draft_files.h"
 #include "platform/os/files.h"
-#include "platform/os/roots.h"
-#include "platform/os/safe_path.h"
+#include "platform/os/preferences.h"
+#include "platform/scene/scene_manager.h"
 
 using namespace engine;
-using enum ClientVersionNewType;
+using namespace OrvoFramework;
 
 namespace {
 
-UpdateState& State() {
-    return Single<UpdateState>();
-}
+const RegisterComponent<ResourceUpdateModule> kResourceUpdateModuleType("ResourceUpdateModule");
 
-bool IsServerNewer() {
-    return State().m_ClientVersionType == ServerNew_SPath || State().m_ClientVersionType == ServerNew_DPath;
-}
-
-std::string NewManifestName() {
-    return Format("{0}{1}", BundleNames::kPlatform, ResourceUpdateModule::TheNewString);
-}
-
-/// `rootName` is for the log.
-Ref<AssetBundleManifest> ReadManifest(const std::string& root, std::string_view rootName) {
-    const std::string folder = Format("{0}{1}/", root, BundleNames::kPlatform);
-    const auto bundle = AssetBundleLoad::LoadAssetbundleSync(folder, std::string(BundleNames::kPlatform));
-    const auto manifest = bundle ? bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName) : nullptr;
-    if (!manifest) {
-        Log::Error("Read local AssetBundleManifest Fail!,{0}", folder);
-        Log::Error("{2} LocalManifestFile[{0}] can't find:{1}", folder, BundleNames::kPlatform, rootName);
-    }
-    return manifest;
-}
+const std::string kLoginScene = "Scenes_Login";
+constexpr const char* kScreenTemplate = "UIPrefab/UI_ResUpdate_Panel";
 
 }  // namespace
 
-std::string ResourceUpdateModule::SPath_Url() {
-    return Roots::Package().string() + "/";
+bool ResourceUpdateModule::ReviewMode = false;
+Ref<ResourceUpdateModule> ResourceUpdateModule::m_Instance;
+bool ResourceUpdateModule::isFirst = true;
+const ClassState ResourceUpdateModule::kClassState(ReviewMode, m_Instance, isFirst);
+
+void ResourceUpdateModule::OnCreate() {
+    // A return to the launcher from the login screen finds the earlier module still alive.
+    if (m_Instance) m_Instance->ReleaseModule();
+    m_Instance = this;
+    KeepAcrossScenes(gameObject());
+
+    const LaunchHooks& hooks = LaunchHooks::Get();
+    hooks.StartCrashAgent(Format("chan-{0}", Client::Channel()), Client::ResourceClientInfo().BuildClientVersion);
+    hooks.InitSDK();
 }
 
-std::string ResourceUpdateModule::DPath_Url() {
-    return Roots::Product().string() + "/assets/";
+void ResourceUpdateModule::OnFirstFrame() {
+    Device::Get().neverSleep = true;
+    StopLaunch();
+    RunGuarded("removing unfinished files", [] { Files::DeleteDrafts(DPath_Url_WithPlatformName()); });
+    if (!ReadLocalState(CheckIsNewSetup())) return;
+
+    PanelManager::GetInst();
+    StartRoutine(LoadLoginScene());
+    OpenUpdateScreen();
 }
 
-std::string ResourceUpdateModule::DPath_Url_WithPlatformName() {
-    return DPath_Url().append(BundleNames::kPlatform);
+void ResourceUpdateModule::OnDestroy() {
+    Destroy(Ref(&gameObject()));
 }
 
-ClientVersionNewType ResourceUpdateModule::GetClientVersionType() {
-    return State().m_ClientVersionType;
+void ResourceUpdateModule::ReleaseModule() {
+    if (m_UI_Ctrl) std::exchange(m_UI_Ctrl, nullptr)->CloseUI();
+    if (m_Instance.Get() == this) m_Instance = nullptr;
+    StopAllRoutines();
+    Destroy(Ref(this));
 }
 
-void ResourceUpdateModule::SetClientVersionType(ClientVersionNewType type) {
-    Log::Info("[ResourceUpdate] ClientVersionType ==> {0}", type);
-    State().m_ClientVersionType = type;
-}
+bool ResourceUpdateModule::ReadLocalState(bool trustsCache) {
+    Single<UpdateState>() = {};
+    if (!ReadLocalVersinFile(trustsCache)) return false;
+    Client::ChannelToLocateGroup = Client::Channel();
 
-void ResourceUpdateModule::ChangeClientVersion2ServerNew() {
-    if (GetClientVersionType() == DPathNew) SetClientVersionType(ServerNew_DPath);
-    if (GetClientVersionType() == SPathNew) SetClientVersionType(ServerNew_SPath);
-}
-
-bool ResourceUpdateModule::LoadSPathABManifestFile() {
-    State().m_SPathABManifest = ReadManifest(SPath_Url(), "SPath");
-    return static_cast<bool>(State().m_SPathABManifest);
-}
-
-bool ResourceUpdateModule::LoadDPathABManifestFile() {
-    State().m_DPathABManifest = ReadManifest(DPath_Url(), "DPath");
-    return static_cast<bool>(State().m_DPathABManifest);
-}
-
-Ref<AssetBundleManifest> ResourceUpdateModule::GetMainBundleManifest() {
-    const UpdateState& state = State();
-    if (state.m_ClientVersionType == SPathNew) {
-        if (!state.m_SPathABManifest)
-            Log::Error("SPathNew Set AssetBundleManifestObject Error:SPathABManifest == null");
-        return state.m_SPathABManifest;
+    if (!IsMiniClient() && GetClientVersionType() == ClientVersionNewType::SPathNew) {
+        if (!LoadSPathABManifestFile()) ChangeClientVersion2ServerNew();
+        RunGuarded("starting the verify list", CopyFilsTextToFilesTextVerity);
     }
-    if (state.m_ClientVersionType == DPathNew) {
-        if (!state.m_DPathABManifest)
-            Log::Error("DPathNew Set AssetBundleManifestObject Error:DPathABManifest == null");
-        return state.m_DPathABManifest;
+    return true;
+}
+
+Routine ResourceUpdateModule::LoadLoginScene() {
+    if (std::exchange(isFirst, false)) {
+        const auto load = Scenes().LoadSceneAsync(kLoginScene);
+        co_await WaitFor(load);
+    } else {
+        Scenes().LoadScene(kLoginScene);
     }
-    return nullptr;
 }
 
-bool ResourceUpdateModule::IsManifestName(std::string_view bundleName) {
-    return bundleName == BundleNames::kPlatform || bundleName == NewManifestName();
+void ResourceUpdateModule::OpenUpdateScreen() {
+    const auto onCreated = [this](const Ref<GameObject>& panel) {
+        m_UI_Ctrl = panel->GetComponent<UI_ResUpdate_Panel_Update>();
+        m_UI_Ctrl->StartConnectServer();
+    };
+    PanelManager::CreatePanel(kScreenTemplate, onCreated, true);
 }
 
-std::string ResourceUpdateModule::SaveNetAssetBundleManifestToCache(ByteView bytes) {
-    if (!IsServerNewer()) return {};
-    SaveBytesToFile(NewManifestName(), bytes);
-    State().m_NeedRefreshDPathBundleManifestFile = true;
-    return NewManifestName();
+Ref<UI_ResUpdate_Panel_Update> ResourceUpdateModule::GetScreen() {
+    return m_Instance ? m_Instance->m_UI_Ctrl : nullptr;
 }
 
-std::string ResourceUpdateModule::GetDataReadPath(const std::string& bundleName) {
-    if (IsManifestName(bundleName))
-        return IsServerNewer() || GetClientVersionType() == DPathNew ? DPath_Url() : SPath_Url();
+void ResourceUpdateModule::ChangeUIState(UIResUpdateStateEnum state) {
+    if (const auto screen = GetScreen()) screen->ChangeState(state);
+}
 
-    const auto module = AssetBundleModule::GetInst();
-    if (!module || !module->GetAssetBundleManifestObject()) {
-        Log::Error("[AssetBundleLoad]not load manifest:{0}", bundleName);
-        return {};
+void ResourceUpdateModule::SetUIText(const std::string& description, const std::string& detail) {
+    if (const auto screen = GetScreen()) screen->SetText(description, detail);
+}
+
+void ResourceUpdateModule::SetLoadingImageState(int buttonType, const std::string& url_1, const std::string& url_2) {
+    if (const auto screen = GetScreen()) screen->SetLoadingImageState(buttonType, url_1, url_2);
+}
+
+void ResourceUpdateModule::CloseUpdateUI() {
+    if (GetScreen()) std::exchange(m_Instance->m_UI_Ctrl, nullptr)->CloseUI();
+}
+
+void ResourceUpdateModule::ReConnectServerAndDownload() {
+    const auto screen = GetScreen();
+    if (!screen) return;
+    StopLaunch();
+    screen->StartConnectServer();
+}
+
+void ResourceUpdateModule::StartCheckABFile() {
+    ResourceManager::GetInst()->LoadResource([self = Ref(this)] {
+        if (self) self->isDown = true;
+    });
+}
+
+void ResourceUpdateModule::StopLaunch() {
+    BundleLoadManager::GetInst()->ResetDownload();
+    ResourceManager::GetInst()->ResourceLoadOk = false;
+    ResourceManager::GetInst()->ResourceLoading = false;
+    if (const auto screen = GetScreen()) screen->StopAllRoutines();
+    if (!m_Instance) return;
+    m_Instance->StopAllRoutines();
+    m_Instance->isDown = false;
+    m_Instance->isClientFileDown = false;
+    m_Instance->m_IsContinueDownloadABFile = false;
+}
+
+void ResourceUpdateModule::DeleteLocalCacheDialog(bool isLogin) {
+    LaunchBoxes::ShowOkCancel(StringConst::GetText(StringConst::kClearCacheQuestion),
+                              [isLogin] { OnClearCacheConfirmed(isLogin); });
+}
+
+void ResourceUpdateModule::OnClearCacheConfirmed(bool isLogin) {
+    // The old run must not record or promote anything once the files are gone.
+    StopLaunch();
+    NoticeConfig::Instance().CloseNoticeUI();
+    if (isLogin || GameManager::GetInst() || !m_Instance) {
+        DeleteLocalCache();
+        HostWiring::Get().JumpToCheckUpdate();
+    } else {
+        m_Instance->StartRoutine(m_Instance->ResetAndRestart());
     }
-    const bool isDownloaded = State().m_LoadFromDPathABFileList.contains(bundleName) &&
-                              !State().m_LoadFromSPathABFileList.contains(bundleName);
-    return isDownloaded ? DPath_Url() : SPath_Url();
 }
 
-const AssetBundleMD5* ResourceUpdateModule::FindServerEntry(const std::string& bundleName) {
-    const FileList& list = State().m_ABFileList_Server;
-    auto found = list.find(bundleName);
-    if (found == list.end()) found = list.find('"' + bundleName + '"');
-    return found == list.end() ? nullptr : &found->second;
+Routine ResourceUpdateModule::ResetAndRestart() {
+    SetUIText(StringConst::GetText(StringConst::kConnecting));
+    const Ref<AssetBundleModule> bundles = AssetBundleModule::GetInst();
+    co_await NextFrame();  // a hand-over that was made in this frame takes effect in the next
+    co_await WaitWhile([&] { return bundles && bundles->IsLoadingAB(); });
+    if (const Ref<GameManager> game = GameManager::GetInst()) {
+        DeleteLocalCache();
+        HostWiring::Get().JumpToCheckUpdate();
+        co_return;
+    }
+
+    if (bundles) bundles->AssetBundleModuleReset();
+    LaunchHooks::Get().CloseNet();
+    ResourceManager::Reset();
+    UI_MessageBox_Manager::GetInst()->ClearAll();
+    if (ReadLocalState(DeleteLocalCache()) && m_UI_Ctrl) m_UI_Ctrl->StartConnectServer();
 }
 
-void ResourceUpdateModule::SaveBytesToFile(const std::string& name, ByteView bytes) {
-    Files::Write(PathInside(DPath_Url_WithPlatformName(), ReplaceAll(name, "\\", "/")), bytes);
+bool ResourceUpdateModule::DeleteLocalCache() {
+    const std::string folder = DPath_Url_WithPlatformName();
+    Log::Warning("DeleteLocalCache:{0}", folder);
+    Single<UpdateState>().m_ABFileList_Verify.clear();
+    const bool isWiped = RunGuarded("DeleteLocalCache", [&] {
+        // These two vouch for the rest, so a kill halfway must not find them.
+        Files::Delete(folder + AppConst::ClientVersionName);
+        Files::Delete(CachedFile(AppConst::FilesTextVerifyName));
+        Util::CheckAndDeleteAllFilesInDir(folder);
+    });
+    NoticeConfig::ClearNoticeVersion();
+    Preferences::DeleteKey(AppConst::VersionCodeOrBuildNumber);
+    Preferences::DeleteKey(AppConst::IsMiniClient);
+    return isWiped;
 }

@@ -25,6 +25,7 @@ public:
 
     // The update screen. These do nothing while none is open.
 
+    static Ref<UI_ResUpdate_Panel_Update> GetScreen();
     static void ChangeUIState(UIResUpdateStateEnum state);
     static void SetUIText(const std::string& description, const std::string& detail = {});
     static void SetLoadingImageState(int buttonType, const std::string& url_1, const std::string& url_2);
@@ -108,17 +109,20 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    static Ref<UI_ResUpdate_Panel_Update> OpenScreen();
     void OpenUpdateScreen();
     Routine LoadLoginScene();
-    void StopLaunch();
+    static void StopLaunch();
+    /// False when the package is unusable.
+    static bool ReadLocalState(bool trustsCache);
     static void OnClearCacheConfirmed(bool isLogin);
     Routine ResetAndRestart();
 
+    /// Wipes the cache of an earlier package. False when such a cache could not be removed.
     static bool CheckIsNewSetup();
     /// False when the package has no version. A cache that could not be wiped is not to be believed.
     static bool ReadLocalVersinFile(bool trustsCache);
-    static void ReadCachedVersion(bool trustsCache);
+    static void ReadCachedVersion();
+    static void PromoteClientJson();
     Routine DownloadClientVersionFile();
 
     /// Asks the player to try again until the file of the server's platform folder is in `bytes`.
@@ -138,5 +142,4 @@ private:
     RoutineHandle m_FileListDownload;
     int m_TryCheckFileTxt_ErrorCount = 0;
     bool m_IsContinueDownloadABFile = false;
-    bool IsResetting = false;
 };

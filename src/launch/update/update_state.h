@@ -29,7 +29,19 @@ struct UpdateState {
     /// A downloaded manifest waits to take the old one's place.
     bool m_NeedRefreshDPathBundleManifestFile = false;
 
+    /// The newest client's bundles, the package's, and those that were checked and stored in the download folder.
     FileList m_ABFileList_Server;
+    FileList m_ABFileList_SPath;
+    FileList m_ABFileList_Verify;
+    /// The server list has matched its digest.
+    bool m_IsFileListMD5Ok = false;
+
     std::set<std::string> m_LoadFromSPathABFileList;
     std::set<std::string> m_LoadFromDPathABFileList;
+    /// Missing or out of date.
+    std::vector<std::string> m_NeedUpdateABFileList;
+
+    /// The patch under way, and its size in bytes.
+    std::vector<std::string> m_PatchABFileDiffList;
+    std::int64_t NeedDownloadSize = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/base/scope_exit.h"
 #include "platform/base/strings.h"
 #include "platform/os/descriptor.h"
+#include "platform/os/draft_files.h"
 
 namespace engine::Files {
 namespace {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr mode_t kSharedMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 constexpr size_t kReadStep = 4096;
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 enum class Durability { Synced, Unsynced };
 
@@ -38,7 +40,7 @@ void Replace(const fs::path& file, ByteView content, mode_t mode, Durability dur
     static std::atomic<unsigned> draftCount = 0;
     if (file.has_parent_path()) CreateFolder(file.parent_path());
 
-    const fs::path draft = file.parent_path() / Format(".draft-{0}-{1}", getpid(), ++draftCount);
+    const fs::path draft = file.parent_path() / Format("{0}{1}-{2}", kDraftPrefix, getpid(), ++draftCount);
     const Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     if (!output) Fail("write", file);
     const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
@@ -126,6 +128,12 @@ void CreateFolder(const fs::path& folder) {
 
 void Delete(const fs::path& file) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+}
+
+void DeleteDrafts(const fs::path& folder) {
+    for (const fs::path& file : ListRecursively(folder)) {
+        if (file.filename().native().starts_with(kDraftPrefix)) Delete(file);
+    }
 }
 
 void DeleteFolder(const fs::path& folder) {

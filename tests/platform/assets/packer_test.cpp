@@ -88,7 +88,7 @@ TEST_F(Packer, ScriptsAndTablesGoWhereTheClientLooksAndTheListsMatch) {
     const std::string list = Files::ReadText(content.BundleFile("FileList.json"));
     EXPECT_EQ(Files::ReadText(content.BundleFile("FileList.json.md5")), Md5Text(AsBytes(list)));
     const Json entries = ParseJson(list, "list");
-    EXPECT_EQ(entries.size(), 7U);
+    EXPECT_EQ(entries.size(), 8U);  // with the manifest
     for (const auto& [name, entry] : entries.items()) {
         const Bytes bytes = Files::Read(content.BundleFile(name));
         EXPECT_EQ(entry["MD5"], Md5Text(bytes));
@@ -103,11 +103,12 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
     Files::DeleteFolder(second.Source());
 
     for (TestContent* content : {&first, &second})
-        content->Write("bundles/a/x.txt", "x").Write("mirror/group.json", "{}").Pack();
+        content->Write("bundles/a/x.txt", "x").Write("mirror/group.json", R"([{"group": "main"}])").Pack();
 
     EXPECT_EQ(pack::ReadFolder({first.Mirror()}, "."), pack::ReadFolder({second.Mirror()}, "."));
     EXPECT_EQ(pack::ReadFolder({first.Package()}, "."), pack::ReadFolder({second.Package()}, "."));
     EXPECT_TRUE(pack::ReadFolder({first.Mirror()}, ".").contains("group.json"));
+    EXPECT_TRUE(Files::Exists(first.Mirror() / "main/assets/Android/a.orvo3d"));
 }
 
 TEST_F(Packer, LeavesAFolderAloneThatIsNotItsOwn) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <istream>
+
+#include "platform/base/bytes.h"
+
+/// One read buffer for all file digests, so that many files cost one allocation. Main thread only.
+class CacheStream {
+public:
+    /// The rest of the input, valid until the next call. Throws when less can be read than the input holds.
+    static engine::ByteView Read(std::istream& input);
+    /// Gives the buffer's memory back.
+    static void Clear();
+};
