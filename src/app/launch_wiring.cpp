@@ -10,12 +10,21 @@
 #include "launch/config/web_config.h"
 #include "launch/launch_hooks.h"
 #include "launch/update/resource_update_module.h"
+#include "platform/phone/phone.h"
 #include "platform/scene/scene_manager.h"
 
 using namespace engine;
 using namespace OrvoFramework;
 
 namespace {
+
+constexpr const char* kCrashAgentApplicationId = "0a1b2c3d4e";
+
+void StartCrashAgent(const std::string& channel, const std::string& version) {
+    CrashAgent& agent = *Phone::Get().crashAgent;
+    agent.Start({.applicationId = kCrashAgentApplicationId, .channel = channel, .version = version, .user = "unknown"});
+    agent.EnableExceptionHandler();
+}
 
 Routine StartScriptsAndUncoverThem() {
     GameManager::GetInst()->Init();
@@ -45,5 +54,6 @@ void WireLaunch() {
     HostWiring::Get().ShowsGmView = [] { return DebugConfig::Instance()->gm_view_flag; };
     Single<BundleHooks>().getConfigType = [] { return WebConfig::Instance()->config_type; };
     UIHooks::Get().IsInReview = [] { return ResourceUpdateModule::ReviewMode; };
+    LaunchHooks::Get().StartCrashAgent = StartCrashAgent;
     WireStartWithoutLogin();
 }
