@@ -78,7 +78,8 @@ void BindServerList(script::Module& module) {
 
 void OpenNoticeInGame(const std::string& btn_name) {
     // With an action of its own, the button opens no link.
-    NoticeConfig::Instance().ShowNoticeUI(NoticeInfoType::LoginNotice, [](const Ref<GameObject>&) {}, btn_name, "", true);
+    NoticeConfig::Instance().ShowNoticeUI(
+        NoticeInfoType::LoginNotice, [](const Ref<GameObject>&) {}, btn_name, "", true);
 }
 
 void BindDownloads(script::Module& module) {

@@ -19,7 +19,8 @@ std::string ProductConfig::GetProductId(const std::string& itemLocalId) const {
 void ProductConfig::_Parse(const FieldReader& data) {
     std::map<std::string, std::string> products;
     if (!data.IsNull()) {
-        data.ForEachMember([&](const std::string& item, const FieldReader& id) { ConfigValues::Read(products[item], id); });
+        data.ForEachMember(
+            [&](const std::string& item, const FieldReader& id) { ConfigValues::Read(products[item], id); });
     }
     productDic = std::move(products);
     hasSeverConfig = true;

@@ -28,9 +28,9 @@ ZipEntry EntryOf(const std::filesystem::path& file, std::string_view name) {
 
 std::optional<Bytes> ZipHelper::UnZipToBytesFromLocalServerJsonZipFile(const std::string& name) {
     const std::string_view target = FileNameOf(name);
-    const Path file = Roots::Package() / (Client::CheckFileIsEncryptor()
-                                              ? Client::GetServerJsonName()
-                                              : OrvoFramework::AppConst::LocalServerJsonZipFileName);
+    const Path file =
+        Roots::Package() / (Client::CheckFileIsEncryptor() ? Client::GetServerJsonName()
+                                                           : OrvoFramework::AppConst::LocalServerJsonZipFileName);
     try {
         Bytes archive = Files::Read(file);
         Log::Info("读取配置{0}成功，路径：{1}，配置大小：{2}", target, file, archive.size());

@@ -14,7 +14,8 @@ public:
     /// logging, when the archive cannot be read.
     static std::optional<engine::Bytes> UnZipToBytesFromLocalServerJsonZipFile(const std::string& name);
     /// The first entry of that file name, in any folder, that reads whole and is not empty.
-    static std::optional<engine::Bytes> UnZipToBuffer(const engine::ZipReader& archive, std::string_view targetFileName);
+    static std::optional<engine::Bytes> UnZipToBuffer(const engine::ZipReader& archive,
+                                                      std::string_view targetFileName);
     static std::optional<engine::Bytes> UnZipToBufferFromFile(const Path& zipedFile, std::string_view targetFileName);
 
     /// Into the current folder when `strDirectory` is empty. Nothing is written if an entry would lead out of it.

@@ -28,9 +28,18 @@ EnumNames NamesOf(NoticeInfoType) {
 }
 
 EnumNames NamesOf(NoticeInfoValueEnum) {
-    return {{"type", type}, {"show", show}, {"skip", skip}, {"title", title}, {"content", content},
-            {"btntext", btntext}, {"multilingual", multilingual}, {"url", url}, {"onceoneday", onceoneday},
-            {"messagebox", messagebox}, {"noticeversion", noticeversion}, {"stringconst", stringconst}};
+    return {{"type", type},
+            {"show", show},
+            {"skip", skip},
+            {"title", title},
+            {"content", content},
+            {"btntext", btntext},
+            {"multilingual", multilingual},
+            {"url", url},
+            {"onceoneday", onceoneday},
+            {"messagebox", messagebox},
+            {"noticeversion", noticeversion},
+            {"stringconst", stringconst}};
 }
 
 int NoticeInfo::GetInt(NoticeInfoValueEnum key) const {

@@ -43,7 +43,12 @@ void ApplyExtra(const FieldReader& extra) {
 /// "2026-03-04" or "2026/3/4", with or without "21:05" or "21:05:07" after it.
 std::optional<DateTime> ParseLimitTime(std::string text) {
     constexpr size_t kDateParts = 3;
-    std::ranges::replace_if(text, [](char c) { return Contains("-/:T", {&c, 1}); }, ' ');
+    std::ranges::replace_if(
+        text,
+        [](char c) {
+            return Contains("-/:T", {&c, 1});
+        },
+        ' ');
     const std::vector<std::string> parts = SplitNonEmpty(text, ' ');
 
     DateTime time;

@@ -24,7 +24,9 @@ public:
     bool CheckIsReadLoadServerJson() const;
 
     // Each shows its picture as the image's override sprite. False when there is none, or it cannot be loaded.
-    bool SetReviewSetupLoadingImage(const ImageRef& image) const { return SetImageSprite(image, ReviewLoadingImgName()); }
+    bool SetReviewSetupLoadingImage(const ImageRef& image) const {
+        return SetImageSprite(image, ReviewLoadingImgName());
+    }
     bool SetResLogoImage(const ImageRef& image) const { return SetImageSprite(image, ResLogoImgName()); }
     bool SetLoginLogoImage(const ImageRef& image) const { return SetImageSprite(image, LoginLogoImgName()); }
     bool SetAgeTipsIconImage(const ImageRef& image) const { return SetImageSprite(image, AgeTipsIconName()); }

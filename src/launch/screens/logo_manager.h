@@ -6,7 +6,9 @@
 /// the object that carries `ResourceUpdateModule`.
 class LogoManager : public Component {
 public:
-    static void Describe(Fields<LogoManager>& fields) { fields.Add("m_ResourceUpdate", &LogoManager::m_ResourceUpdate); }
+    static void Describe(Fields<LogoManager>& fields) {
+        fields.Add("m_ResourceUpdate", &LogoManager::m_ResourceUpdate);
+    }
 
 private:
     void OnFirstFrame() override;

@@ -1,14 +1,14 @@
 #include "launch/update/bundle_load_manager.h"
 
-#include "core/bundles/asset_bundle_module.h"
 #include "core/app_const.h"
+#include "core/bundles/asset_bundle_module.h"
 #include "launch/files/cache_stream.h"
 #include "launch/launch_boxes.h"
 #include "launch/string_const.h"
 #include "launch/update/resource_update_module.h"
-#include "platform/os/clocks.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/strings.h"
+#include "platform/os/clocks.h"
 #include "services/my_component_ctrl.h"
 
 using namespace engine;
@@ -78,7 +78,8 @@ Routine BundleLoadManager::Initialize(std::function<void()> onReady) {
     if (update) co_await UpdateBundles(needUpdate);
 
     const auto isPreloaded = std::make_shared<bool>(false);
-    const RoutineHandle preload = bundles->StartRoutine(bundles->PreloadOnStart([isPreloaded] { *isPreloaded = true; }));
+    const RoutineHandle preload =
+        bundles->StartRoutine(bundles->PreloadOnStart([isPreloaded] { *isPreloaded = true; }));
     co_await WaitFor(preload);
     if (!*isPreloaded) co_return;  // the bundle module was reset meanwhile
 

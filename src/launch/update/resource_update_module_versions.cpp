@@ -72,7 +72,8 @@ void ResourceUpdateModule::SetIsMiniClient(bool isMini) {
 bool ResourceUpdateModule::CheckIsNewSetup() {
     const std::string saved = Preferences::GetString(AppConst::NewSetupCheckStringKeyStr);
     const std::string current = PackageFileList::ReadDigest();
-    Log::Info("[CheckIsNewSetup] CheckNewSetupCheckStringKeyStr:{0},SavedNewSetupCheckStringKeyStr:{1}", current, saved);
+    Log::Info("[CheckIsNewSetup] CheckNewSetupCheckStringKeyStr:{0},SavedNewSetupCheckStringKeyStr:{1}", current,
+              saved);
     if (!saved.empty() && saved == current) return true;
 
     // Until the wipe is over, every start must take the package for new.

@@ -87,6 +87,7 @@ TEST_F(Download, AListedNameCannotLeaveTheDownloadFolder) {
 
 TEST_F(Download, TheStartWaitsForAManifestThatOpens) {
     state.m_ClientVersionType = ClientVersionNewType::ServerNew_SPath;
+    state.m_ABFileList_Server.erase("Android");  // so that no digest can tell
     server.Serve("/Android/Android", {.body = "<html>Sign in to this network</html>"});
     ResourceManager::GetInst()->LoadResource(nullptr);
     ASSERT_TRUE(RunUntilTheBoxShows());
