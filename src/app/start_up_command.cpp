@@ -10,6 +10,7 @@
 #include "core/ui/panel_manager.h"
 #include "launch/download/download_manager.h"
 #include "launch/update/bundle_load_manager.h"
+#include "presentation/audio/audio_manager.h"
 #include "world/scenes/scene_scheduler_native.h"
 
 using namespace OrvoFramework;
@@ -27,5 +28,6 @@ void StartUpCommand::Execute(IMessage&) {
     facade.AddManager<ResourceManager>(ManagerName::Resource);
     facade.AddManager<GameManager>(ManagerName::Game);
     facade.AddManager<InputManager>(ManagerName::UserInput);
+    facade.AddManager<AudioManager>(ManagerName::AudioMgr);
     facade.AddManager<DownloadManager>(ManagerName::DownloadManager);
 }

@@ -2,6 +2,7 @@
 
 #include "app/character_wiring.h"
 #include "app/launch_wiring.h"
+#include "app/audio_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"
@@ -39,4 +40,5 @@ void WireClient() {
     WireLaunch();
     WireScenes();
     WireCharacters();
+    WireAudio();
 }
