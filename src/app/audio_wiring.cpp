@@ -27,7 +27,8 @@ Ref<Component> InitVoices(GameObject& model) {
 Ref<AudioSource> PlayVoice(Component& voices, const VoiceRequest& request) {
     AudioManager::Ducking ducking;
     if (request.volumeCtrl) ducking = AudioConfig::VolumeCtrl();
-    return dynamic_cast<AudioCtrl&>(voices).Play(request.voice, request.position, request.loop, ducking, request.hideWarning);
+    return dynamic_cast<AudioCtrl&>(voices).Play(request.voice, request.position, request.loop, ducking,
+                                                 request.hideWarning);
 }
 
 void HoldListenerAt(Vector3 position) {

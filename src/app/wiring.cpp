@@ -1,8 +1,8 @@
 #include "app/wiring.h"
 
+#include "app/audio_wiring.h"
 #include "app/character_wiring.h"
 #include "app/launch_wiring.h"
-#include "app/audio_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"

@@ -11,8 +11,8 @@ const RegisterComponent<AudioCtrl> kAudioCtrlType("AudioCtrl");
 constexpr std::string_view AudioPrefix = "vo_";
 /// By `VoiceType`.
 constexpr std::array<std::string_view, 16> VoiceSubfix = {
-    "", "_idle_01", "_idle_02", "_die", "_evo_front", "_evo_after", "_skill_01", "_skill_02", "_skill_03", "_skill_04",
-    "_skill_05", "_skill_06", "_skill_07", "_skill_08", "_skill_09", "_skill_10"};
+    "",          "_idle_01",  "_idle_02",  "_die",      "_evo_front", "_evo_after", "_skill_01", "_skill_02",
+    "_skill_03", "_skill_04", "_skill_05", "_skill_06", "_skill_07",  "_skill_08",  "_skill_09", "_skill_10"};
 
 std::string StemOf(std::string name) {
     if (name.starts_with(AudioPrefix)) name.erase(0, AudioPrefix.size());
