@@ -17,7 +17,7 @@ void BindAudioManager(script::Module& module) {
         .Method("Stop", &AudioManager::Stop)
         .Method("StopBGM", &AudioManager::StopBGM)
         .Method("FadeBGMTo", FadeBGMTo)
-        .Defaults(engine::Action<>())
+        .Defaults(nullptr)
         .Method("SetBgmVolume", &AudioManager::SetBgmVolume)
         .Method("SetSEVolume", &AudioManager::SetSEVolume)
         .Property("BgmVolume", &AudioManager::GetBgmVolume)
