@@ -51,12 +51,12 @@ public:
     /// Compares the first `num` dotted parts: 1, 0 or -1. Throws for a part that is no integer.
     static int VersionCompare(std::string_view v1, std::string_view v2, int num);
     static std::string md5(std::string_view source);
-    /// Every byte XOR the low 8 bits of `encode`.
-    static Bytes EncryptBuff(Bytes bytes, int encode);
+    /// Every byte XOR the low 8 bits of `_iEncode`.
+    static Bytes EncryptBuff(Bytes bytes, int _iEncode);
     /// The two leading units: 3661 reads "01H01M".
-    static std::string ConvertSecondToString(int seconds, bool inChinese);
+    static std::string ConvertSecondToString(int _iSecond, bool inChinese);
     /// Formats the time of day as {0}: "{0:HH:mm:ss}". Throws for a negative one.
-    static std::string ConvertSecondToFormatString(std::string_view format, int seconds);
+    static std::string ConvertSecondToFormatString(std::string_view _sFmt, int _iSecond);
     static bool IsAbsoluteHttpPath(std::string_view url);
     static std::string GetFileExtName(std::string_view name);
     /// The text after the last "_".
@@ -84,9 +84,10 @@ public:
     static Ref<Component> GetOrAddComponent(const Ref<GameObject>& object, const engine::ComponentType& type);
     static std::string GetGameObjectNodePath(const Ref<GameObject>& object);
     /// Also of every descendant.
-    static void SetLayer(const Ref<GameObject>& object, int layer);
+    static void SetLayer(const Ref<GameObject>& object, int _iLayerID);
     /// On the object and its active descendants.
-    static void SetAllSubNodeComponentsState(const Ref<GameObject>& root, bool enabled, engine::ObjectKind kind);
+    static void SetAllSubNodeComponentsState(const Ref<GameObject>& node_root, bool _bEnabled,
+                                             engine::ObjectKind _kType);
     static void ClearChild(const Ref<Transform>& parent);
     /// Whether the main camera's ray through a screen point hits an object of that name.
     static bool TouchObjectbyName(Vector2 screenPoint, std::string_view hitName);

@@ -19,8 +19,8 @@ Ref<Transform> TransformOf(const Ref<GameObject>& object) {
 }
 
 Ref<GameObject> GetOrCreateRoot(const std::string& name) {
-    for (const Ref<GameObject>& root : Scenes().GetAllRoots()) {
-        if (root->GetName() == name) return root;
+    for (const Ref<GameObject>& node_root : Scenes().GetAllRoots()) {
+        if (node_root->GetName() == name) return node_root;
     }
     return GameObject::Create(name);
 }
@@ -78,14 +78,14 @@ std::string Util::GetGameObjectNodePath(const Ref<GameObject>& object) {
     return object ? object->GetPath() : "";
 }
 
-void Util::SetLayer(const Ref<GameObject>& object, int layer) {
-    if (object) object->SetLayerRecursively(layer);
+void Util::SetLayer(const Ref<GameObject>& object, int _iLayerID) {
+    if (object) object->SetLayerRecursively(_iLayerID);
 }
 
-void Util::SetAllSubNodeComponentsState(const Ref<GameObject>& root, bool enabled, ObjectKind kind) {
-    if (!root) return;
-    for (const Ref<Component>& component : root->FindComponentsInChildren(kind, Inactive::Skip)) {
-        if (component && !component.As<Transform>()) component->SetEnabled(enabled);
+void Util::SetAllSubNodeComponentsState(const Ref<GameObject>& node_root, bool _bEnabled, ObjectKind _kType) {
+    if (!node_root) return;
+    for (const Ref<Component>& component : node_root->FindComponentsInChildren(_kType, Inactive::Skip)) {
+        if (component && !component.As<Transform>()) component->SetEnabled(_bEnabled);
     }
 }
 

@@ -23,9 +23,9 @@ constexpr TimeUnit kTimeUnits[] = {
 
 /// "00:00:00", "-01:02:03", "-2.01:02:03".
 std::string ClockText(int signedSeconds) {
-    const std::int64_t seconds = std::abs(static_cast<std::int64_t>(signedSeconds));
-    const std::string days = seconds >= kSecondsPerDay ? Format("{0}.", seconds / kSecondsPerDay) : "";
-    const DateTime time = DateTime::FromMilliseconds(seconds % kSecondsPerDay * 1000);
+    const std::int64_t _iSecond = std::abs(static_cast<std::int64_t>(signedSeconds));
+    const std::string days = _iSecond >= kSecondsPerDay ? Format("{0}.", _iSecond / kSecondsPerDay) : "";
+    const DateTime time = DateTime::FromMilliseconds(_iSecond % kSecondsPerDay * 1000);
     return (signedSeconds < 0 ? "-" : "") + days + time.ToString("HH:mm:ss");
 }
 
@@ -71,29 +71,29 @@ std::string Util::md5(std::string_view source) {
     return Md5Text(AsBytes(source));
 }
 
-Bytes Util::EncryptBuff(Bytes bytes, int encode) {
-    XorMask(bytes, encode);
+Bytes Util::EncryptBuff(Bytes bytes, int _iEncode) {
+    XorMask(bytes, _iEncode);
     return bytes;
 }
 
-std::string Util::ConvertSecondToString(int seconds, bool inChinese) {
-    if (seconds <= 0) return ClockText(seconds);
+std::string Util::ConvertSecondToString(int _iSecond, bool inChinese) {
+    if (_iSecond <= 0) return ClockText(_iSecond);
     const auto nameOf = [inChinese](const TimeUnit& unit) {
         return inChinese ? LanguageService::Instance()->GetFromFile(TextType::INTERFACE, unit.textId) : unit.letter;
     };
     const TimeUnit* major =
-        std::ranges::find_if(kTimeUnits, [&](const TimeUnit& unit) { return seconds >= unit.seconds; });
+        std::ranges::find_if(kTimeUnits, [&](const TimeUnit& unit) { return _iSecond >= unit.seconds; });
     const TimeUnit* minor = major + 1;
-    if (minor == std::end(kTimeUnits)) return Format("{0:00}{1}", seconds, nameOf(*major));
-    return Format("{0:00}{1}{2:00}{3}", seconds / major->seconds, nameOf(*major),
-                  seconds % major->seconds / minor->seconds, nameOf(*minor));
+    if (minor == std::end(kTimeUnits)) return Format("{0:00}{1}", _iSecond, nameOf(*major));
+    return Format("{0:00}{1}{2:00}{3}", _iSecond / major->seconds, nameOf(*major),
+                  _iSecond % major->seconds / minor->seconds, nameOf(*minor));
 }
 
-std::string Util::ConvertSecondToFormatString(std::string_view format, int seconds) {
-    const int timeOfDay = seconds % kSecondsPerDay;
-    if (timeOfDay < 0) throw Error("{0} s is no time of day", seconds);
+std::string Util::ConvertSecondToFormatString(std::string_view _sFmt, int _iSecond) {
+    const int timeOfDay = _iSecond % kSecondsPerDay;
+    if (timeOfDay < 0) throw Error("{0} s is no time of day", _iSecond);
     const DateTime firstDay{.year = 1};
-    return Format(format, DateTime::FromMilliseconds(firstDay.ToMilliseconds() + timeOfDay * 1000));
+    return Format(_sFmt, DateTime::FromMilliseconds(firstDay.ToMilliseconds() + timeOfDay * 1000));
 }
 
 bool Util::IsAbsoluteHttpPath(std::string_view url) {

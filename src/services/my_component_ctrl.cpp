@@ -12,15 +12,15 @@ const engine::ClassState kComponentObjState(ComponentObjDic);
 }  // namespace
 
 Ref<GameObject> MyComponentCtrl::FindOrMake(const std::string& name, bool isNewObj, const Ref<GameObject>& mainObj,
-                                            bool isSubObj) {
+                                            bool _bIsSubObj) {
     if (!isNewObj) return mainObj ? mainObj : GameObject::Create(name);
     if (const Ref<GameObject> existing = GameObject::Find(name)) return existing;
-    return mainObj && isSubObj ? GameObject::Create(name, mainObj->transform()) : GameObject::Create(name);
+    return mainObj && _bIsSubObj ? GameObject::Create(name, mainObj->transform()) : GameObject::Create(name);
 }
 
-void MyComponentCtrl::Record(const std::string& name, const Ref<GameObject>& object, bool keepAcrossScenes) {
+void MyComponentCtrl::Record(const std::string& name, const Ref<GameObject>& object, bool _bDontDestoryOnLoad) {
     if (!object) return;
-    if (keepAcrossScenes) engine::KeepAcrossScenes(*object);
+    if (_bDontDestoryOnLoad) engine::KeepAcrossScenes(*object);
     // A record whose object was destroyed some other way counts as none, or its successor could not be destroyed here.
     Ref<GameObject>& recorded = ComponentObjDic[name];
     if (!recorded) recorded = object;

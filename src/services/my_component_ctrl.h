@@ -7,14 +7,14 @@
 /// Makes or finds the named scene objects that carry single-instance components, and remembers them by name.
 class MyComponentCtrl {
 public:
-    /// With `isNewObj` the object is the active one of that name, or a new one (under `mainObj` when `isSubObj`).
+    /// With `isNewObj` the object is the active one of that name, or a new one (under `mainObj` when `_bIsSubObj`).
     /// Without, it is `mainObj` itself, or a new one. The component is added unless the object has one.
     template <class T>
     static Ref<T> Attach(const std::string& name, bool isNewObj, const Ref<GameObject>& mainObj = nullptr,
-                         bool isSubObj = true, bool keepAcrossScenes = false) {
-        const Ref<GameObject> object = FindOrMake(name, isNewObj, mainObj, isSubObj);
+                         bool _bIsSubObj = true, bool _bDontDestoryOnLoad = false) {
+        const Ref<GameObject> object = FindOrMake(name, isNewObj, mainObj, _bIsSubObj);
         const Ref<T> component = object->GetOrAddComponent<T>();
-        Record(name, object, keepAcrossScenes);
+        Record(name, object, _bDontDestoryOnLoad);
         return component;
     }
 
@@ -23,6 +23,6 @@ public:
 
 private:
     static Ref<GameObject> FindOrMake(const std::string& name, bool isNewObj, const Ref<GameObject>& mainObj,
-                                      bool isSubObj);
-    static void Record(const std::string& name, const Ref<GameObject>& object, bool keepAcrossScenes);
+                                      bool _bIsSubObj);
+    static void Record(const std::string& name, const Ref<GameObject>& object, bool _bDontDestoryOnLoad);
 };

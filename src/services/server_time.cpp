@@ -31,9 +31,9 @@ std::uint64_t NotNegative(std::int64_t time) {
 
 }  // namespace
 
-void ServerTime::Init(double serverUtcTime, double serverLocalTime) {
-    _deltautctime = Difference(serverUtcTime, Clocks::EpochMilliseconds());
-    _deltalocaltime = Difference(serverLocalTime, LocalMilliseconds());
+void ServerTime::Init(double serverUtc, double serverLocal) {
+    _deltautctime = Difference(serverUtc, Clocks::EpochMilliseconds());
+    _deltalocaltime = Difference(serverLocal, LocalMilliseconds());
 }
 
 std::uint64_t ServerTime::GetCurTime() {

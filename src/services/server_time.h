@@ -6,7 +6,7 @@
 /// the wall clock read as if it were UTC. Before the first `Init` they are the device's own.
 class ServerTime {
 public:
-    static void Init(double serverUtcTime, double serverLocalTime);
+    static void Init(double serverUtc, double serverLocal);
     static std::uint64_t GetCurTime();
     static std::uint64_t GetCurLocalTime();
 };

@@ -51,16 +51,16 @@ void LuaHelper::LuaTraceback() {
     if (const auto lua = GetLuaManager()) lua->DoString("Debug.LogError(debug.traceback())");
 }
 
-double LuaHelper::RegisterNormalTimePoint(int timeDelay) {
-    return RegisterTimePoint(ModuleName::NormalTimer, GetGameManager()->GetLogicFrame(), timeDelay);
+double LuaHelper::RegisterNormalTimePoint(int time_delay) {
+    return RegisterTimePoint(ModuleName::NormalTimer, GetGameManager()->GetLogicFrame(), time_delay);
 }
 
-double LuaHelper::RegisterScalableTimePoint(int timeDelay) {
-    return RegisterTimePoint(ModuleName::ScalableTimer, GetGameManager()->GetBattleLogicFrame(), timeDelay);
+double LuaHelper::RegisterScalableTimePoint(int time_delay) {
+    return RegisterTimePoint(ModuleName::ScalableTimer, GetGameManager()->GetBattleLogicFrame(), time_delay);
 }
 
-void LuaHelper::RegesiterTimerCallBack(ScriptTimer::OnTime callback) {
-    ScriptTimer::RegisterOnTimeCallback(std::move(callback));
+void LuaHelper::RegesiterTimerCallBack(ScriptTimer::OnTime call_back) {
+    ScriptTimer::RegisterOnTimeCallback(std::move(call_back));
 }
 
 bool LuaHelper::HasFilterWord(std::string_view text) {

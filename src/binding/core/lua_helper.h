@@ -30,9 +30,9 @@ public:
     static std::uint64_t GetCurLocalTime() { return ServerTime::GetCurLocalTime() / 1000; }
 
     /// The delay is in logic frames. The result is what the timer callback will be given.
-    static double RegisterNormalTimePoint(int timeDelay);
-    static double RegisterScalableTimePoint(int timeDelay);
-    static void RegesiterTimerCallBack(ScriptTimer::OnTime callback);
+    static double RegisterNormalTimePoint(int time_delay);
+    static double RegisterScalableTimePoint(int time_delay);
+    static void RegesiterTimerCallBack(ScriptTimer::OnTime call_back);
 
     static bool HasFilterWord(std::string_view text);
     static std::string FilterWord(std::string_view text, char16_t mask);

@@ -21,16 +21,16 @@ bool HoldsManifest(const Bytes& bytes) {
 
 }  // namespace
 
-AssetBundleDownload::AssetBundleDownload(std::string bundleName, DownloadCallBack callback,
-                                         AssetBundleLoadCallBack loadCallback)
-    : name(std::move(bundleName)), url(AssetBundleModule::BaseDownloadingURL) {
-    AddCallBack(std::move(callback), std::move(loadCallback));
+AssetBundleDownload::AssetBundleDownload(std::string _sAssetBundleName, DownloadCallBack _kCallBack,
+                                         AssetBundleLoadCallBack _kLoadCallBack)
+    : name(std::move(_sAssetBundleName)), url(AssetBundleModule::BaseDownloadingURL) {
+    AddCallBack(std::move(_kCallBack), std::move(_kLoadCallBack));
     Start();
 }
 
-void AssetBundleDownload::AddCallBack(DownloadCallBack callback, AssetBundleLoadCallBack loadCallback) {
-    if (callback) m_kCallBack.push_back(std::move(callback));
-    if (loadCallback) m_kLoadCallBack.push_back(std::move(loadCallback));
+void AssetBundleDownload::AddCallBack(DownloadCallBack _kCallBack, AssetBundleLoadCallBack _kLoadCallBack) {
+    if (_kCallBack) m_kCallBack.push_back(std::move(_kCallBack));
+    if (_kLoadCallBack) m_kLoadCallBack.push_back(std::move(_kLoadCallBack));
 }
 
 void AssetBundleDownload::Start() {
@@ -77,7 +77,7 @@ bool AssetBundleDownload::OnFinish() {
 void AssetBundleDownload::StoreAndOpenManifest(const Bytes& bytes) {
     const std::string storedName = ResourceUpdateModule::SaveNetAssetBundleManifestToCache(bytes);
     const auto tellAll = [callbacks = m_kLoadCallBack](LoadedAB& bundle) {
-        for (const auto& callback : callbacks) RunGuarded("[AssetBundleDownload]", [&] { callback(bundle); });
+        for (const auto& _kCallBack : callbacks) RunGuarded("[AssetBundleDownload]", [&] { _kCallBack(bundle); });
     };
     for (const DownloadCallBack& open : m_kCallBack) open(storedName, "", LoadedABType::RESIDENT, tellAll);
 }

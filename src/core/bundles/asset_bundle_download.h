@@ -15,10 +15,11 @@ using DownloadCallBack =
 class AssetBundleDownload {
 public:
     /// The transfer starts at once.
-    AssetBundleDownload(std::string bundleName, DownloadCallBack callback, AssetBundleLoadCallBack loadCallback);
+    AssetBundleDownload(std::string _sAssetBundleName, DownloadCallBack _kCallBack,
+                        AssetBundleLoadCallBack _kLoadCallBack);
 
     /// Either may be none.
-    void AddCallBack(DownloadCallBack callback, AssetBundleLoadCallBack loadCallback);
+    void AddCallBack(DownloadCallBack _kCallBack, AssetBundleLoadCallBack _kLoadCallBack);
     /// Also after a failure.
     bool IsDone() const;
     float GetProgress() const;

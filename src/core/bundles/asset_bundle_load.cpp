@@ -37,23 +37,24 @@ Json ReadNameMap() {
     return JsonManager::Deserialize(*text, file);
 }
 
-std::optional<StoredBundle> Locate(const std::string& folder, const std::string& bundleName) {
+std::optional<StoredBundle> Locate(const std::string& folder, const std::string& _sAssetBundleName) {
     try {
-        if (!folder.starts_with(ResourceUpdateModule::SPath_Url())) return StoredBundle{PathInside(folder, bundleName)};
-        const std::string fileName = AssetBundleLoad::GetAssetbundleName(bundleName);
+        if (!folder.starts_with(ResourceUpdateModule::SPath_Url()))
+            return StoredBundle{PathInside(folder, _sAssetBundleName)};
+        const std::string fileName = AssetBundleLoad::GetAssetbundleName(_sAssetBundleName);
         return StoredBundle{PathInside(folder, fileName), Client::ResourceClientInfo().XORKey};
     } catch (const Error& error) {
-        Log::Error("[AssetBundleLoad]cannot find the file of {0}: {1}", bundleName, error.what());
+        Log::Error("[AssetBundleLoad]cannot find the file of {0}: {1}", _sAssetBundleName, error.what());
         return std::nullopt;
     }
 }
 
 }  // namespace
 
-AssetBundleLoad::AssetBundleLoad(std::string bundleName, std::string referrer, LoadedABType type,
-                                 AssetBundleLoadCallBack callback)
-    : name(std::move(bundleName)), m_sDependenciesBy(std::move(referrer)), m_eType(type) {
-    AddCallBack(std::move(callback));
+AssetBundleLoad::AssetBundleLoad(std::string _sAssetBundleName, std::string referrer, LoadedABType _eType,
+                                 AssetBundleLoadCallBack _kCallBack)
+    : name(std::move(_sAssetBundleName)), m_sDependenciesBy(std::move(referrer)), m_eType(_eType) {
+    AddCallBack(std::move(_kCallBack));
     m_Operation = LoadAssetbundleAsync(PlatformFolderIn(ResourceUpdateModule::GetDataReadPath(name)), name);
 
     AssetBundleModule& module = *AssetBundleModule::GetInst();
@@ -64,31 +65,32 @@ AssetBundleLoad::AssetBundleLoad(std::string bundleName, std::string referrer, L
 }
 
 std::shared_ptr<BundleRequest> AssetBundleLoad::LoadAssetbundleAsync(const std::string& folder,
-                                                                     const std::string& bundleName) {
-    const auto stored = Locate(folder, bundleName);
+                                                                     const std::string& _sAssetBundleName) {
+    const auto stored = Locate(folder, _sAssetBundleName);
     if (!stored) return nullptr;
     if (stored->maskKey != 0) return StreamingAssetsLoader::LoadXORBundle(stored->file, stored->maskKey);
     return AssetBundle::LoadFromFileAsync(stored->file);
 }
 
 std::shared_ptr<AssetBundle> AssetBundleLoad::LoadAssetbundleSync(const std::string& folder,
-                                                                  const std::string& bundleName) {
-    const auto stored = Locate(folder, bundleName);
+                                                                  const std::string& _sAssetBundleName) {
+    const auto stored = Locate(folder, _sAssetBundleName);
     if (!stored) return nullptr;
     if (stored->maskKey != 0) return StreamingAssetsLoader::LoadXORBundleSync(stored->file, stored->maskKey);
     return AssetBundle::LoadFromFile(stored->file);
 }
 
-std::string AssetBundleLoad::GetAssetbundleName(const std::string& bundleName) {
-    if (Client::ResourceClientInfo().DESKey.empty()) return bundleName;
+std::string AssetBundleLoad::GetAssetbundleName(const std::string& _sAssetBundleName) {
+    if (Client::ResourceClientInfo().DESKey.empty()) return _sAssetBundleName;
     if (ABDESNameDict.empty()) ABDESNameDict = ReadNameMap();
-    const auto found = ABDESNameDict.find(bundleName);
-    if (found == ABDESNameDict.end() || !found->is_string()) throw Error("the bundle name map lacks {0}", bundleName);
+    const auto found = ABDESNameDict.find(_sAssetBundleName);
+    if (found == ABDESNameDict.end() || !found->is_string())
+        throw Error("the bundle name map lacks {0}", _sAssetBundleName);
     return found->get<std::string>();
 }
 
-void AssetBundleLoad::AddCallBack(AssetBundleLoadCallBack callback) {
-    if (callback) m_kCallBack.push_back(std::move(callback));
+void AssetBundleLoad::AddCallBack(AssetBundleLoadCallBack _kCallBack) {
+    if (_kCallBack) m_kCallBack.push_back(std::move(_kCallBack));
 }
 
 std::vector<AssetBundleLoadCallBack> AssetBundleLoad::OnFinish(std::shared_ptr<LoadedAB>& loaded) {

@@ -6,19 +6,20 @@
 /// other names and masked; downloaded ones never are.
 class AssetBundleLoad {
 public:
-    AssetBundleLoad(std::string bundleName, std::string referrer, LoadedABType type, AssetBundleLoadCallBack callback);
+    AssetBundleLoad(std::string _sAssetBundleName, std::string referrer, LoadedABType _eType,
+                    AssetBundleLoadCallBack _kCallBack);
 
     /// `folder` ends with "/". A failure is logged and gives none.
     static std::shared_ptr<engine::BundleRequest> LoadAssetbundleAsync(const std::string& folder,
-                                                                       const std::string& bundleName);
+                                                                       const std::string& _sAssetBundleName);
     static std::shared_ptr<engine::AssetBundle> LoadAssetbundleSync(const std::string& folder,
-                                                                    const std::string& bundleName);
+                                                                    const std::string& _sAssetBundleName);
     /// The file that a shipped bundle is stored in. Throws when the name map lacks it or cannot be read.
-    static std::string GetAssetbundleName(const std::string& bundleName);
+    static std::string GetAssetbundleName(const std::string& _sAssetBundleName);
 
     /// Every referrer holds the bundle before any callback runs, so that one callback cannot release it under another.
     void AddReferrer(std::string referrer) { m_LaterReferrers.push_back(std::move(referrer)); }
-    void AddCallBack(AssetBundleLoadCallBack callback);
+    void AddCallBack(AssetBundleLoadCallBack _kCallBack);
     bool IsDone() const { return !m_Operation || m_Operation->IsDone(); }
     /// Whether the file opened. Ask once it is done.
     bool HasBundle() const { return m_Operation && m_Operation->bundle; }

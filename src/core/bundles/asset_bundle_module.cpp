@@ -103,9 +103,9 @@ void AssetBundleModule::GetLanguageGameSetting() {
     SetLanguageVariantName(LanguageMgr::Instance().Variant());
 }
 
-std::string AssetBundleModule::GetABFileName(std::string_view, const std::string& name, std::string_view ext) {
+std::string AssetBundleModule::GetABFileName(std::string_view, const std::string& name, std::string_view _sExt) {
     const auto [entry, isNew] = abFileNameDict.try_emplace(name, name);
-    if (isNew) entry->second += ext;
+    if (isNew) entry->second += _sExt;
     return entry->second;
 }
 
@@ -142,10 +142,10 @@ std::string AssetBundleModule::RemapVariantName(const std::string& assetBundleNa
     return m_BundleToVariant[assetBundleName] = *best;
 }
 
-std::vector<std::string> AssetBundleModule::GetDirectDependencies(const std::string& bundleName) {
+std::vector<std::string> AssetBundleModule::GetDirectDependencies(const std::string& _sAssetBundleName) {
     std::vector<std::string> names;
     if (!AssetBundleManifestObject) return names;
-    for (const std::string& dependency : AssetBundleManifestObject->GetDirectDependencies(bundleName)) {
+    for (const std::string& dependency : AssetBundleManifestObject->GetDirectDependencies(_sAssetBundleName)) {
         if (!dependency.empty()) names.push_back(RemapVariantName(dependency));
     }
     return names;

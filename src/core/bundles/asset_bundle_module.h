@@ -47,12 +47,12 @@ public:
 
     // Names and variants.
 
-    /// `name` + `ext`; the first extension asked for a name wins for good. The folder does not enter it.
-    static std::string GetABFileName(std::string_view dir, const std::string& name, std::string_view ext);
+    /// `name` + `_sExt`; the first extension asked for a name wins for good. The folder does not enter it.
+    static std::string GetABFileName(std::string_view dir, const std::string& name, std::string_view _sExt);
     /// The variant of a bundle that fits the active slots, or the name in lower case when it has no variants.
     std::string RemapVariantName(const std::string& assetBundleName);
     /// The manifest's direct dependencies, remapped.
-    std::vector<std::string> GetDirectDependencies(const std::string& bundleName);
+    std::vector<std::string> GetDirectDependencies(const std::string& _sAssetBundleName);
 
     const std::string& GetConfigVariantName() const { return m_ActiveVariants[kConfigSlot]; }
     const std::string& GetLanguageVariantName() const { return m_ActiveVariants[kLanguageSlot]; }
@@ -68,19 +68,20 @@ public:
     // Requests.
 
     /// Opens a bundle, named as the manifest names it, and its dependencies for one referrer.
-    void LoadAssetBundle(const std::string& bundleName, const std::string& referrer, LoadedABType type,
-                         AssetBundleLoadCallBack callback);
-    /// Opens the bundle for `referenceKey` and answers with the asset, or with none. Without `unloadMode` the bundle's
-    /// assets will survive its unloading.
-    void LoadAssetBundleAsync(const std::string& bundleName, const std::string& assetName, LoadedABType type,
-                              AssetLoadCallBack action, const std::string& referenceKey = {},
-                              engine::ObjectKind kind = engine::ObjectKind::Of<engine::Object>(),
-                              bool unloadMode = true);
+    void LoadAssetBundle(const std::string& _sAssetBundleName, const std::string& referrer, LoadedABType _eType,
+                         AssetBundleLoadCallBack _kCallBack);
+    /// Opens the bundle for `_sReferenceKey` and answers with the asset, or with none. Without `_bUnloadMode` the
+    /// bundle's assets will survive its unloading.
+    void LoadAssetBundleAsync(const std::string& _sAssetBundleName, const std::string& _sAssetName, LoadedABType _eType,
+                              AssetLoadCallBack _Action, const std::string& _sReferenceKey = {},
+                              engine::ObjectKind _Type = engine::ObjectKind::Of<engine::Object>(),
+                              bool _bUnloadMode = true);
     /// From a bundle that is open already. A key that is not empty becomes a referrer.
-    Ref<engine::Object> LoadAssetBundleSync(const std::string& bundleName, const std::string& assetName,
-                                            const std::string& referenceKey = {});
+    Ref<engine::Object> LoadAssetBundleSync(const std::string& _sAssetBundleName, const std::string& _sAssetName,
+                                            const std::string& _sReferenceKey = {});
     /// None unless the bundle and all that it depends on are open.
-    std::shared_ptr<LoadedAB> GetLoadedAssetBundle(const std::string& bundleName, const std::string& referenceKey = {});
+    std::shared_ptr<LoadedAB> GetLoadedAssetBundle(const std::string& _sAssetBundleName,
+                                                   const std::string& _sReferenceKey = {});
 
     /// Whether an open or an asset load is pending. Downloads do not count.
     bool IsLoadingAB() const { return !m_AssetBundleLoadList.empty() || !m_AssetLoadList.empty(); }
@@ -89,19 +90,21 @@ public:
 
     // Downloads.
 
-    void DownLoadAssetBundle(const std::string& bundleName, AssetBundleLoadCallBack callback);
+    void DownLoadAssetBundle(const std::string& _sAssetBundleName, AssetBundleLoadCallBack _kCallBack);
     /// True when the bundle is *not* being downloaded.
-    bool IsInDownLoadList(const std::string& bundleName) const { return !m_DownLoadList.contains(bundleName); }
+    bool IsInDownLoadList(const std::string& _sAssetBundleName) const {
+        return !m_DownLoadList.contains(_sAssetBundleName);
+    }
     /// The progress of a running download, else 0.
-    static float GetDownLoadFileInfo(const std::string& bundleName);
+    static float GetDownLoadFileInfo(const std::string& _sAssetBundleName);
 
     // Release.
 
     /// Gives back one reference on a bundle, named without its suffix, or on the bundle of a template.
-    void ReleaseResource(const std::string& name, const std::string& referenceKey, bool isPrefab);
+    void ReleaseResource(const std::string& name, const std::string& _sReferenceKey, bool _isPrefab);
     /// Gives back the references that a bundle holds on those it depends on.
-    void ReleaseDependencies(const std::string& bundleName);
-    void RemoveAssetBundle(const std::string& bundleName);
+    void ReleaseDependencies(const std::string& _sAssetBundleName);
+    void RemoveAssetBundle(const std::string& _sAssetBundleName);
     void DelayRemoveAssetBundle(const std::shared_ptr<LoadedAB>& bundle);
     bool CheckInDelayRemoveList(const std::shared_ptr<LoadedAB>& bundle) const;
     /// A scene switch that cleans up runs these two in this order; nothing else unloads delayed bundles.
@@ -111,40 +114,40 @@ public:
     // Loads by kind.
 
     /// An unknown template is logged and never answered.
-    void LoadPrefabAsync(const std::string& name, std::function<void(Ref<GameObject>)> callback,
-                         const std::string& referenceKey = {});
-    Ref<GameObject> LoadPrefabSync(const std::string& name, const std::string& referenceKey = {});
+    void LoadPrefabAsync(const std::string& name, std::function<void(Ref<GameObject>)> _kCallBack,
+                         const std::string& _sReferenceKey = {});
+    Ref<GameObject> LoadPrefabSync(const std::string& name, const std::string& _sReferenceKey = {});
     /// A missing table row is logged and never answered.
-    void LoadSprite(UIConfigTypeEnum type, int id, std::function<void(Ref<engine::Sprite>)> callback,
-                    bool unloadMode = true);
+    void LoadSprite(UIConfigTypeEnum type, int id, std::function<void(Ref<engine::Sprite>)> _kCallBack,
+                    bool _bUnloadMode = true);
     Ref<engine::AudioClip> LoadSE(const std::string& name);
-    void LoadBGM(const std::string& name, std::function<void(Ref<engine::AudioClip>)> callback);
+    void LoadBGM(const std::string& name, std::function<void(Ref<engine::AudioClip>)> _kCallBack);
     /// Opens the scene's bundle, after which the scene loads by name.
-    void LoadSceneAsync(const std::string& sceneName, Done callback);
+    void LoadSceneAsync(const std::string& _sSceneName, Done _kCallBack);
 
     /// "Base/Game_C" with ".lua" is the asset "Game_C.lua.bytes" of the bundle "lua_base" + `postfix`.
-    Ref<engine::TextAsset> GetTextAsset(std::string_view file, std::string_view ext, std::string_view postfix = {});
-    std::optional<Bytes> LoadConfigFile(std::string_view file, std::string_view ext, std::string_view postfix = {});
-    std::optional<std::string> LoadStringFromConfigFile(std::string_view file, std::string_view ext);
-    std::optional<Bytes> LoadConfig(const std::string& name, std::string_view ext);
-    std::optional<Bytes> LoadConfigBytes(const std::string& name, std::string_view ext) {
-        return LoadConfig(name, ext);
+    Ref<engine::TextAsset> GetTextAsset(std::string_view file, std::string_view _sExt, std::string_view postfix = {});
+    std::optional<Bytes> LoadConfigFile(std::string_view file, std::string_view _sExt, std::string_view postfix = {});
+    std::optional<std::string> LoadStringFromConfigFile(std::string_view file, std::string_view _sExt);
+    std::optional<Bytes> LoadConfig(const std::string& name, std::string_view _sExt);
+    std::optional<Bytes> LoadConfigBytes(const std::string& name, std::string_view _sExt) {
+        return LoadConfig(name, _sExt);
     }
-    std::optional<std::string> LoadConfigString(const std::string& name, std::string_view ext);
+    std::optional<std::string> LoadConfigString(const std::string& name, std::string_view _sExt);
     std::optional<Bytes> LoadLua(std::string_view file);
 
     /// The pool of a template whose bundle is open; a new one makes one object ahead.
-    GameBase::PoolPtr PreloadPrefabSync(const std::string& name, PoolRootType rootType);
+    GameBase::PoolPtr PreloadPrefabSync(const std::string& name, PoolRootType _kRootType);
     static void InitializeTimeLineSync(const Ref<GameObject>& object);
 
     // Start-up. Start the routines on this component, so that a reset stops them.
 
     /// Opens the scripts, shaders, tables and sound effects for good.
-    Routine PreloadOnStart(Done callback);
-    Routine PreloadLua(Done callback);
-    Routine PreloadConfig(Done callback);
-    void PreloadShader(Done callback);
-    void PreloadSE(Done callback);
+    Routine PreloadOnStart(Done _kCallBack);
+    Routine PreloadLua(Done _kCallBack);
+    Routine PreloadConfig(Done _kCallBack);
+    void PreloadShader(Done _kCallBack);
+    void PreloadSE(Done _kCallBack);
     void LoadPrefabDict();
 
 private:
@@ -169,14 +172,14 @@ private:
     void ChooseVariants();
     void OnLoadManifestAsset(LoadedAB& bundle);
     size_t FitOf(std::string_view variant) const;
-    void LoadDependencies(const std::string& bundleName);
-    void LoadAssetFrom(LoadedAB& bundle, const std::string& assetName, AssetLoadCallBack action,
-                       engine::ObjectKind kind);
-    std::shared_ptr<LoadedAB> FindOpen(const std::string& bundleName) const;
-    AssetBundleLoad* FindPendingOpen(const std::string& bundleName) const;
+    void LoadDependencies(const std::string& _sAssetBundleName);
+    void LoadAssetFrom(LoadedAB& bundle, const std::string& _sAssetName, AssetLoadCallBack _Action,
+                       engine::ObjectKind _Type);
+    std::shared_ptr<LoadedAB> FindOpen(const std::string& _sAssetBundleName) const;
+    AssetBundleLoad* FindPendingOpen(const std::string& _sAssetBundleName) const;
     /// None, after logging, for an unknown template.
     std::optional<std::string> FindPrefabBundle(const std::string& name) const;
-    void PreloadResident(const std::string& bundleName, Done callback);
+    void PreloadResident(const std::string& _sAssetBundleName, Done _kCallBack);
     Routine PreloadTables(std::string stem);
 
     static Ref<AssetBundleModule> instance;

@@ -32,40 +32,40 @@ private:
 
 }  // namespace
 
-Routine AssetBundleModule::PreloadOnStart(Done callback) {
+Routine AssetBundleModule::PreloadOnStart(Done _kCallBack) {
     Answers answers;
     StartRoutine(PreloadLua(answers.ExpectOne()));
     PreloadShader(answers.ExpectOne());
     StartRoutine(PreloadConfig(answers.ExpectOne()));
     PreloadSE(answers.ExpectOne());
     co_await answers.WaitForAll();
-    if (callback) callback();
+    if (_kCallBack) _kCallBack();
 }
 
-Routine AssetBundleModule::PreloadLua(Done callback) {
+Routine AssetBundleModule::PreloadLua(Done _kCallBack) {
     Answers answers;
     for (const std::string& name : AssetBundleManifestObject->GetAllAssetBundles()) {
         if (Contains(name, "lua") && !Contains(name, "lua_config")) PreloadResident(name, answers.ExpectOne());
     }
     co_await answers.WaitForAll();
-    callback();
+    _kCallBack();
 }
 
-void AssetBundleModule::PreloadShader(Done callback) {
-    PreloadResident(BundleNames::Full("shader"), std::move(callback));
+void AssetBundleModule::PreloadShader(Done _kCallBack) {
+    PreloadResident(BundleNames::Full("shader"), std::move(_kCallBack));
 }
 
-void AssetBundleModule::PreloadSE(Done callback) {
-    PreloadResident(BundleNames::Full("se"), std::move(callback));
+void AssetBundleModule::PreloadSE(Done _kCallBack) {
+    PreloadResident(BundleNames::Full("se"), std::move(_kCallBack));
 }
 
-Routine AssetBundleModule::PreloadConfig(Done callback) {
+Routine AssetBundleModule::PreloadConfig(Done _kCallBack) {
     for (const std::string stem : kOtherTableStems) co_await PreloadTables(stem);
     LoadPrefabDict();
     GetLanguageGameSetting();
     const std::string textTables = kTextTablesStem;
     co_await PreloadTables(textTables);
-    callback();
+    _kCallBack();
 }
 
 Routine AssetBundleModule::PreloadTables(std::string stem) {
@@ -74,14 +74,15 @@ Routine AssetBundleModule::PreloadTables(std::string stem) {
     co_await answers.WaitForAll();
 }
 
-void AssetBundleModule::PreloadResident(const std::string& bundleName, Done callback) {
+void AssetBundleModule::PreloadResident(const std::string& _sAssetBundleName, Done _kCallBack) {
     // A game without sound effects or shaders of its own has no such bundle, and must still start.
-    if (std::ranges::count(AssetBundleManifestObject->GetAllAssetBundles(), RemapVariantName(bundleName)) == 0) {
-        Log::Warning("[PreloadOnStart]the manifest lists no {0}", bundleName);
-        callback();
+    if (std::ranges::count(AssetBundleManifestObject->GetAllAssetBundles(), RemapVariantName(_sAssetBundleName)) == 0) {
+        Log::Warning("[PreloadOnStart]the manifest lists no {0}", _sAssetBundleName);
+        _kCallBack();
         return;
     }
-    LoadAssetBundleAsync(bundleName, {}, LoadedABType::RESIDENT, [callback](const Ref<Object>&) { callback(); });
+    LoadAssetBundleAsync(_sAssetBundleName, {}, LoadedABType::RESIDENT,
+                         [_kCallBack](const Ref<Object>&) { _kCallBack(); });
 }
 
 void AssetBundleModule::LoadPrefabDict() {

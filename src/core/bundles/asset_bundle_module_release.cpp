@@ -8,25 +8,26 @@
 
 using namespace engine;
 
-void AssetBundleModule::ReleaseResource(const std::string& name, const std::string& referenceKey, bool isPrefab) {
-    const auto bundleName = isPrefab ? FindPrefabBundle(name) : GetABFileName({}, name, BundleNames::kSuffix);
-    if (!bundleName) return;
-    if (const auto bundle = GetLoadedAssetBundle(RemapVariantName(*bundleName))) {
-        bundle->RemoveDependenciesBy(referenceKey.empty() ? RootReference : referenceKey);
+void AssetBundleModule::ReleaseResource(const std::string& name, const std::string& _sReferenceKey, bool _isPrefab) {
+    const auto _sAssetBundleName = _isPrefab ? FindPrefabBundle(name) : GetABFileName({}, name, BundleNames::kSuffix);
+    if (!_sAssetBundleName) return;
+    if (const auto bundle = GetLoadedAssetBundle(RemapVariantName(*_sAssetBundleName))) {
+        bundle->RemoveDependenciesBy(_sReferenceKey.empty() ? RootReference : _sReferenceKey);
     }
 }
 
-void AssetBundleModule::ReleaseDependencies(const std::string& bundleName) {
-    for (const std::string& name : GetDirectDependencies(bundleName)) {
+void AssetBundleModule::ReleaseDependencies(const std::string& _sAssetBundleName) {
+    for (const std::string& name : GetDirectDependencies(_sAssetBundleName)) {
         const auto dependency = GetLoadedAssetBundle(name);
-        if (dependency && dependency->HasReferrer(bundleName)) dependency->RemoveDependenciesBy(bundleName);
+        if (dependency && dependency->HasReferrer(_sAssetBundleName))
+            dependency->RemoveDependenciesBy(_sAssetBundleName);
     }
 }
 
-void AssetBundleModule::RemoveAssetBundle(const std::string& bundleName) {
-    const auto bundle = FindOpen(bundleName);
+void AssetBundleModule::RemoveAssetBundle(const std::string& _sAssetBundleName) {
+    const auto bundle = FindOpen(_sAssetBundleName);
     if (!bundle) {
-        Log::Error("[RemoveAssetBundleBundle]no this loaded bundle:{0}", bundleName);
+        Log::Error("[RemoveAssetBundleBundle]no this loaded bundle:{0}", _sAssetBundleName);
         return;
     }
     bundle->Unload(false);

@@ -17,88 +17,89 @@ constexpr int kDownloadFailedText = 108;
 
 }  // namespace
 
-std::shared_ptr<LoadedAB> AssetBundleModule::FindOpen(const std::string& bundleName) const {
-    const auto found = m_LoadedAssetBundles.find(bundleName);
+std::shared_ptr<LoadedAB> AssetBundleModule::FindOpen(const std::string& _sAssetBundleName) const {
+    const auto found = m_LoadedAssetBundles.find(_sAssetBundleName);
     return found == m_LoadedAssetBundles.end() ? nullptr : found->second;
 }
 
-AssetBundleLoad* AssetBundleModule::FindPendingOpen(const std::string& bundleName) const {
-    const auto found = std::ranges::find(m_AssetBundleLoadList, bundleName, &AssetBundleLoad::name);
+AssetBundleLoad* AssetBundleModule::FindPendingOpen(const std::string& _sAssetBundleName) const {
+    const auto found = std::ranges::find(m_AssetBundleLoadList, _sAssetBundleName, &AssetBundleLoad::name);
     return found == m_AssetBundleLoadList.end() ? nullptr : found->get();
 }
 
-void AssetBundleModule::LoadAssetBundle(const std::string& bundleName, const std::string& referrer, LoadedABType type,
-                                        AssetBundleLoadCallBack callback) {
-    if (AssetBundleLoad* pending = FindPendingOpen(bundleName)) {
+void AssetBundleModule::LoadAssetBundle(const std::string& _sAssetBundleName, const std::string& referrer,
+                                        LoadedABType _eType, AssetBundleLoadCallBack _kCallBack) {
+    if (AssetBundleLoad* pending = FindPendingOpen(_sAssetBundleName)) {
         pending->AddReferrer(referrer);
-        pending->AddCallBack(std::move(callback));
-    } else if (const auto open = FindOpen(bundleName)) {
-        if (type == RELEASE_ROOT_ON_CHANGE_SCENE && open->Type != RESIDENT) open->Type = type;
+        pending->AddCallBack(std::move(_kCallBack));
+    } else if (const auto open = FindOpen(_sAssetBundleName)) {
+        if (_eType == RELEASE_ROOT_ON_CHANGE_SCENE && open->Type != RESIDENT) open->Type = _eType;
         open->AddDependenciesBy(referrer);
-        if (callback) callback(*open);
+        if (_kCallBack) _kCallBack(*open);
     } else {
-        LoadDependencies(bundleName);
+        LoadDependencies(_sAssetBundleName);
         m_AssetBundleLoadList.push_back(
-            std::make_shared<AssetBundleLoad>(bundleName, referrer, type, std::move(callback)));
+            std::make_shared<AssetBundleLoad>(_sAssetBundleName, referrer, _eType, std::move(_kCallBack)));
     }
 }
 
-void AssetBundleModule::LoadDependencies(const std::string& bundleName) {
+void AssetBundleModule::LoadDependencies(const std::string& _sAssetBundleName) {
     if (!AssetBundleManifestObject) return;
-    for (const std::string& dependency : AssetBundleManifestObject->GetDirectDependencies(bundleName)) {
+    for (const std::string& dependency : AssetBundleManifestObject->GetDirectDependencies(_sAssetBundleName)) {
         if (dependency.empty()) {
-            Log::Error("[LoadDependencies] there is an empty dependence:{0}", bundleName);
+            Log::Error("[LoadDependencies] there is an empty dependence:{0}", _sAssetBundleName);
         } else {
-            LoadAssetBundle(RemapVariantName(dependency), bundleName, UNLOAD_BY_DEPENDENCES, nullptr);
+            LoadAssetBundle(RemapVariantName(dependency), _sAssetBundleName, UNLOAD_BY_DEPENDENCES, nullptr);
         }
     }
 }
 
-void AssetBundleModule::LoadAssetBundleAsync(const std::string& bundleName, const std::string& assetName,
-                                             LoadedABType type, AssetLoadCallBack action,
-                                             const std::string& referenceKey, ObjectKind kind, bool unloadMode) {
-    const std::string variantName = RemapVariantName(bundleName);
+void AssetBundleModule::LoadAssetBundleAsync(const std::string& _sAssetBundleName, const std::string& _sAssetName,
+                                             LoadedABType _eType, AssetLoadCallBack _Action,
+                                             const std::string& _sReferenceKey, ObjectKind _Type, bool _bUnloadMode) {
+    const std::string variantName = RemapVariantName(_sAssetBundleName);
     if (variantName.empty()) return;
 
-    const auto onOpen = [this, assetName, action, kind, unloadMode](LoadedAB& bundle) {
-        if (!unloadMode) bundle.UnloadMode = false;
-        if (action) LoadAssetFrom(bundle, assetName, action, kind);
+    const auto onOpen = [this, _sAssetName, _Action, _Type, _bUnloadMode](LoadedAB& bundle) {
+        if (!_bUnloadMode) bundle.UnloadMode = false;
+        if (_Action) LoadAssetFrom(bundle, _sAssetName, _Action, _Type);
     };
-    LoadAssetBundle(variantName, referenceKey.empty() ? RootReference : referenceKey, type, onOpen);
+    LoadAssetBundle(variantName, _sReferenceKey.empty() ? RootReference : _sReferenceKey, _eType, onOpen);
 }
 
-void AssetBundleModule::LoadAssetFrom(LoadedAB& bundle, const std::string& assetName, AssetLoadCallBack action,
-                                      ObjectKind kind) {
-    const std::string key = bundle.name + "." + assetName;
+void AssetBundleModule::LoadAssetFrom(LoadedAB& bundle, const std::string& _sAssetName, AssetLoadCallBack _Action,
+                                      ObjectKind _Type) {
+    const std::string key = bundle.name + "." + _sAssetName;
     const auto pending = std::ranges::find(m_AssetLoadList, key, &KeyedAssetLoad::key);
-    if (assetName.empty()) {
-        action(nullptr);
+    if (_sAssetName.empty()) {
+        _Action(nullptr);
     } else if (pending != m_AssetLoadList.end()) {
-        pending->load->AddCallBack(std::move(action));
-    } else if (auto load = bundle.GetAssetAsync(assetName, std::move(action), kind)) {
+        pending->load->AddCallBack(std::move(_Action));
+    } else if (auto load = bundle.GetAssetAsync(_sAssetName, std::move(_Action), _Type)) {
         m_AssetLoadList.push_back({key, std::move(load)});
     }
 }
 
-Ref<Object> AssetBundleModule::LoadAssetBundleSync(const std::string& bundleName, const std::string& assetName,
-                                                   const std::string& referenceKey) {
-    const std::string variantName = RemapVariantName(bundleName);
-    if (const auto bundle = GetLoadedAssetBundle(variantName, referenceKey)) return bundle->GetAsset(assetName);
+Ref<Object> AssetBundleModule::LoadAssetBundleSync(const std::string& _sAssetBundleName, const std::string& _sAssetName,
+                                                   const std::string& _sReferenceKey) {
+    const std::string variantName = RemapVariantName(_sAssetBundleName);
+    if (const auto bundle = GetLoadedAssetBundle(variantName, _sReferenceKey)) return bundle->GetAsset(_sAssetName);
     if (!IsResetting)
-        Log::Error("[LoadAssetBundleSync]must preload before use this method:{0},{1}", variantName, assetName);
+        Log::Error("[LoadAssetBundleSync]must preload before use this method:{0},{1}", variantName, _sAssetName);
     LogScriptTraceback(LogLevel::Warning);
     return nullptr;
 }
 
-std::shared_ptr<LoadedAB> AssetBundleModule::GetLoadedAssetBundle(const std::string& bundleName,
-                                                                  const std::string& referenceKey) {
-    const auto bundle = FindOpen(bundleName);
+std::shared_ptr<LoadedAB> AssetBundleModule::GetLoadedAssetBundle(const std::string& _sAssetBundleName,
+                                                                  const std::string& _sReferenceKey) {
+    const auto bundle = FindOpen(_sAssetBundleName);
     if (!bundle) return nullptr;
-    if (!referenceKey.empty()) bundle->AddDependenciesBy(referenceKey);
+    if (!_sReferenceKey.empty()) bundle->AddDependenciesBy(_sReferenceKey);
     if (!AssetBundleManifestObject) return bundle;
 
     const auto isOpen = [this](const std::string& name) { return name.empty() || FindOpen(RemapVariantName(name)); };
-    return std::ranges::all_of(AssetBundleManifestObject->GetAllDependencies(bundleName), isOpen) ? bundle : nullptr;
+    return std::ranges::all_of(AssetBundleManifestObject->GetAllDependencies(_sAssetBundleName), isOpen) ? bundle
+                                                                                                         : nullptr;
 }
 
 bool AssetBundleModule::CheckAndListenLoadFinish(Done act) {
@@ -107,18 +108,19 @@ bool AssetBundleModule::CheckAndListenLoadFinish(Done act) {
     return true;
 }
 
-void AssetBundleModule::DownLoadAssetBundle(const std::string& bundleName, AssetBundleLoadCallBack callback) {
-    if (const auto running = m_DownLoadList.find(bundleName); running != m_DownLoadList.end()) {
-        running->second->AddCallBack(nullptr, std::move(callback));
+void AssetBundleModule::DownLoadAssetBundle(const std::string& _sAssetBundleName, AssetBundleLoadCallBack _kCallBack) {
+    if (const auto running = m_DownLoadList.find(_sAssetBundleName); running != m_DownLoadList.end()) {
+        running->second->AddCallBack(nullptr, std::move(_kCallBack));
         return;
     }
     const DownloadCallBack open = std::bind_front(&AssetBundleModule::LoadAssetBundle, this);
-    m_DownLoadList.emplace(bundleName, std::make_shared<AssetBundleDownload>(bundleName, open, std::move(callback)));
+    m_DownLoadList.emplace(_sAssetBundleName,
+                           std::make_shared<AssetBundleDownload>(_sAssetBundleName, open, std::move(_kCallBack)));
 }
 
-float AssetBundleModule::GetDownLoadFileInfo(const std::string& bundleName) {
-    if (!instance || instance->IsInDownLoadList(bundleName)) return 0;
-    return instance->m_DownLoadList.at(bundleName)->GetProgress();
+float AssetBundleModule::GetDownLoadFileInfo(const std::string& _sAssetBundleName) {
+    if (!instance || instance->IsInDownLoadList(_sAssetBundleName)) return 0;
+    return instance->m_DownLoadList.at(_sAssetBundleName)->GetProgress();
 }
 
 void AssetBundleModule::OnFrame() {
@@ -178,9 +180,9 @@ void AssetBundleModule::FinishOpen(AssetBundleLoad& load) {
     std::shared_ptr<LoadedAB> bundle;
     const std::vector<AssetBundleLoadCallBack> callbacks = load.OnFinish(bundle);
     m_LoadedAssetBundles[bundle->name] = bundle;
-    for (const AssetBundleLoadCallBack& callback : callbacks) {
+    for (const AssetBundleLoadCallBack& _kCallBack : callbacks) {
         try {
-            callback(*bundle);
+            _kCallBack(*bundle);
         } catch (const std::exception& error) {
             Log::Error("[UpdateAssetBundleLoad] asset:{0},error:{1}", bundle->name, error.what());
         }

@@ -22,9 +22,9 @@ std::string BundleNamed(std::string_view stem) {
 
 /// An asset of another class counts as none.
 template <class T>
-AssetLoadCallBack Narrowing(std::function<void(Ref<T>)> callback) {
-    return [callback = std::move(callback)](const Ref<Object>& asset) {
-        if (callback) callback(asset.As<T>());
+AssetLoadCallBack Narrowing(std::function<void(Ref<T>)> _kCallBack) {
+    return [_kCallBack = std::move(_kCallBack)](const Ref<Object>& asset) {
+        if (_kCallBack) _kCallBack(asset.As<T>());
     };
 }
 
@@ -37,80 +37,82 @@ std::optional<std::string> AssetBundleModule::FindPrefabBundle(const std::string
     return std::nullopt;
 }
 
-void AssetBundleModule::LoadPrefabAsync(const std::string& name, std::function<void(Ref<GameObject>)> callback,
-                                        const std::string& referenceKey) {
-    if (const auto bundleName = FindPrefabBundle(name)) {
-        LoadAssetBundleAsync(*bundleName, name, UNLOAD_BY_DEPENDENCES, Narrowing(std::move(callback)), referenceKey);
+void AssetBundleModule::LoadPrefabAsync(const std::string& name, std::function<void(Ref<GameObject>)> _kCallBack,
+                                        const std::string& _sReferenceKey) {
+    if (const auto _sAssetBundleName = FindPrefabBundle(name)) {
+        LoadAssetBundleAsync(*_sAssetBundleName, name, UNLOAD_BY_DEPENDENCES, Narrowing(std::move(_kCallBack)),
+                             _sReferenceKey);
     } else {
         LogScriptTraceback(LogLevel::Warning);
     }
 }
 
-Ref<GameObject> AssetBundleModule::LoadPrefabSync(const std::string& name, const std::string& referenceKey) {
-    const auto bundleName = FindPrefabBundle(name);
-    return bundleName ? LoadAssetBundleSync(*bundleName, name, referenceKey).As<GameObject>() : nullptr;
+Ref<GameObject> AssetBundleModule::LoadPrefabSync(const std::string& name, const std::string& _sReferenceKey) {
+    const auto _sAssetBundleName = FindPrefabBundle(name);
+    return _sAssetBundleName ? LoadAssetBundleSync(*_sAssetBundleName, name, _sReferenceKey).As<GameObject>() : nullptr;
 }
 
-void AssetBundleModule::LoadSprite(UIConfigTypeEnum type, int id, std::function<void(Ref<Sprite>)> callback,
-                                   bool unloadMode) {
+void AssetBundleModule::LoadSprite(UIConfigTypeEnum type, int id, std::function<void(Ref<Sprite>)> _kCallBack,
+                                   bool _bUnloadMode) {
     const auto row = UIAssetTables::Instance().GetUIConfig(type, id);
     if (!row) return;
-    const std::string bundleName = BundleNamed(row->ABName);
+    const std::string _sAssetBundleName = BundleNamed(row->ABName);
     if (row->ABName.empty() || row->AssetName.empty()) {
-        Log::Error("NULL>>BundleName:{0},AssetName:{1},Type:{2},Id:{3}", bundleName, row->AssetName, type, id);
+        Log::Error("NULL>>BundleName:{0},AssetName:{1},Type:{2},Id:{3}", _sAssetBundleName, row->AssetName, type, id);
         LogScriptTraceback(LogLevel::Warning);
     }
 
-    const auto answer = [bundleName, row, callback](const Ref<Object>& asset) {
+    const auto answer = [_sAssetBundleName, row, _kCallBack](const Ref<Object>& asset) {
         const Ref<Sprite> sprite = asset.As<Sprite>();
-        if (!sprite) Log::Error("[LoadSprite] sprite load error:{0},{1}", bundleName, row->AssetName);
-        if (callback) callback(sprite);
+        if (!sprite) Log::Error("[LoadSprite] sprite load error:{0},{1}", _sAssetBundleName, row->AssetName);
+        if (_kCallBack) _kCallBack(sprite);
     };
-    LoadAssetBundleAsync(bundleName, row->AssetName, RELEASE_ROOT_ON_CHANGE_SCENE, answer, {}, ObjectKind::Of<Sprite>(),
-                         unloadMode);
+    LoadAssetBundleAsync(_sAssetBundleName, row->AssetName, RELEASE_ROOT_ON_CHANGE_SCENE, answer, {},
+                         ObjectKind::Of<Sprite>(), _bUnloadMode);
 }
 
 Ref<AudioClip> AssetBundleModule::LoadSE(const std::string& name) {
     return LoadAssetBundleSync(BundleNamed("se"), name).As<AudioClip>();
 }
 
-void AssetBundleModule::LoadBGM(const std::string& name, std::function<void(Ref<AudioClip>)> callback) {
-    LoadAssetBundleAsync(BundleNamed(name), name, UNLOAD_BY_DEPENDENCES, Narrowing(std::move(callback)));
+void AssetBundleModule::LoadBGM(const std::string& name, std::function<void(Ref<AudioClip>)> _kCallBack) {
+    LoadAssetBundleAsync(BundleNamed(name), name, UNLOAD_BY_DEPENDENCES, Narrowing(std::move(_kCallBack)));
 }
 
-void AssetBundleModule::LoadSceneAsync(const std::string& sceneName, Done callback) {
-    LoadAssetBundleAsync(BundleNamed(sceneName), {}, UNLOAD_BY_DEPENDENCES, [callback](const Ref<Object>&) {
-        if (callback) callback();
+void AssetBundleModule::LoadSceneAsync(const std::string& _sSceneName, Done _kCallBack) {
+    LoadAssetBundleAsync(BundleNamed(_sSceneName), {}, UNLOAD_BY_DEPENDENCES, [_kCallBack](const Ref<Object>&) {
+        if (_kCallBack) _kCallBack();
     });
 }
 
-Ref<TextAsset> AssetBundleModule::GetTextAsset(std::string_view file, std::string_view ext, std::string_view postfix) {
+Ref<TextAsset> AssetBundleModule::GetTextAsset(std::string_view file, std::string_view _sExt,
+                                               std::string_view postfix) {
     std::string stem = "Lua";
     if (const size_t slash = file.rfind('/'); slash != std::string_view::npos && slash > 0) {
         stem += "_" + ReplaceAll(file.substr(0, slash), "/", "_");
         file.remove_prefix(slash + 1);
     }
-    const std::string assetName = Format("{0}{1}.bytes", file, file.ends_with(ext) ? "" : ext);
-    return LoadAssetBundleSync(BundleNamed(stem.append(postfix)), assetName).As<TextAsset>();
+    const std::string _sAssetName = Format("{0}{1}.bytes", file, file.ends_with(_sExt) ? "" : _sExt);
+    return LoadAssetBundleSync(BundleNamed(stem.append(postfix)), _sAssetName).As<TextAsset>();
 }
 
-std::optional<Bytes> AssetBundleModule::LoadConfigFile(std::string_view file, std::string_view ext,
+std::optional<Bytes> AssetBundleModule::LoadConfigFile(std::string_view file, std::string_view _sExt,
                                                        std::string_view postfix) {
-    const Ref<TextAsset> asset = GetTextAsset(file, ext, postfix);
+    const Ref<TextAsset> asset = GetTextAsset(file, _sExt, postfix);
     return asset ? std::optional(asset->GetBytes()) : std::nullopt;
 }
 
-std::optional<std::string> AssetBundleModule::LoadStringFromConfigFile(std::string_view file, std::string_view ext) {
-    const Ref<TextAsset> asset = GetTextAsset(file, ext);
+std::optional<std::string> AssetBundleModule::LoadStringFromConfigFile(std::string_view file, std::string_view _sExt) {
+    const Ref<TextAsset> asset = GetTextAsset(file, _sExt);
     return asset ? std::optional(asset->GetText()) : std::nullopt;
 }
 
-std::optional<Bytes> AssetBundleModule::LoadConfig(const std::string& name, std::string_view ext) {
-    return LoadConfigFile(kTableFolder + name, ext);
+std::optional<Bytes> AssetBundleModule::LoadConfig(const std::string& name, std::string_view _sExt) {
+    return LoadConfigFile(kTableFolder + name, _sExt);
 }
 
-std::optional<std::string> AssetBundleModule::LoadConfigString(const std::string& name, std::string_view ext) {
-    return LoadStringFromConfigFile(kTableFolder + name, ext);
+std::optional<std::string> AssetBundleModule::LoadConfigString(const std::string& name, std::string_view _sExt) {
+    return LoadStringFromConfigFile(kTableFolder + name, _sExt);
 }
 
 std::optional<Bytes> AssetBundleModule::LoadLua(std::string_view file) {
@@ -118,9 +120,9 @@ std::optional<Bytes> AssetBundleModule::LoadLua(std::string_view file) {
 }
 
 std::shared_ptr<GameBase::GameObjectPool> AssetBundleModule::PreloadPrefabSync(const std::string& name,
-                                                                               PoolRootType rootType) {
+                                                                               PoolRootType _kRootType) {
     const auto& getPoolRoot = Single<BundleHooks>().getPoolRoot;
-    const Ref<GameObject> root = getPoolRoot ? getPoolRoot(rootType) : nullptr;
+    const Ref<GameObject> root = getPoolRoot ? getPoolRoot(_kRootType) : nullptr;
     return PoolModule::Instance()->CreatePool(name, nullptr, 1, false, root, &InitializeTimeLineSync);
 }
 

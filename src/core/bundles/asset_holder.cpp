@@ -14,10 +14,10 @@ void AssetHolder::Describe(Fields<AssetHolder>& fields) {
     fields.Add("Asset", &AssetHolder::Asset);
 }
 
-Ref<GameObject> AssetHolder::GetGameObject(const Ref<Transform>& parent) {
+Ref<GameObject> AssetHolder::GetGameObject(const Ref<Transform>& _tParent) {
     const Ref<GameObject> original = Asset.As<GameObject>();
     if (!original) return nullptr;
-    if (!_goInst) _goInst = Instantiate(*original, parent);
+    if (!_goInst) _goInst = Instantiate(*original, _tParent);
     return _goInst;
 }
 

@@ -9,13 +9,13 @@ using AssetLoadCacheCallBack =
 /// One pending load from an open bundle, shared by all who ask for that asset meanwhile.
 class AssetLoad {
 public:
-    AssetLoad(const std::string& assetName, engine::AssetBundle& bundle, engine::ObjectKind kind,
-              AssetLoadCallBack callback, AssetLoadCacheCallBack cacheCallback);
+    AssetLoad(const std::string& _sAssetName, engine::AssetBundle& _kBundle, engine::ObjectKind _Type,
+              AssetLoadCallBack _kCallBack, AssetLoadCacheCallBack _kCacheCallBack);
     /// Loads all assets of that kind.
-    AssetLoad(engine::AssetBundle& bundle, engine::ObjectKind kind, AssetLoadCallBack callback,
-              AssetLoadCacheCallBack cacheCallback);
+    AssetLoad(engine::AssetBundle& _kBundle, engine::ObjectKind _Type, AssetLoadCallBack _kCallBack,
+              AssetLoadCacheCallBack _kCacheCallBack);
 
-    void AddCallBack(AssetLoadCallBack callback) { m_kAssetCallBack.push_back(std::move(callback)); }
+    void AddCallBack(AssetLoadCallBack _kCallBack) { m_kAssetCallBack.push_back(std::move(_kCallBack)); }
     bool IsDone() const { return m_kAssetBundleRequest->IsDone(); }
     /// A callback that fails is logged, and the others still run.
     void OnFinish();

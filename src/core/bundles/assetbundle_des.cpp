@@ -6,12 +6,12 @@
 
 using namespace engine;
 
-std::string AssetbundleDES::EncryptDES(std::string_view text, std::string_view key) {
-    return StringToHexString(ToBase64(DesEncrypt(AsBytes(text), AsBytes(key), AsBytes(key))));
+std::string AssetbundleDES::EncryptDES(std::string_view text, std::string_view sKey) {
+    return StringToHexString(ToBase64(DesEncrypt(AsBytes(text), AsBytes(sKey), AsBytes(sKey))));
 }
 
-std::string AssetbundleDES::DecryptDES(std::string_view hex, std::string_view key) {
-    return ToText(DesDecrypt(FromBase64(HexStringToString(hex)), AsBytes(key), AsBytes(key)));
+std::string AssetbundleDES::DecryptDES(std::string_view hex, std::string_view sKey) {
+    return ToText(DesDecrypt(FromBase64(HexStringToString(hex)), AsBytes(sKey), AsBytes(sKey)));
 }
 
 std::string AssetbundleDES::StringToHexString(std::string_view text) {
@@ -29,6 +29,6 @@ std::string AssetbundleDES::HexStringToString(std::string_view hex) {
     return text;
 }
 
-std::string AssetbundleDES::SaltMD5(std::string_view text, std::string_view key) {
-    return Md5Text(AsBytes(std::string(text).append(key)));
+std::string AssetbundleDES::SaltMD5(std::string_view text, std::string_view sKey) {
+    return Md5Text(AsBytes(std::string(text).append(sKey)));
 }

@@ -24,8 +24,8 @@ bool UnloadsAtOnce() {
 
 }  // namespace
 
-LoadedAB::LoadedAB(std::shared_ptr<AssetBundle> bundle, const std::string& referrer, LoadedABType type)
-    : name(bundle->GetName()), Type(type), m_kBundle(std::move(bundle)) {
+LoadedAB::LoadedAB(std::shared_ptr<AssetBundle> bundle, const std::string& referrer, LoadedABType _eType)
+    : name(bundle->GetName()), Type(_eType), m_kBundle(std::move(bundle)) {
     AddDependenciesBy(referrer);
     if (Type == RELEASE_ROOT_ON_CHANGE_SCENE) AddDependenciesBy(AssetBundleModule::RootReference);
 }
@@ -82,13 +82,13 @@ void LoadedAB::Release() {
     }
 }
 
-Ref<Object> LoadedAB::FindCached(const std::string& assetName) const {
-    const auto found = m_kObjects.find(ToLower(assetName));
+Ref<Object> LoadedAB::FindCached(const std::string& _sAssetName) const {
+    const auto found = m_kObjects.find(ToLower(_sAssetName));
     return found == m_kObjects.end() ? nullptr : found->second;
 }
 
-void LoadedAB::CacheAsset(const std::string& assetName, const Ref<Object>& asset) {
-    if (asset && !FindCached(assetName)) m_kObjects[ToLower(assetName)] = asset;
+void LoadedAB::CacheAsset(const std::string& _sAssetName, const Ref<Object>& asset) {
+    if (asset && !FindCached(_sAssetName)) m_kObjects[ToLower(_sAssetName)] = asset;
 }
 
 void LoadedAB::CacheAssets(const std::vector<Ref<Object>>& assets) {
@@ -97,28 +97,29 @@ void LoadedAB::CacheAssets(const std::vector<Ref<Object>>& assets) {
     }
 }
 
-Ref<Object> LoadedAB::GetAsset(const std::string& assetName, ObjectKind kind) {
+Ref<Object> LoadedAB::GetAsset(const std::string& _sAssetName, ObjectKind _Type) {
     // A sprite and its texture share a name, and the cache holds only one of the two.
-    if (const Ref<Object> cached = FindCached(assetName); cached && kind.accepts(*cached)) return cached;
-    const Ref<Object> asset = m_kBundle->LoadAsset(assetName, kind);
-    CacheAsset(assetName, asset);
+    if (const Ref<Object> cached = FindCached(_sAssetName); cached && _Type.accepts(*cached)) return cached;
+    const Ref<Object> asset = m_kBundle->LoadAsset(_sAssetName, _Type);
+    CacheAsset(_sAssetName, asset);
     return asset;
 }
 
-std::shared_ptr<AssetLoad> LoadedAB::GetAssetAsync(const std::string& assetName, AssetLoadCallBack callback,
-                                                   ObjectKind kind) {
-    if (FindCached(assetName)) {
-        callback(GetAsset(assetName, kind));
+std::shared_ptr<AssetLoad> LoadedAB::GetAssetAsync(const std::string& _sAssetName, AssetLoadCallBack _kCallBack,
+                                                   ObjectKind _Type) {
+    if (FindCached(_sAssetName)) {
+        _kCallBack(GetAsset(_sAssetName, _Type));
         return nullptr;
     }
 
-    const auto cacheAndAnswer = [self = shared_from_this(), assetName](const std::vector<Ref<Object>>& assets,
-                                                                       const AssetLoadCallBack& answer) {
+    const auto cacheAndAnswer = [self = shared_from_this(), _sAssetName](const std::vector<Ref<Object>>& assets,
+                                                                         const AssetLoadCallBack& answer) {
         self->CacheAssets(assets);
-        answer(self->FindCached(assetName));
+        answer(self->FindCached(_sAssetName));
     };
-    if (*kind.type == typeid(Sprite)) return std::make_shared<AssetLoad>(*m_kBundle, kind, callback, cacheAndAnswer);
-    return std::make_shared<AssetLoad>(assetName, *m_kBundle, kind, callback, cacheAndAnswer);
+    if (*_Type.type == typeid(Sprite))
+        return std::make_shared<AssetLoad>(*m_kBundle, _Type, _kCallBack, cacheAndAnswer);
+    return std::make_shared<AssetLoad>(_sAssetName, *m_kBundle, _Type, _kCallBack, cacheAndAnswer);
 }
 
 void LoadedAB::LoadAllAssets() {

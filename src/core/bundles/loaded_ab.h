@@ -30,7 +30,7 @@ using AssetLoadCallBack = std::function<void(Ref<engine::Object>)>;
 /// it, a caller's own key, or the root key for requests that name no owner.
 class LoadedAB : public std::enable_shared_from_this<LoadedAB> {
 public:
-    LoadedAB(std::shared_ptr<engine::AssetBundle> bundle, const std::string& referrer, LoadedABType type);
+    LoadedAB(std::shared_ptr<engine::AssetBundle> bundle, const std::string& referrer, LoadedABType _eType);
 
     void AddDependenciesBy(const std::string& key);
     /// The last referrer to go releases the bundle, at once or through the delayed list.
@@ -41,14 +41,14 @@ public:
     bool HasReferrer(const std::string& key) const;
 
     /// Names ignore case.
-    Ref<engine::Object> GetAsset(const std::string& assetName,
-                                 engine::ObjectKind kind = engine::ObjectKind::Of<engine::Object>());
+    Ref<engine::Object> GetAsset(const std::string& _sAssetName,
+                                 engine::ObjectKind _Type = engine::ObjectKind::Of<engine::Object>());
     /// Answers at once from the cache and gives none, or gives a load for the caller to poll. Asking for a sprite
     /// loads every sprite of the bundle.
-    std::shared_ptr<AssetLoad> GetAssetAsync(const std::string& assetName, AssetLoadCallBack callback,
-                                             engine::ObjectKind kind);
+    std::shared_ptr<AssetLoad> GetAssetAsync(const std::string& _sAssetName, AssetLoadCallBack _kCallBack,
+                                             engine::ObjectKind _Type);
     /// The first asset under a name stays.
-    void CacheAsset(const std::string& assetName, const Ref<engine::Object>& asset);
+    void CacheAsset(const std::string& _sAssetName, const Ref<engine::Object>& asset);
     void LoadAllAssets();
 
     /// Unless `ignoreDepend`, it also lets go of the bundles it depends on.
@@ -62,7 +62,7 @@ public:
     double DelayRemoveTime = 0;
 
 private:
-    Ref<engine::Object> FindCached(const std::string& assetName) const;
+    Ref<engine::Object> FindCached(const std::string& _sAssetName) const;
     void CacheAssets(const std::vector<Ref<engine::Object>>& assets);
     void Release();
 

@@ -48,69 +48,69 @@ void ResourceManager::Reset() {
     m_kPreloadDict.clear();
 }
 
-void ResourceManager::LoadResource(std::function<void()> onReady) {
+void ResourceManager::LoadResource(std::function<void()> _InitOK) {
     Log::Info("[ResMgr] Init ab system.");
     if (ResourceLoadOk) {
-        if (onReady) onReady();
+        if (_InitOK) _InitOK();
         return;
     }
     if (std::exchange(ResourceLoading, true)) return;
 
-    BundleLoadManager::GetInst()->ABLoadMgrInit([self = Ref(this), onReady] {
+    BundleLoadManager::GetInst()->ABLoadMgrInit([self = Ref(this), _InitOK] {
         self->ResourceLoadOk = true;
         self->ResourceLoading = false;
         RunGuarded("LoadUIConfig", [] { UIAssetTables::Instance().LoadUIConfig(); });
-        if (onReady) onReady();
+        if (_InitOK) _InitOK();
     });
 }
 
-int ResourceManager::LoadPrefabAsync(const std::string& assetName, PrefabCallBack callback) {
+int ResourceManager::LoadPrefabAsync(const std::string& assetName, PrefabCallBack _CallBack) {
     if (!IsPanel(assetName)) ++m_kPreloadDict[assetName].count;
-    return Single<PrefabLoads>().Start(assetName, std::move(callback));
+    return Single<PrefabLoads>().Start(assetName, std::move(_CallBack));
 }
 
 Ref<GameObject> ResourceManager::LoadPrefabSync(const std::string& assetName) {
     return AssetBundleModule::GetInst()->LoadPrefabSync(assetName);
 }
 
-int ResourceManager::LoadPrefabAsyncAndCreatePool(const std::string& prefabName, PoolCallBack callback,
-                                                  PoolRootType rootType) {
-    PreloadCount& record = m_kPreloadDict[prefabName];
+int ResourceManager::LoadPrefabAsyncAndCreatePool(const std::string& _sPrefabName, PoolCallBack _CallBack,
+                                                  PoolRootType _kRootType) {
+    PreloadCount& record = m_kPreloadDict[_sPrefabName];
     ++record.count;
     record.isPool = true;
-    return Single<PrefabLoads>().Start(prefabName, [prefabName, callback, rootType](const Ref<GameObject>&) {
-        const auto pool = AssetBundleModule::GetInst()->PreloadPrefabSync(prefabName, rootType);
-        if (callback) callback(pool);
+    return Single<PrefabLoads>().Start(_sPrefabName, [_sPrefabName, _CallBack, _kRootType](const Ref<GameObject>&) {
+        const auto pool = AssetBundleModule::GetInst()->PreloadPrefabSync(_sPrefabName, _kRootType);
+        if (_CallBack) _CallBack(pool);
     });
 }
 
-void ResourceManager::CloseCallBack(int id) {
-    Single<PrefabLoads>().CloseCallBack(id);
+void ResourceManager::CloseCallBack(int _iID) {
+    Single<PrefabLoads>().CloseCallBack(_iID);
 }
 
-void ResourceManager::ReleaseResource(const std::string& prefabName) {
-    const auto record = m_kPreloadDict.find(prefabName);
-    if (record == m_kPreloadDict.end() && !IsPanel(prefabName)) {
-        Log::Error("[ReleaseResource]not preload this assetbundle:{0}", prefabName);
+void ResourceManager::ReleaseResource(const std::string& _sPrefabName) {
+    const auto record = m_kPreloadDict.find(_sPrefabName);
+    if (record == m_kPreloadDict.end() && !IsPanel(_sPrefabName)) {
+        Log::Error("[ReleaseResource]not preload this assetbundle:{0}", _sPrefabName);
         LogScriptTraceback(LogLevel::Warning);
         return;
     }
     if (record != m_kPreloadDict.end() && --record->second.count == 0) {
         const bool hasPool = record->second.isPool;
         m_kPreloadDict.erase(record);
-        if (hasPool) PoolModule::Instance()->Clear(true, prefabName);
+        if (hasPool) PoolModule::Instance()->Clear(true, _sPrefabName);
     }
-    Single<PrefabLoads>().Release(prefabName);
+    Single<PrefabLoads>().Release(_sPrefabName);
 }
 
 void ResourceManager::PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs,
-                                             const PoolCallBack& callback) {
-    for (const auto& [name, rootType] : prefabs) LoadPrefabAsyncAndCreatePool(name, callback, rootType);
+                                             const PoolCallBack& _CallBack) {
+    for (const auto& [name, _kRootType] : prefabs) LoadPrefabAsyncAndCreatePool(name, _CallBack, _kRootType);
 }
 
-void ResourceManager::ClearPoolByList(std::vector<std::string> prefabNames) {
-    std::erase_if(prefabNames, [](const std::string& name) { return !PoolModule::Instance()->CheckPoolExist(name); });
-    for (const std::string& name : prefabNames) ReleaseResource(name);
+void ResourceManager::ClearPoolByList(std::vector<std::string> kClearTable) {
+    std::erase_if(kClearTable, [](const std::string& name) { return !PoolModule::Instance()->CheckPoolExist(name); });
+    for (const std::string& name : kClearTable) ReleaseResource(name);
 }
 
 void ResourceManager::Print() {
@@ -126,14 +126,14 @@ std::optional<Bytes> ResourceManager::LoadConfigBytes(const std::string& configN
     return LoadFile(configName, kTableExtension);
 }
 
-std::optional<Bytes> ResourceManager::LoadFile(const std::string& fileName, const std::string& ext) {
+std::optional<Bytes> ResourceManager::LoadFile(const std::string& _sFileName, const std::string& _sExtName) {
     const auto module = AssetBundleModule::GetInst();
-    return module ? module->LoadConfigBytes(fileName, ext) : std::nullopt;
+    return module ? module->LoadConfigBytes(_sFileName, _sExtName) : std::nullopt;
 }
 
-std::optional<Bytes> ResourceManager::LoadLuaFile(const std::string& fileName) {
+std::optional<Bytes> ResourceManager::LoadLuaFile(const std::string& _sFileName) {
     const auto module = AssetBundleModule::GetInst();
-    return module ? module->LoadLua(fileName) : std::nullopt;
+    return module ? module->LoadLua(_sFileName) : std::nullopt;
 }
 
 std::string ResourceManager::GetConfigVariantName() {
@@ -152,9 +152,9 @@ bool ResourceManager::CheckAndListenLoadFinish(std::function<void()> act) {
     return module && module->CheckAndListenLoadFinish(std::move(act));
 }
 
-Ref<Sprite> ResourceManager::LoadSpriteFromResources(std::string_view atlasPath, std::string_view spriteName) {
-    for (const Ref<Sprite>& sprite : Resources::LoadAll<Sprite>(atlasPath)) {
-        if (sprite->GetName() == spriteName) return sprite;
+Ref<Sprite> ResourceManager::LoadSpriteFromResources(std::string_view _sAtlasPath, std::string_view _sSpriteName) {
+    for (const Ref<Sprite>& sprite : Resources::LoadAll<Sprite>(_sAtlasPath)) {
+        if (sprite->GetName() == _sSpriteName) return sprite;
     }
     return nullptr;
 }

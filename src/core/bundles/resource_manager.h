@@ -31,36 +31,37 @@ public:
     static void Reset();
 
     /// Starts the bundle system, or calls back at once when it is up. While a start is under way the call is dropped.
-    void LoadResource(std::function<void()> onReady);
+    void LoadResource(std::function<void()> _InitOK);
     bool ResourceLoadOk = false;
     bool ResourceLoading = false;
 
     // Templates.
 
-    static int LoadPrefabAsync(const std::string& assetName, PrefabCallBack callback);
+    static int LoadPrefabAsync(const std::string& assetName, PrefabCallBack _CallBack);
     /// From an open bundle; it is not counted and holds nothing.
     static Ref<GameObject> LoadPrefabSync(const std::string& assetName);
-    static int LoadPrefabAsyncAndCreatePool(const std::string& prefabName, PoolCallBack callback,
-                                            PoolRootType rootType = PoolRootType::OTHER);
-    static void CloseCallBack(int id);
+    static int LoadPrefabAsyncAndCreatePool(const std::string& _sPrefabName, PoolCallBack _CallBack,
+                                            PoolRootType _kRootType = PoolRootType::OTHER);
+    static void CloseCallBack(int _iID);
     /// The last release of a template also clears its pool.
-    static void ReleaseResource(const std::string& prefabName);
+    static void ReleaseResource(const std::string& _sPrefabName);
 
     /// The callback runs once for each template.
-    void PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs, const PoolCallBack& callback);
+    void PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs, const PoolCallBack& _CallBack);
     /// Releases those of the templates that have a pool.
-    void ClearPoolByList(std::vector<std::string> prefabNames);
+    void ClearPoolByList(std::vector<std::string> kClearTable);
     void Print();
     static void PreloadLog() {}
 
     // Battle actors. The direction lies in the ground plane, and the scale is in percent.
 
-    static Ref<Component> LoadPrefabSyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY,
-                                                           float posZ, float dirX, float dirY,
-                                                           const std::string& prefabName, int modelScale);
-    static int LoadPrefabAsyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY, float posZ,
-                                                 float dirX, float dirY, const std::string& prefabName, int modelScale,
-                                                 ActorCallBack callback);
+    static Ref<Component> LoadPrefabSyncAndCreateActorCtrl(int _iFormationID, int _iForceID, float _fPosX, float _fPosY,
+                                                           float _fPosZ, float _fDirX, float _fDirY,
+                                                           const std::string& _sPrefabName, int _iModelScale);
+    static int LoadPrefabAsyncAndCreateActorCtrl(int _iFormationID, int _iForceID, float _fPosX, float _fPosY,
+                                                 float _fPosZ, float _fDirX, float _fDirY,
+                                                 const std::string& _sPrefabName, int _iModelScale,
+                                                 ActorCallBack _CallBack);
 
     // Tables, such as "normal/BadWords", and scripts. The manifest decides which tables have variants, so the three
     // forms read alike.
@@ -71,8 +72,8 @@ public:
     static std::optional<Bytes> LoadConfigBytes(const std::string& configName);
     static std::optional<Bytes> LoadMultiVersionConfigBytes(const std::string& name) { return LoadConfigBytes(name); }
     static std::optional<Bytes> LoadMultiLngConfigBytes(const std::string& name) { return LoadConfigBytes(name); }
-    static std::optional<Bytes> LoadFile(const std::string& fileName, const std::string& ext);
-    static std::optional<Bytes> LoadLuaFile(const std::string& fileName);
+    static std::optional<Bytes> LoadFile(const std::string& _sFileName, const std::string& _sExtName);
+    static std::optional<Bytes> LoadLuaFile(const std::string& _sFileName);
     static std::string GetConfigVariantName();
     /// "string/Common" gives "string/VARIANT/Common".
     static std::string GetDefaultConfigPath(const std::string& configName);
@@ -81,16 +82,18 @@ public:
     // Resources inside the package.
 
     template <class T>
-    static Ref<T> LoadFromLocalRes(std::string_view path) {
-        return engine::Resources::Load<T>(path);
+    static Ref<T> LoadFromLocalRes(std::string_view _sPath) {
+        return engine::Resources::Load<T>(_sPath);
     }
     template <class T>
-    static Ref<T> LoadAllFromLocalRes(std::string_view path, int index) {
-        const std::vector<Ref<T>> all = engine::Resources::LoadAll<T>(path);
-        return index >= 0 && index < std::ssize(all) ? all[index] : nullptr;
+    static Ref<T> LoadAllFromLocalRes(std::string_view _sPath, int _iIndex) {
+        const std::vector<Ref<T>> all = engine::Resources::LoadAll<T>(_sPath);
+        return _iIndex >= 0 && _iIndex < std::ssize(all) ? all[_iIndex] : nullptr;
     }
-    static Ref<GameObject> LoadPrefabFromResource(std::string_view path) { return LoadFromLocalRes<GameObject>(path); }
-    static Ref<engine::Sprite> LoadSpriteFromResources(std::string_view atlasPath, std::string_view spriteName);
+    static Ref<GameObject> LoadPrefabFromResource(std::string_view _sPath) {
+        return LoadFromLocalRes<GameObject>(_sPath);
+    }
+    static Ref<engine::Sprite> LoadSpriteFromResources(std::string_view _sAtlasPath, std::string_view _sSpriteName);
 
 private:
     static Ref<ResourceManager> m_instance;

@@ -40,29 +40,32 @@ Ref<Component> SpawnActor(const std::shared_ptr<GameObjectPool>& pool, const Act
 
 }  // namespace
 
-Ref<Component> ResourceManager::LoadPrefabSyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY,
-                                                                 float posZ, float dirX, float dirY,
-                                                                 const std::string& prefabName, int modelScale) {
-    if (!PoolModule::Instance()->CheckPoolExist(prefabName)) {
-        Log::Error("[LoadPrefabSyncAndCreateActorCtrl]pool not exist:{0}", prefabName);
+Ref<Component> ResourceManager::LoadPrefabSyncAndCreateActorCtrl(int _iFormationID, int _iForceID, float _fPosX,
+                                                                 float _fPosY, float _fPosZ, float _fDirX, float _fDirY,
+                                                                 const std::string& _sPrefabName, int _iModelScale) {
+    if (!PoolModule::Instance()->CheckPoolExist(_sPrefabName)) {
+        Log::Error("[LoadPrefabSyncAndCreateActorCtrl]pool not exist:{0}", _sPrefabName);
         LogScriptTraceback(LogLevel::Error);
     }
     const auto& getPoolRoot = Single<BundleHooks>().getPoolRoot;
     const Ref<GameObject> root = getPoolRoot ? getPoolRoot(PoolRootType::ACTOR) : nullptr;
-    const auto pool = PoolModule::Instance()->CreatePool(prefabName, nullptr, 1, false, root, nullptr);
-    return SpawnActor(pool, {formationID, forceID, {posX, posY, posZ}, {dirX, 0, dirY}, prefabName, modelScale});
+    const auto pool = PoolModule::Instance()->CreatePool(_sPrefabName, nullptr, 1, false, root, nullptr);
+    return SpawnActor(
+        pool, {_iFormationID, _iForceID, {_fPosX, _fPosY, _fPosZ}, {_fDirX, 0, _fDirY}, _sPrefabName, _iModelScale});
 }
 
-int ResourceManager::LoadPrefabAsyncAndCreateActorCtrl(int formationID, int forceID, float posX, float posY, float posZ,
-                                                       float dirX, float dirY, const std::string& prefabName,
-                                                       int modelScale, ActorCallBack callback) {
-    const ActorOrder order = {formationID, forceID, {posX, posY, posZ}, {dirX, 0, dirY}, prefabName, modelScale};
-    const auto onPool = [order, callback](const std::shared_ptr<GameObjectPool>& pool) {
+int ResourceManager::LoadPrefabAsyncAndCreateActorCtrl(int _iFormationID, int _iForceID, float _fPosX, float _fPosY,
+                                                       float _fPosZ, float _fDirX, float _fDirY,
+                                                       const std::string& _sPrefabName, int _iModelScale,
+                                                       ActorCallBack _CallBack) {
+    const ActorOrder order = {_iFormationID,       _iForceID,    {_fPosX, _fPosY, _fPosZ},
+                              {_fDirX, 0, _fDirY}, _sPrefabName, _iModelScale};
+    const auto onPool = [order, _CallBack](const std::shared_ptr<GameObjectPool>& pool) {
         const Ref<Component> actor = SpawnActor(pool, order);
         const bool hasSpawnFailed = pool && !actor;
-        if (callback && !hasSpawnFailed) callback(actor);
+        if (_CallBack && !hasSpawnFailed) _CallBack(actor);
     };
-    return LoadPrefabAsyncAndCreatePool(prefabName, onPool, PoolRootType::ACTOR);
+    return LoadPrefabAsyncAndCreatePool(_sPrefabName, onPool, PoolRootType::ACTOR);
 }
 
 }  // namespace OrvoFramework

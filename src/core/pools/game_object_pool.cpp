@@ -8,22 +8,22 @@ namespace {
 // Far beyond any real use; a wrong count from a script must not fill the memory.
 constexpr int kMostObjectsAhead = 10'000;
 
-void CheckCountAhead(const std::string& pool, int count) {
-    if (count > kMostObjectsAhead) throw Error("pool \"{0}\" cannot make {1} objects ahead", pool, count);
+void CheckCountAhead(const std::string& pool, int _iCount) {
+    if (_iCount > kMostObjectsAhead) throw Error("pool \"{0}\" cannot make {1} objects ahead", pool, _iCount);
 }
 
 }  // namespace
 
-GameObjectPool::GameObjectPool(std::string name, Ref<GameObject> prefab, int count, InitializeFunc initializeFunc,
-                               bool setActiveRecursively, const Ref<GameObject>& parent, bool isCreateFromAB)
-    : Prefab(std::move(prefab)),
-      IsCreateFromAB(isCreateFromAB),
+GameObjectPool::GameObjectPool(std::string name, Ref<GameObject> _kPrefab, int _iCount, InitializeFunc initializeFunc,
+                               bool _bSetActiveRecursively, const Ref<GameObject>& _kParent, bool _bIsCreateFromAB)
+    : Prefab(std::move(_kPrefab)),
+      IsCreateFromAB(_bIsCreateFromAB),
       m_sName(std::move(name)),
       m_kInitializeFunc(std::move(initializeFunc)),
-      m_bSetActiveRecursively(setActiveRecursively),
-      m_kParent(parent ? &parent->transform() : nullptr) {
-    CheckCountAhead(m_sName, count);
-    for (int i = 0; i < count; ++i) MakeAhead();
+      m_bSetActiveRecursively(_bSetActiveRecursively),
+      m_kParent(_kParent ? &_kParent->transform() : nullptr) {
+    CheckCountAhead(m_sName, _iCount);
+    for (int i = 0; i < _iCount; ++i) MakeAhead();
 }
 
 void GameObjectPool::MakeAhead() {
@@ -39,11 +39,11 @@ void GameObjectPool::Enrol(const Ref<GameObject>& object) {
     m_kInitializeFunc(object);
 }
 
-Ref<GameObject> GameObjectPool::Spawn(Vector3 position, Quaternion rotation) {
+Ref<GameObject> GameObjectPool::Spawn(Vector3 _kPosition, Quaternion _kRotation) {
     const auto keepAlive = weak_from_this().lock();  // the object's hooks may drop this pool
     Ref<GameObject> object;
     if (m_kUnspawnObjects.empty()) {
-        if (Prefab) object = engine::Instantiate(*Prefab, position, rotation);
+        if (Prefab) object = engine::Instantiate(*Prefab, _kPosition, _kRotation);
         if (!object) {
             Log::Error("Spawnnull == kObject AvailableObjects.Count:{0}", GetAvailableCount());
             return nullptr;
@@ -53,8 +53,8 @@ Ref<GameObject> GameObjectPool::Spawn(Vector3 position, Quaternion rotation) {
     } else {
         object = m_kUnspawnObjects.front();
         if (object) {
-            object->transform().SetPosition(position);
-            object->transform().SetRotation(rotation);
+            object->transform().SetPosition(_kPosition);
+            object->transform().SetRotation(_kRotation);
         }
         m_kUnspawnObjects.pop_front();
     }
@@ -86,26 +86,26 @@ void GameObjectPool::UnSpawnAll() {
     }
 }
 
-void GameObjectPool::ClearAll(bool immediately) {
+void GameObjectPool::ClearAll(bool _bImmediately) {
     m_kUnspawnObjects.clear();
     for (const Ref<GameObject>& object : std::exchange(m_kAllObjects, {})) {
-        immediately ? engine::DestroyImmediate(object) : engine::Destroy(object);
+        _bImmediately ? engine::DestroyImmediate(object) : engine::Destroy(object);
     }
 }
 
-void GameObjectPool::PrePopulate(int count) {
-    CheckCountAhead(m_sName, count);
+void GameObjectPool::PrePopulate(int _iCount) {
+    CheckCountAhead(m_sName, _iCount);
     Objects objects;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < _iCount; ++i) {
         objects.push_back(Spawn({}, {}));
         SetActive(objects.back(), false);
     }
     for (const Ref<GameObject>& object : objects) UnSpawn(object);
 }
 
-void GameObjectPool::SetActive(const Ref<GameObject>& object, bool active) const {
+void GameObjectPool::SetActive(const Ref<GameObject>& object, bool _bActive) const {
     if (!object) return;
-    if (!active || !m_bSetActiveRecursively) return object->SetActive(active);
+    if (!_bActive || !m_bSetActiveRecursively) return object->SetActive(_bActive);
     for (GameObject* node : object->Subtree()) node->SetActive(true);
 }
 

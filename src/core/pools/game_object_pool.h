@@ -17,21 +17,21 @@ public:
     using Excute = engine::Action<Ref<GameObject>>;
     using Objects = std::vector<Ref<GameObject>>;
 
-    /// Makes `count` objects ahead. `initializeFunc` runs once on each object that the pool makes.
-    GameObjectPool(std::string name, Ref<GameObject> prefab, int count, InitializeFunc initializeFunc,
-                   bool setActiveRecursively, const Ref<GameObject>& parent, bool isCreateFromAB);
+    /// Makes `_iCount` objects ahead. `initializeFunc` runs once on each object that the pool makes.
+    GameObjectPool(std::string name, Ref<GameObject> _kPrefab, int _iCount, InitializeFunc initializeFunc,
+                   bool _bSetActiveRecursively, const Ref<GameObject>& _kParent, bool _bIsCreateFromAB);
 
     /// None, when the template is gone or the next free object has been destroyed.
-    Ref<GameObject> Spawn(Vector3 position, Quaternion rotation);
+    Ref<GameObject> Spawn(Vector3 _kPosition, Quaternion _kRotation);
     /// Takes any object, also one it did not make. False, after logging, when that is free already.
     bool UnSpawn(const Ref<GameObject>& object);
     /// Takes back the objects that are active.
     void UnSpawnAll();
     /// Destroys every object. The pool can be used again.
-    void ClearAll(bool immediately);
-    /// Makes sure that `count` objects are free.
-    void PrePopulate(int count);
-    void SetActive(const Ref<GameObject>& object, bool active) const;
+    void ClearAll(bool _bImmediately);
+    /// Makes sure that `_iCount` objects are free.
+    void PrePopulate(int _iCount);
+    void SetActive(const Ref<GameObject>& object, bool _bActive) const;
     void ForEach(const Excute& callback, bool activeOnly) const;
 
     const std::string& GetName() const { return m_sName; }

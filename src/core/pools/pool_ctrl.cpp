@@ -15,14 +15,14 @@ void PoolCtrl::Describe(Fields<PoolCtrl>& fields) {
     fields.Add("AllowPause", &PoolCtrl::AllowPause);
 }
 
-void PoolCtrl::ReleaseTo(const PoolPtr& pool) {
-    SetReleaseFunc([pool](const Ref<GameObject>& object) { return pool->UnSpawn(object); });
+void PoolCtrl::ReleaseTo(const PoolPtr& _kPool) {
+    SetReleaseFunc([_kPool](const Ref<GameObject>& object) { return _kPool->UnSpawn(object); });
 }
 
-void PoolCtrl::Initialize(bool allowPause) {
+void PoolCtrl::Initialize(bool _bAllowPause) {
     m_fReleaseTime = 0;
     m_bInitialized = true;
-    AllowPause = allowPause;
+    AllowPause = _bAllowPause;
 }
 
 void PoolCtrl::Release() {
@@ -32,19 +32,19 @@ void PoolCtrl::Release() {
     m_kReleaseFunc(gameObject());
 }
 
-void PoolCtrl::Release(float releaseTime) {
-    m_fReleaseTime = releaseTime;
-    if (releaseTime == 0) Release();
+void PoolCtrl::Release(float _fReleaseTime) {
+    m_fReleaseTime = _fReleaseTime;
+    if (_fReleaseTime == 0) Release();
 }
 
 void PoolCtrl::OnFrame() {
     OnUpdate(Time::GetDeltaTime());
 }
 
-bool PoolCtrl::OnUpdate(float deltaTime) {
+bool PoolCtrl::OnUpdate(float _fDeltaTime) {
     if (AllowPause && IsBattlePaused && IsBattlePaused()) return false;
     if (m_fReleaseTime <= 0) return true;
-    m_fReleaseTime -= deltaTime;
+    m_fReleaseTime -= _fDeltaTime;
     if (m_fReleaseTime > 0) return true;
 
     m_fReleaseTime = 0;

@@ -13,17 +13,17 @@ public:
 
     static void Describe(Fields<PoolCtrl>& fields);
 
-    void SetReleaseFunc(ReleaseFunc releaseFunc) { m_kReleaseFunc = std::move(releaseFunc); }
+    void SetReleaseFunc(ReleaseFunc _kReleaseFunc) { m_kReleaseFunc = std::move(_kReleaseFunc); }
     /// Makes the release callback the pool's `UnSpawn`.
-    void ReleaseTo(const PoolPtr& pool);
+    void ReleaseTo(const PoolPtr& _kPool);
     bool IsInitialized() const { return m_bInitialized; }
 
-    virtual void Initialize(bool allowPause);
+    virtual void Initialize(bool _bAllowPause);
     virtual void Release();
     /// After that much time; at once for 0.
-    virtual void Release(float releaseTime);
+    virtual void Release(float _fReleaseTime);
     /// Runs each frame with the scaled frame time. False, with nothing done, while a battle pause holds the object.
-    virtual bool OnUpdate(float deltaTime);
+    virtual bool OnUpdate(float _fDeltaTime);
 
     bool AllowPause = true;
 

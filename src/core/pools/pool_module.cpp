@@ -8,11 +8,11 @@ namespace {
 
 constexpr const char* kPoolRootName = "PoolRoot";
 
-Ref<GameObject> LoadTemplate(const std::string& name) {
+Ref<GameObject> LoadTemplate(const std::string& _sName) {
     const auto bundles = AssetBundleModule::GetInst();
-    const Ref<GameObject> prefab = bundles ? bundles->LoadPrefabSync(name, PoolModule::ReferenceKey) : nullptr;
-    if (!prefab) Log::Error("ResourceManager.Load:null == kPrefab : [{0}]", name);
-    return prefab;
+    const Ref<GameObject> _kPrefab = bundles ? bundles->LoadPrefabSync(_sName, PoolModule::ReferenceKey) : nullptr;
+    if (!_kPrefab) Log::Error("ResourceManager.Load:null == kPrefab : [{0}]", _sName);
+    return _kPrefab;
 }
 
 void ReleaseTemplate(const GameObjectPool& pool) {
@@ -30,34 +30,35 @@ std::shared_ptr<PoolModule> PoolModule::Instance() {
     return Single<SharedModule>().module;
 }
 
-PoolPtr PoolModule::CreatePool(const std::string& name, Ref<GameObject> prefab, int count, bool setActiveRecursively,
-                               const Ref<GameObject>& parent, GameObjectPool::InitializeFunc initFunc) {
-    PoolPtr pool = CheckPoolExist(name) ? m_kPools.at(name) : nullptr;
-    const bool needsLoad = !prefab && !(pool && pool->Prefab);
-    if (needsLoad) prefab = LoadTemplate(name);
+PoolPtr PoolModule::CreatePool(const std::string& _sName, Ref<GameObject> _kPrefab, int _iCount,
+                               bool _bSetActiveRecursively, const Ref<GameObject>& _kParent,
+                               GameObjectPool::InitializeFunc _kInitFunc) {
+    PoolPtr pool = CheckPoolExist(_sName) ? m_kPools.at(_sName) : nullptr;
+    const bool needsLoad = !_kPrefab && !(pool && pool->Prefab);
+    if (needsLoad) _kPrefab = LoadTemplate(_sName);
 
     if (pool) {
-        if (!pool->Prefab) pool->Prefab = prefab;
-        if (needsLoad && prefab) pool->IsCreateFromAB = true;  // or the reference just taken is never given back
+        if (!pool->Prefab) pool->Prefab = _kPrefab;
+        if (needsLoad && _kPrefab) pool->IsCreateFromAB = true;  // or the reference just taken is never given back
         ++pool->RefCount;
     } else {
-        if (!prefab) return nullptr;
-        pool = std::make_shared<GameObjectPool>(name, prefab, count, std::move(initFunc), setActiveRecursively, parent,
-                                                needsLoad);
-        m_kPools[name] = pool;
+        if (!_kPrefab) return nullptr;
+        pool = std::make_shared<GameObjectPool>(_sName, _kPrefab, _iCount, std::move(_kInitFunc),
+                                                _bSetActiveRecursively, _kParent, needsLoad);
+        m_kPools[_sName] = pool;
     }
     pool->LastUseTime = Time::GetTime();
     return pool;
 }
 
-void PoolModule::CreateGameObjectPool(const std::string& name, const Ref<GameObject>& prefab, int count,
-                                      bool setActiveRecursively, const Ref<GameObject>& parent,
-                                      GameObjectPool::InitializeFunc initFunc, bool isCreateFromAB) {
-    if (!prefab) return Log::Error("CreateGameObjectPool[{0}]: null == _kPrefab", name);
-    const auto pool = std::make_shared<GameObjectPool>(name, prefab, count, std::move(initFunc), setActiveRecursively,
-                                                       parent, isCreateFromAB);
-    m_kPools[name] = pool;
-    InvokeCreateCallback(name, pool);
+void PoolModule::CreateGameObjectPool(const std::string& _sName, const Ref<GameObject>& _kPrefab, int _iCount,
+                                      bool _bSetActiveRecursively, const Ref<GameObject>& _kParent,
+                                      GameObjectPool::InitializeFunc _kInitFunc, bool _bIsCreateFromAB) {
+    if (!_kPrefab) return Log::Error("CreateGameObjectPool[{0}]: null == _kPrefab", _sName);
+    const auto pool = std::make_shared<GameObjectPool>(_sName, _kPrefab, _iCount, std::move(_kInitFunc),
+                                                       _bSetActiveRecursively, _kParent, _bIsCreateFromAB);
+    m_kPools[_sName] = pool;
+    InvokeCreateCallback(_sName, pool);
     pool->LastUseTime = Time::GetTime();
 }
 
@@ -67,13 +68,13 @@ Ref<GameObject> PoolModule::GetPoolRoot() {
     return m_kPoolRoot;
 }
 
-Ref<GameObject> PoolModule::CreateObject(const std::string& name, const Ref<GameObject>& prefab,
-                                         bool setActiveRecursively, Vector3 position, Quaternion rotation,
-                                         Ref<GameObject> parent) {
-    const PoolPtr pool = CreatePool(name, prefab, 0, setActiveRecursively, parent ? parent : GetPoolRoot());
-    const Ref<GameObject> object = pool ? pool->Spawn(position, rotation) : nullptr;
+Ref<GameObject> PoolModule::CreateObject(const std::string& _sName, const Ref<GameObject>& _kPrefab,
+                                         bool _bSetActiveRecursively, Vector3 _kPos, Quaternion _kRotation,
+                                         Ref<GameObject> _kParent) {
+    const PoolPtr pool = CreatePool(_sName, _kPrefab, 0, _bSetActiveRecursively, _kParent ? _kParent : GetPoolRoot());
+    const Ref<GameObject> object = pool ? pool->Spawn(_kPos, _kRotation) : nullptr;
     if (!object) {
-        Log::Error(pool ? "CreateObject null : {0}" : "CreatePool null : {0}", name);
+        Log::Error(pool ? "CreateObject null : {0}" : "CreatePool null : {0}", _sName);
         return nullptr;
     }
     const Ref<PoolCtrl> control = object->GetOrAddComponent<PoolCtrl>();
@@ -84,33 +85,33 @@ Ref<GameObject> PoolModule::CreateObject(const std::string& name, const Ref<Game
 
 std::vector<std::string> PoolModule::PoolNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, pool] : m_kPools) names.push_back(name);
+    for (const auto& [_sName, pool] : m_kPools) names.push_back(_sName);
     return names;
 }
 
-void PoolModule::Clear(bool immediately) {
-    for (const std::string& name : PoolNames()) Clear(immediately, name);
+void PoolModule::Clear(bool _bImmediately) {
+    for (const std::string& _sName : PoolNames()) Clear(_bImmediately, _sName);
 }
 
-void PoolModule::Clear(bool immediately, const std::string& name) {
-    const auto entry = m_kPools.extract(name);
+void PoolModule::Clear(bool _bImmediately, const std::string& _sName) {
+    const auto entry = m_kPools.extract(_sName);
     if (!entry) return;
-    entry.mapped()->ClearAll(immediately);
+    entry.mapped()->ClearAll(_bImmediately);
     ReleaseTemplate(*entry.mapped());
 }
 
 void PoolModule::Release() {
-    for (const auto& [name, pool] : Pools(m_kPools)) pool->UnSpawnAll();
+    for (const auto& [_sName, pool] : Pools(m_kPools)) pool->UnSpawnAll();
 }
 
-bool PoolModule::AddCreateCallback(const std::string& key, const PoolCallback& callback) {
-    const auto [entry, isNew] = m_kCreateCallback.try_emplace(key);
-    entry->second += callback;
+bool PoolModule::AddCreateCallback(const std::string& _sKey, const PoolCallback& _kCallback) {
+    const auto [entry, isNew] = m_kCreateCallback.try_emplace(_sKey);
+    entry->second += _kCallback;
     return isNew;
 }
 
-void PoolModule::InvokeCreateCallback(const std::string& key, const PoolPtr& pool) {
-    if (const auto entry = m_kCreateCallback.extract(key)) entry.mapped()(pool);
+void PoolModule::InvokeCreateCallback(const std::string& _sKey, const PoolPtr& pool) {
+    if (const auto entry = m_kCreateCallback.extract(_sKey)) entry.mapped()(pool);
 }
 
 void PoolModule::OnUpdate() {
@@ -119,11 +120,11 @@ void PoolModule::OnUpdate() {
     GCPool(GCTime);
 }
 
-void PoolModule::GCPool(float idleTime) {
-    for (const auto& [name, pool] : Pools(m_kPools)) {
+void PoolModule::GCPool(float _fGCTime) {
+    for (const auto& [_sName, pool] : Pools(m_kPools)) {
         if (!HasPoolsToSpare()) return;
-        const bool isIdle = pool->GetActiveCount() == 0 && Time::GetTime() - pool->LastUseTime > idleTime;
-        if (isIdle) Clear(GCImmediately, name);
+        const bool isIdle = pool->GetActiveCount() == 0 && Time::GetTime() - pool->LastUseTime > _fGCTime;
+        if (isIdle) Clear(GCImmediately, _sName);
     }
 }
 

@@ -19,35 +19,36 @@ public:
     /// The run's one pool module, which the game manager registers.
     static std::shared_ptr<PoolModule> Instance();
 
-    /// Hands out the pool of that name, making it first if need be. Without `prefab` the template comes from its
+    /// Hands out the pool of that name, making it first if need be. Without `_kPrefab` the template comes from its
     /// bundle, which must be open; none, after logging, when it is not.
-    PoolPtr CreatePool(const std::string& name, Ref<GameObject> prefab = nullptr, int count = 0,
-                       bool setActiveRecursively = false, const Ref<GameObject>& parent = nullptr,
-                       GameObjectPool::InitializeFunc initFunc = nullptr);
+    PoolPtr CreatePool(const std::string& _sName, Ref<GameObject> _kPrefab = nullptr, int _iCount = 0,
+                       bool _bSetActiveRecursively = false, const Ref<GameObject>& _kParent = nullptr,
+                       GameObjectPool::InitializeFunc _kInitFunc = nullptr);
     /// Makes a pool in place of any of that name, and runs the name's create callback.
-    void CreateGameObjectPool(const std::string& name, const Ref<GameObject>& prefab, int count,
-                              bool setActiveRecursively, const Ref<GameObject>& parent,
-                              GameObjectPool::InitializeFunc initFunc, bool isCreateFromAB);
+    void CreateGameObjectPool(const std::string& _sName, const Ref<GameObject>& _kPrefab, int _iCount,
+                              bool _bSetActiveRecursively, const Ref<GameObject>& _kParent,
+                              GameObjectPool::InitializeFunc _kInitFunc, bool _bIsCreateFromAB);
     /// Spawns an object whose `PoolCtrl` is ready to give it back.
-    Ref<GameObject> CreateObject(const std::string& name, const Ref<GameObject>& prefab, bool setActiveRecursively,
-                                 Vector3 position, Quaternion rotation, Ref<GameObject> parent = nullptr);
+    Ref<GameObject> CreateObject(const std::string& _sName, const Ref<GameObject>& _kPrefab,
+                                 bool _bSetActiveRecursively, Vector3 _kPos, Quaternion _kRotation,
+                                 Ref<GameObject> _kParent = nullptr);
 
-    bool CheckPoolExist(const std::string& name) const { return m_kPools.contains(name); }
+    bool CheckPoolExist(const std::string& _sName) const { return m_kPools.contains(_sName); }
     const Pools& GetPools() const { return m_kPools; }
 
     /// Destroys the pools' objects and drops the pools.
-    void Clear(bool immediately);
-    void Clear(bool immediately, const std::string& name);
+    void Clear(bool _bImmediately);
+    void Clear(bool _bImmediately, const std::string& _sName);
     /// Takes every object back; nothing is destroyed.
     void Release();
 
     /// True for the first callback of that key.
-    bool AddCreateCallback(const std::string& key, const PoolCallback& callback);
-    void InvokeCreateCallback(const std::string& key, const PoolPtr& pool);
+    bool AddCreateCallback(const std::string& _sKey, const PoolCallback& _kCallback);
+    void InvokeCreateCallback(const std::string& _sKey, const PoolPtr& pool);
 
     void OnUpdate() override;
-    /// Drops pools with nothing in use that were last handed out more than `idleTime` ago, down to `GCAbove` pools.
-    void GCPool(float idleTime);
+    /// Drops pools with nothing in use that were last handed out more than `_fGCTime` ago, down to `GCAbove` pools.
+    void GCPool(float _fGCTime);
     void GCNow() { GCPool(0); }
 
     bool GCPoolActive = false;

@@ -4,25 +4,25 @@
 
 namespace GameBase {
 
-MaterialTimer::MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object,
-                             std::string propertyName, float startValue, float endValue)
-    : MaterialTimer(triggerTime, holdTime, changeTime, std::move(object), std::move(propertyName),
-                    Vector4(startValue, 0, 0, 0), Vector4(endValue, 0, 0, 0)) {
+MaterialTimer::MaterialTimer(float _fTriggerTime, float _fHoldTime, float _fChangeTime, Ref<GameObject> _kObject,
+                             std::string _sPropertyName, float _fStartValue, float _fEndValue)
+    : MaterialTimer(_fTriggerTime, _fHoldTime, _fChangeTime, std::move(_kObject), std::move(_sPropertyName),
+                    Vector4(_fStartValue, 0, 0, 0), Vector4(_fEndValue, 0, 0, 0)) {
     m_bFloat = true;
 }
 
-MaterialTimer::MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object,
-                             std::string propertyName, Vector4 startValue, Vector4 endValue)
-    : Timer(triggerTime, holdTime),
-      m_fChangeTime(changeTime),
-      m_kObject(std::move(object)),
-      m_sPropertyName(std::move(propertyName)),
-      m_kStartValue(startValue),
-      m_kEndValue(endValue) {}
+MaterialTimer::MaterialTimer(float _fTriggerTime, float _fHoldTime, float _fChangeTime, Ref<GameObject> _kObject,
+                             std::string _sPropertyName, Vector4 _kStartValue, Vector4 _kEndValue)
+    : Timer(_fTriggerTime, _fHoldTime),
+      m_fChangeTime(_fChangeTime),
+      m_kObject(std::move(_kObject)),
+      m_sPropertyName(std::move(_sPropertyName)),
+      m_kStartValue(_kStartValue),
+      m_kEndValue(_kEndValue) {}
 
-void MaterialTimer::OnUpdate(float deltaTime) {
+void MaterialTimer::OnUpdate(float _fDeltaTime) {
     Write(m_fChangeTime > 0 ? Mathf::Clamp01(m_fCurChangeTime / m_fChangeTime) : 1);
-    m_fCurChangeTime += deltaTime;
+    m_fCurChangeTime += _fDeltaTime;
 }
 
 void MaterialTimer::Write(float ratio) const {

@@ -7,14 +7,14 @@ namespace GameBase {
 /// Changes a property of an object's own material from one value to another, in a straight line.
 class MaterialTimer : public Timer {
 public:
-    MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object, std::string propertyName,
-                  float startValue, float endValue);
-    MaterialTimer(float triggerTime, float holdTime, float changeTime, Ref<GameObject> object, std::string propertyName,
-                  Vector4 startValue, Vector4 endValue);
+    MaterialTimer(float _fTriggerTime, float _fHoldTime, float _fChangeTime, Ref<GameObject> _kObject,
+                  std::string _sPropertyName, float _fStartValue, float _fEndValue);
+    MaterialTimer(float _fTriggerTime, float _fHoldTime, float _fChangeTime, Ref<GameObject> _kObject,
+                  std::string _sPropertyName, Vector4 _kStartValue, Vector4 _kEndValue);
 
 protected:
     void OnInit() override { Write(0); }
-    void OnUpdate(float deltaTime) override;
+    void OnUpdate(float _fDeltaTime) override;
 
 private:
     void Write(float ratio) const;

@@ -5,9 +5,9 @@
 ScriptTimer::OnTime ScriptTimer::_ontime_callback;
 const engine::ClassState ScriptTimer::kState(_ontime_callback);
 
-std::uint64_t ScriptTimer::Register(std::uint64_t timePoint) {
-    _time_points.insert(timePoint);
-    return timePoint;
+std::uint64_t ScriptTimer::Register(std::uint64_t time_point) {
+    _time_points.insert(time_point);
+    return time_point;
 }
 
 void ScriptTimer::OnUpdate(std::uint64_t now) {

@@ -13,9 +13,9 @@ public:
     using OnTime = engine::Action<double, bool>;
 
     /// One callback serves both timers.
-    static void RegisterOnTimeCallback(OnTime callback) { _ontime_callback = std::move(callback); }
+    static void RegisterOnTimeCallback(OnTime call_back) { _ontime_callback = std::move(call_back); }
 
-    std::uint64_t Register(std::uint64_t timePoint);
+    std::uint64_t Register(std::uint64_t time_point);
     /// Reports and removes every point up to `now`.
     void OnUpdate(std::uint64_t now);
     using GameModule::OnUpdate;

@@ -7,15 +7,15 @@ constexpr double kTriggerTolerance = 0.00001;
 
 }  // namespace
 
-Timer::Timer(float triggerTime, float holdTime, float intervalTime) {
-    Restart(triggerTime, holdTime, intervalTime);
+Timer::Timer(float _fTriggerTime, float _fHoldTime, float _fIntervalTime) {
+    Restart(_fTriggerTime, _fHoldTime, _fIntervalTime);
 }
 
-void Timer::Restart(float triggerTime, float holdTime, float intervalTime) {
-    ResetTriggerTime(triggerTime);
-    ResetHoldTime(holdTime);
-    m_fIntervalTime = intervalTime;
-    m_fCurIntervalTime = intervalTime;  // full, so that the first step falls on the trigger
+void Timer::Restart(float _fTriggerTime, float _fHoldTime, float _fIntervalTime) {
+    ResetTriggerTime(_fTriggerTime);
+    ResetHoldTime(_fHoldTime);
+    m_fIntervalTime = _fIntervalTime;
+    m_fCurIntervalTime = _fIntervalTime;  // full, so that the first step falls on the trigger
     m_bTricking = true;
     m_bInit = false;
     m_bEnd = false;
@@ -31,44 +31,44 @@ void Timer::ResetHoldTime(float time) {
     m_fCurHoldTime = 0;
 }
 
-void Timer::Update(float deltaTime) {
+void Timer::Update(float _fDeltaTime) {
     if (!m_bTricking) return;
     const bool isWaiting = m_fCurTriggerTime + kTriggerTolerance < m_fTriggerTime;
     if (!isWaiting) {
-        AdvanceHold(deltaTime);
+        AdvanceHold(_fDeltaTime);
         if (m_fIntervalTime > kTolerance) {
-            RunIntervalSteps(deltaTime);
+            RunIntervalSteps(_fDeltaTime);
         } else {
-            Do(deltaTime);
+            Do(_fDeltaTime);
         }
     }
-    m_fCurTriggerTime += deltaTime;
+    m_fCurTriggerTime += _fDeltaTime;
 }
 
-void Timer::AdvanceHold(float deltaTime) {
+void Timer::AdvanceHold(float _fDeltaTime) {
     if (m_fHoldTime + kTolerance < 0) return;
     if (m_fCurHoldTime + kTolerance >= m_fHoldTime) {
         m_bTricking = false;
         m_fCurIntervalTime -= m_fCurHoldTime - m_fHoldTime;
     }
-    m_fCurHoldTime += deltaTime;
+    m_fCurHoldTime += _fDeltaTime;
 }
 
-void Timer::RunIntervalSteps(float deltaTime) {
+void Timer::RunIntervalSteps(float _fDeltaTime) {
     // A step may restart the timer without an interval, which would never use the accumulator up.
     while (m_fIntervalTime > kTolerance && m_fCurIntervalTime + kTolerance >= m_fIntervalTime) {
         m_fCurIntervalTime -= m_fIntervalTime;
         Do(m_fIntervalTime);
     }
-    m_fCurIntervalTime += deltaTime;
+    m_fCurIntervalTime += _fDeltaTime;
 }
 
-void Timer::Do(float deltaTime) {
+void Timer::Do(float _fDeltaTime) {
     if (!std::exchange(m_bInit, true)) {
         OnInit();
         EventInit();
     }
-    OnUpdate(deltaTime);
+    OnUpdate(_fDeltaTime);
     EventUpdate();
     EventUpdatePara(ParaObject);
     if (!m_bTricking && !std::exchange(m_bEnd, true)) {

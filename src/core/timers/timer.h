@@ -30,11 +30,11 @@ public:
     };
 
     /// A negative hold time has no limit; an interval of 0 or less means one step an update.
-    Timer(float triggerTime, float holdTime, float intervalTime = -1);
+    Timer(float _fTriggerTime, float _fHoldTime, float _fIntervalTime = -1);
     virtual ~Timer() = default;
 
     /// Runs from the start again, with the same handlers.
-    void Restart(float triggerTime, float holdTime, float intervalTime);
+    void Restart(float _fTriggerTime, float _fHoldTime, float _fIntervalTime);
     virtual void Stop() { m_bTricking = false; }
     bool IsFinish() const { return !m_bTricking; }
 
@@ -45,10 +45,10 @@ public:
     void ResetHoldTime(float time);
     float GetHoldReleaseTime() const { return m_fHoldTime - m_fCurHoldTime; }
 
-    /// Runs the steps that were due before `deltaTime`, and then adds it.
-    void Update(float deltaTime);
+    /// Runs the steps that were due before `_fDeltaTime`, and then adds it.
+    void Update(float _fDeltaTime);
     /// One step.
-    void Do(float deltaTime);
+    void Do(float _fDeltaTime);
 
     Chain<EventHandler> EventInit;
     Chain<EventHandler> EventUpdate;
@@ -65,8 +65,8 @@ protected:
     static constexpr double kTolerance = 0.0001;
 
 private:
-    void AdvanceHold(float deltaTime);
-    void RunIntervalSteps(float deltaTime);
+    void AdvanceHold(float _fDeltaTime);
+    void RunIntervalSteps(float _fDeltaTime);
 
     float m_fTriggerTime;
     float m_fCurTriggerTime;

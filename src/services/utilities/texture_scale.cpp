@@ -17,12 +17,13 @@ struct ThreadData {
     int end;
 };
 
-void PointScale(ThreadData slice) {
-    const float ratioX = static_cast<float>(slice.texColors.GetWidth()) / slice.newColors.GetWidth();
-    const float ratioY = static_cast<float>(slice.texColors.GetHeight()) / slice.newColors.GetHeight();
-    for (int y = slice.start; y < slice.end; ++y) {
-        for (int x = 0; x < slice.newColors.GetWidth(); ++x) {
-            slice.newColors.At(x, y) = slice.texColors.At(static_cast<int>(ratioX * x), static_cast<int>(ratioY * y));
+void PointScale(ThreadData threadData) {
+    const float ratioX = static_cast<float>(threadData.texColors.GetWidth()) / threadData.newColors.GetWidth();
+    const float ratioY = static_cast<float>(threadData.texColors.GetHeight()) / threadData.newColors.GetHeight();
+    for (int y = threadData.start; y < threadData.end; ++y) {
+        for (int x = 0; x < threadData.newColors.GetWidth(); ++x) {
+            threadData.newColors.At(x, y) =
+                threadData.texColors.At(static_cast<int>(ratioX * x), static_cast<int>(ratioY * y));
         }
     }
 }
@@ -33,15 +34,15 @@ Color SampleRow(const Bitmap& source, float x, int y) {
     return Color::LerpUnclamped(source.At(xFloor, y).ToColor(), source.At(xFloor + 1, y).ToColor(), x - xFloor);
 }
 
-void BilinearScale(ThreadData slice) {
-    const float ratioX = static_cast<float>(slice.texColors.GetWidth() - 1) / slice.newColors.GetWidth();
-    const float ratioY = static_cast<float>(slice.texColors.GetHeight() - 1) / slice.newColors.GetHeight();
-    for (int y = slice.start; y < slice.end; ++y) {
+void BilinearScale(ThreadData threadData) {
+    const float ratioX = static_cast<float>(threadData.texColors.GetWidth() - 1) / threadData.newColors.GetWidth();
+    const float ratioY = static_cast<float>(threadData.texColors.GetHeight() - 1) / threadData.newColors.GetHeight();
+    for (int y = threadData.start; y < threadData.end; ++y) {
         const auto yFloor = static_cast<int>(y * ratioY);
-        for (int x = 0; x < slice.newColors.GetWidth(); ++x) {
-            const Color below = SampleRow(slice.texColors, x * ratioX, yFloor);
-            const Color above = SampleRow(slice.texColors, x * ratioX, yFloor + 1);
-            slice.newColors.At(x, y) = Color32(Color::LerpUnclamped(below, above, y * ratioY - yFloor));
+        for (int x = 0; x < threadData.newColors.GetWidth(); ++x) {
+            const Color below = SampleRow(threadData.texColors, x * ratioX, yFloor);
+            const Color above = SampleRow(threadData.texColors, x * ratioX, yFloor + 1);
+            threadData.newColors.At(x, y) = Color32(Color::LerpUnclamped(below, above, y * ratioY - yFloor));
         }
     }
 }

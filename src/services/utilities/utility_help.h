@@ -45,12 +45,12 @@ public:
     /// The two leading units only: "1d1h".
     static std::string GetDetailTimeSringWithHMS(int seconds, bool needTimeWord);
     /// "3d", "2h", "5m" or plain seconds; "--" and, after logging, anything else give 0.
-    static int GetPeriodSeconds(std::string_view period);
+    static int GetPeriodSeconds(std::string_view timeStr);
 
     static engine::DateTime GetLocalDTBySec(double seconds);
     /// From "2024-03-05" and "12:30:00". What does not read is logged and gives the current UTC time, or `now`.
-    static engine::DateTime ConvertDateTime(std::string_view dateText, std::string_view timeText);
-    static engine::DateTime ConvertDateTime(const engine::DateTime& now, std::string_view timeText);
+    static engine::DateTime ConvertDateTime(std::string_view DateStr, std::string_view TimeStr);
+    static engine::DateTime ConvertDateTime(const engine::DateTime& now, std::string_view TimeStr);
 
     static int GetMaxValueFromList(const std::vector<int>& valueList);
     /// 0 to 1; 0 when either is not positive.

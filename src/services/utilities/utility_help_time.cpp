@@ -44,8 +44,8 @@ std::optional<std::array<int, 3>> ReadThreeNumbers(std::string_view text, char s
     return numbers;
 }
 
-std::optional<DateTime> OnDay(std::array<int, 3> date, std::string_view timeText) {
-    const auto time = ReadThreeNumbers(timeText, ':');
+std::optional<DateTime> OnDay(std::array<int, 3> date, std::string_view TimeStr) {
+    const auto time = ReadThreeNumbers(TimeStr, ':');
     if (!time) return std::nullopt;
     const DateTime result{date[0], date[1], date[2], (*time)[0], (*time)[1], (*time)[2]};
     return result.IsValid() ? std::optional(result) : std::nullopt;
@@ -92,13 +92,13 @@ std::string UtilityHelp::GetDetailTimeSringWithHMS(int seconds, bool needTimeWor
     return seconds >= 1 ? Figure(time.seconds, unit("s")) : "0";
 }
 
-int UtilityHelp::GetPeriodSeconds(std::string_view period) {
-    if (period == "--") return 0;
-    const int unit = period.empty() ? 1 : UnitSeconds(period.back());
-    const std::optional<int> count = ParseInt(unit == 1 ? period : period.substr(0, period.size() - 1));
+int UtilityHelp::GetPeriodSeconds(std::string_view timeStr) {
+    if (timeStr == "--") return 0;
+    const int unit = timeStr.empty() ? 1 : UnitSeconds(timeStr.back());
+    const std::optional<int> count = ParseInt(unit == 1 ? timeStr : timeStr.substr(0, timeStr.size() - 1));
     int seconds = 0;
     if (count && !__builtin_mul_overflow(*count, unit, &seconds)) return seconds;
-    Log::Error("GetPeriodSeconds:\"{0}\" is not a period", period);
+    Log::Error("GetPeriodSeconds:\"{0}\" is not a period", timeStr);
     return 0;
 }
 
@@ -106,15 +106,15 @@ DateTime UtilityHelp::GetLocalDTBySec(double seconds) {
     return Clocks::ToLocal(std::llround(seconds * 1000));
 }
 
-DateTime UtilityHelp::ConvertDateTime(std::string_view dateText, std::string_view timeText) {
-    const auto date = ReadThreeNumbers(dateText, '-');
-    if (const auto result = date ? OnDay(*date, timeText) : std::nullopt) return *result;
-    Log::Error("ConvertDateTime : {0}  {1}", dateText, timeText);
+DateTime UtilityHelp::ConvertDateTime(std::string_view DateStr, std::string_view TimeStr) {
+    const auto date = ReadThreeNumbers(DateStr, '-');
+    if (const auto result = date ? OnDay(*date, TimeStr) : std::nullopt) return *result;
+    Log::Error("ConvertDateTime : {0}  {1}", DateStr, TimeStr);
     return Clocks::UtcNow();
 }
 
-DateTime UtilityHelp::ConvertDateTime(const DateTime& now, std::string_view timeText) {
-    if (const auto result = OnDay({now.year, now.month, now.day}, timeText)) return *result;
-    Log::Error("ConvertDateTime : {0}", timeText);
+DateTime UtilityHelp::ConvertDateTime(const DateTime& now, std::string_view TimeStr) {
+    if (const auto result = OnDay({now.year, now.month, now.day}, TimeStr)) return *result;
+    Log::Error("ConvertDateTime : {0}", TimeStr);
     return now;
 }
