@@ -1,4 +1,5 @@
 #include "binding/binding.h"
+#include "binding/event_property.h"
 #include "core/ui/bridge/delay_lua_fun.h"
 #include "core/ui/bridge/long_press_event_trigger.h"
 #include "core/ui/bridge/lua_behaviour.h"
@@ -56,16 +57,6 @@ void AddLongClick(LuaBehaviour& behaviour, const Ref<GameObject>& go, float dela
     ReadFunctions(press, rest);
     behaviour.AddLongClick(go, press);
 }
-
-/// An event cannot be replaced by another object, so assigning nil, the one other value it could take, empties it.
-template <Signal<> LongPressEventTrigger::*event>
-struct EventProperty {
-    static Signal<>& Get(LongPressEventTrigger& trigger) { return trigger.*event; }
-    static void Set(LongPressEventTrigger& trigger, Signal<>* value) {
-        if (value && value != &(trigger.*event)) throw Error("only nil can be assigned; use AddListener");
-        if (!value) (trigger.*event).Clear();
-    }
-};
 
 void BindLongPressEventTrigger(script::Module& module) {
     using Trigger = LongPressEventTrigger;

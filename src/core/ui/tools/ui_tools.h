@@ -23,6 +23,8 @@ public:
 
     static void SetImageSpriteWithCallback(const ImageRef& _image, int _iType, int _iID,
                                            const engine::Action<>& _kCallback);
+    /// Lets no earlier request change the image.
+    static void CancelImageRequest(const engine::Image& image);
     /// Through `HookAtlas`, when there is one.
     static void SetImageSprite(const ImageRef& _image, int _iType, int _iID);
     static void SetImageSpriteGo(const Ref<GameObject>& go, int _iType, int _iID, std::string_view sub_path = {});

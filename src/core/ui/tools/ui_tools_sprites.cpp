@@ -82,6 +82,10 @@ void UITools::LoadSpriteAsync(UIConfigTypeEnum _kType, int _iID, const Action<Re
     AssetBundleModule::GetInst()->LoadSprite(_kType, _iID, answer, _bUnloadMode);
 }
 
+void UITools::CancelImageRequest(const Image& image) {
+    _imagesCache.erase({image.GetInstanceID(), 0});
+}
+
 void UITools::SetImageSpriteWithCallback(const ImageRef& _image, int _iType, int _iID, const Action<>& _kCallback) {
     if (!_image) return ReportMisuse(kNoImage);
     Request(_imagesCache, {_image->GetInstanceID(), 0}, {_iType, _iID}, [_image, _kCallback](Ref<Sprite> sprite) {

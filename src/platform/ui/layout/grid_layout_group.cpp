@@ -80,7 +80,7 @@ void GridLayoutGroup::PlaceCells() {
     const bool startsLow = m_StartCorner == GridCorner::LowerLeft || m_StartCorner == GridCorner::LowerRight;
 
     for (const int axis : {0, 1}) {
-        const int cells = axis == mainAxis ? perLine : LinesOf(perLine);
+        const int cells = axis == mainAxis ? perLine : LinesInBlock(axis, LinesOf(perLine));
         const bool isReversed = axis == 0 ? startsRight : startsLow;
         const float start = GetStartOffset(axis, BlockSize(axis, cells));
         for (int index = 0; index < std::ssize(children); ++index) {

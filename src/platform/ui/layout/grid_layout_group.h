@@ -36,15 +36,10 @@ public:
 
 protected:
     Sizes MeasureChildren(int axis) override;
-
-private:
-    int ChildCount() const { return static_cast<int>(GetChildren().size()); }
-    /// How many lines the children take at that many to a line.
-    int LinesOf(int cellsPerLine) const;
     /// The columns or rows that the constraint gives, or that fit.
     int CellsAlong(int axis) const;
-    float BlockSize(int axis, int cells) const;
-    void PlaceCells();
+    /// How many of the lines count for the alignment.
+    virtual int LinesInBlock(int /*axis*/, int lines) const { return lines; }
 
     Vector2 m_CellSize{100, 100};
     Vector2 m_Spacing;
@@ -52,6 +47,13 @@ private:
     GridAxis m_StartAxis = GridAxis::Horizontal;
     GridConstraint m_Constraint = GridConstraint::Flexible;
     int m_ConstraintCount = 2;
+
+private:
+    int ChildCount() const { return static_cast<int>(GetChildren().size()); }
+    /// How many lines the children take at that many to a line.
+    int LinesOf(int cellsPerLine) const;
+    float BlockSize(int axis, int cells) const;
+    void PlaceCells();
 };
 
 }  // namespace engine

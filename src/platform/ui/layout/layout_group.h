@@ -42,9 +42,10 @@ protected:
     float GetStartOffset(int axis, float blockSize) const;
     static void PlaceChild(const Ref<RectTransform>& child, int axis, float offset, float size);
 
-private:
     RectOffset m_Padding;
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
+
+private:
     std::array<Sizes, 2> m_Totals;
     std::vector<Ref<RectTransform>> m_Children;
 };
