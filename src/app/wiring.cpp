@@ -6,6 +6,7 @@
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"
+#include "app/widget_wiring.h"
 #include "binding/lua_binder.h"
 #include "core/game_manager.h"
 #include "core/host_wiring.h"
@@ -37,6 +38,7 @@ void WireHost() {
 void WireClient() {
     WireHost();
     WirePanels();
+    WireWidgets();
     WireLaunch();
     WireScenes();
     WireCharacters();

@@ -8,8 +8,7 @@ namespace {
 
 template <class T>
 script::TableBuilder<T> BindTarget(script::TableBuilder<T> table) {
-    return table
-        .Method("OnEnabled", &T::OnEnabled)
+    return table.Method("OnEnabled", &T::OnEnabled)
         .Method("OnPointerEnter", &T::OnPointerEnter)
         .Method("OnPointerExit", &T::OnPointerExit)
         .Field("receivingObject", &T::receivingObject)

@@ -7,8 +7,7 @@ namespace {
 
 template <class T>
 script::TableBuilder<T> BindCopies(script::TableBuilder<T> table) {
-    return table
-        .Method("Play", &T::Play)
+    return table.Method("Play", &T::Play)
         .Method("Stop", &T::Stop)
         .Method("PlayAll", &T::PlayAll)
         .Method("StopAll", &T::StopAll)
@@ -21,8 +20,7 @@ script::TableBuilder<T> BindCopies(script::TableBuilder<T> table) {
 }
 
 void BindEffects(script::Module& module) {
-    BindCopies(module.Class<UIEffAttacher, Component>("UIEffAttacher"))
-        .Method("OnCreate", &UIEffAttacher::OnCreate);
+    BindCopies(module.Class<UIEffAttacher, Component>("UIEffAttacher")).Method("OnCreate", &UIEffAttacher::OnCreate);
 
     using Node = UIMultiEffAttacher::Node;
     BindCopies(module.Class<Node>("UIMultiEffAttacher.Node"))

@@ -37,8 +37,7 @@ void BindSmallWidgets(script::Module& module) {
         .Function("AddMaterial", MaterialTool::AddMaterial)
         .Function("RemoveMaterial", MaterialTool::RemoveMaterial);
 
-    module.Class<HighLightHelper, Component>("HighLightHelper")
-        .Field("highlight_obj", &HighLightHelper::highlight_obj);
+    module.Class<HighLightHelper, Component>("HighLightHelper").Field("highlight_obj", &HighLightHelper::highlight_obj);
 
     module.Class<MatExcept, Component>("MatExcept");
 

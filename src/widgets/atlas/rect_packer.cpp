@@ -82,7 +82,9 @@ void RectPacker::_DivideArea(PixelRect divider, PixelRect area) {
 void RectPacker::_TrimSubAreas() {
     for (size_t i = _tmpAreas.size(); i-- > 0;) {
         const PixelRect& piece = _tmpAreas[i];
-        const auto holdsPiece = [&](const PixelRect& other) { return &other != &piece && other.Intersection(piece) == piece; };
+        const auto holdsPiece = [&](const PixelRect& other) {
+            return &other != &piece && other.Intersection(piece) == piece;
+        };
         if (std::ranges::any_of(_tmpAreas, holdsPiece)) QuickRemoveAt(_tmpAreas, i);
     }
 }

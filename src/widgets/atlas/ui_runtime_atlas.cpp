@@ -65,7 +65,8 @@ void UIRuntimeAtlas::ShowAtlas() const {
 
 void UIRuntimeAtlas::Init() {
     if (_atlas) return;
-    _atlas = std::make_shared<RuntimeAtlas::Atlas>(Mathf::TruncateToInt(Size.x), Mathf::TruncateToInt(Size.y), kPadding);
+    _atlas =
+        std::make_shared<RuntimeAtlas::Atlas>(Mathf::TruncateToInt(Size.x), Mathf::TruncateToInt(Size.y), kPadding);
     _atlas->Mat = MaterialTool::LoadFromResource("AtlasMat");
     ShowAtlas();
     if (ReplacePrefabSprites) ReplaceAllImage(gameObject());
@@ -79,7 +80,9 @@ std::vector<UIRuntimeAtlas::ImageRef> UIRuntimeAtlas::GatherImages(const GameObj
     for (const Ref<UISpriteCollection>& collection : Collections) {
         if (collection) std::ranges::copy(collection->Images(), std::back_inserter(images));
     }
-    std::erase_if(images, [this](const ImageRef& image) { return !image || !image->GetSprite() || !_NeedReplace(*image->GetSprite()); });
+    std::erase_if(images, [this](const ImageRef& image) {
+        return !image || !image->GetSprite() || !_NeedReplace(*image->GetSprite());
+    });
     return images;
 }
 

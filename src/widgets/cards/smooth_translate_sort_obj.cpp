@@ -12,7 +12,8 @@ constexpr float kSlideSeconds = 0.1F;
 }  // namespace
 
 void SmoothTranslateSortObj::Describe(Fields<SmoothTranslateSortObj>& fields) {
-    fields.Add("m_cardWidth", &SmoothTranslateSortObj::m_cardWidth).Add("m_cardOffset", &SmoothTranslateSortObj::m_cardOffset);
+    fields.Add("m_cardWidth", &SmoothTranslateSortObj::m_cardWidth)
+        .Add("m_cardOffset", &SmoothTranslateSortObj::m_cardOffset);
 }
 
 void SmoothTranslateSortObj::SmoothTranslateSort(bool _bIsImmidiateSort) const {

@@ -42,7 +42,10 @@ EnumNames NamesOf(GradientMode) {
 
 EnumNames NamesOf(GradientDir) {
     using enum GradientDir;
-    return {{"Vertical", Vertical}, {"Horizontal", Horizontal}, {"DiagonalLeftToRight", DiagonalLeftToRight}, {"DiagonalRightToLeft", DiagonalRightToLeft}};
+    return {{"Vertical", Vertical},
+            {"Horizontal", Horizontal},
+            {"DiagonalLeftToRight", DiagonalLeftToRight},
+            {"DiagonalRightToLeft", DiagonalRightToLeft}};
 }
 
 void Gradient::Describe(Fields<Gradient>& fields) {

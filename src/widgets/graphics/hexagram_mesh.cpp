@@ -27,7 +27,8 @@ void HexagramMesh::FillMesh(engine::VertexBuilder& mesh) {
         const float angle = (60.0F * spoke + 30) * Mathf::kDeg2Rad;
         const Vector2 end = Vector2(std::cos(angle), std::sin(angle)) * _vert_ratios[spoke] / 2;
         const Vector2 _uv(end.x / kWidthOverHeight + 0.5F, end.y + 0.5F);
-        mesh.AddVertex(Vector3(end * _length_edge), Color32(m_Color), picture.Min() + Vector2::Scale(_uv, picture.Size()));
+        mesh.AddVertex(Vector3(end * _length_edge), Color32(m_Color),
+                       picture.Min() + Vector2::Scale(_uv, picture.Size()));
     }
     for (int vertex = 1; vertex + 1 < VERT_NUM; ++vertex) mesh.AddTriangle(0, vertex, vertex + 1);
 }

@@ -32,7 +32,8 @@ private:
     void AddDisc(VertexBuilder& mesh, int spokes, int segments, float radius) const {
         _AddVert(mesh, 0, 0);
         for (int spoke = 0; spoke < spokes; ++spoke) _AddVert(mesh, spoke, radius);
-        for (int segment = 0; segment < segments; ++segment) mesh.AddTriangle(segment + 1, 0, (segment + 1) % spokes + 1);
+        for (int segment = 0; segment < segments; ++segment)
+            mesh.AddTriangle(segment + 1, 0, (segment + 1) % spokes + 1);
     }
 
     void AddRing(VertexBuilder& mesh, int spokes, int segments, float radius) const {

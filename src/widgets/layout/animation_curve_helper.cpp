@@ -24,7 +24,8 @@ constexpr float kReach = 5;
 }  // namespace
 
 void AnimationCurveHelper::Describe(Fields<AnimationCurveHelper>& fields) {
-    fields.Add("positionCurve", &AnimationCurveHelper::positionCurve).Add("DebugMode", &AnimationCurveHelper::DebugMode);
+    fields.Add("positionCurve", &AnimationCurveHelper::positionCurve)
+        .Add("DebugMode", &AnimationCurveHelper::DebugMode);
 }
 
 bool AnimationCurveHelper::IsIpad() {
@@ -50,7 +51,8 @@ void AnimationCurveHelper::Stack() {
     const Column column = isIpad ? kOnTablet : kOnPhone;
     const auto count = static_cast<int>(GoList.size());
     const int middleRow = count >= kLongColumn ? column.middleRow : count / 2 + (count > 2 ? 1 : 0);
-    const float height = engine::RectTransform::Of(GoList.front()->gameObject()).GetRect().height / kCanvasUnitsPerWorldUnit;
+    const float height =
+        engine::RectTransform::Of(GoList.front()->gameObject()).GetRect().height / kCanvasUnitsPerWorldUnit;
     for (int row = 0; row < count; ++row) {
         const float y = midPosY + height * (middleRow - row) - column.gap * row - kDrop;
         originalGoPos.emplace_back(GoList[row]->GetPosition().x, y);

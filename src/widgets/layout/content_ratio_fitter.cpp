@@ -45,7 +45,8 @@ void ContentRatioFitter::TurnIntoAnchors(int axis, const RectTransform& parent) 
     offsetMin[axis] = 0;
     offsetMax[axis] = 0;
     // Writing what is there already would resize the rectangle in between, and ask for a new pass every frame.
-    const bool isSettled = Vector2::Approximately(anchorMin, own.GetAnchorMin()) && Vector2::Approximately(anchorMax, own.GetAnchorMax());
+    const bool isSettled =
+        Vector2::Approximately(anchorMin, own.GetAnchorMin()) && Vector2::Approximately(anchorMax, own.GetAnchorMax());
     if (isSettled) return;
     own.SetAnchors(anchorMin, anchorMax);
     own.SetOffsets(offsetMin, offsetMax);

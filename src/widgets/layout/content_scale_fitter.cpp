@@ -6,7 +6,9 @@ namespace {
 class ContentScaleFitter : public ParentFitter {
 public:
     static void Describe(Fields<ContentScaleFitter>& fields) {
-        fields.Include<ParentFitter>().Add("_baseSize", &ContentScaleFitter::_baseSize).Add("_maxScale", &ContentScaleFitter::_maxScale);
+        fields.Include<ParentFitter>()
+            .Add("_baseSize", &ContentScaleFitter::_baseSize)
+            .Add("_maxScale", &ContentScaleFitter::_maxScale);
     }
 
 private:

@@ -18,7 +18,8 @@ private:
     void ApplyLayout(int axis) override {
         if (GetFit(axis) != FitMode::PreferredSize) return ContentSizeFitter::ApplyLayout(axis);
         const auto largest = static_cast<float>(axis == 0 ? m_HorizontalSizeMax : m_VerticalSizeMax);
-        rectTransform().SetSizeWithCurrentAnchors(axis, std::min(Layout::GetPreferredSize(rectTransform(), axis), largest));
+        rectTransform().SetSizeWithCurrentAnchors(axis,
+                                                  std::min(Layout::GetPreferredSize(rectTransform(), axis), largest));
     }
 
     int m_HorizontalSizeMax = 100;

@@ -32,7 +32,8 @@ private:
         const auto surface = event.pointerEnter ? event.pointerEnter->GetComponent<RectTransform>() : nullptr;
         if (dragOnSurfaces && surface) m_DraggingPlane = surface;
         if (!m_DraggingIcon || !m_DraggingPlane) return;
-        const auto point = RectUtility::ScreenPointToWorldPoint(*m_DraggingPlane, event.position, event.GetPressEventCamera());
+        const auto point =
+            RectUtility::ScreenPointToWorldPoint(*m_DraggingPlane, event.position, event.GetPressEventCamera());
         if (!point) return;
         m_DraggingIcon->transform().SetPosition(*point);
         m_DraggingIcon->transform().SetRotation(m_DraggingPlane->GetRotation());

@@ -27,7 +27,8 @@ class EventPass : public Component, public PointerClickHandler {
 
     static void PassTo(const Ref<GameObject>& object, PointerEventData& event) {
         DelayLuaFun::ClearTime();
-        const ScopeExit restore([outer = std::exchange(UITools::IsPassedEvent, true)] { UITools::IsPassedEvent = outer; });
+        const ScopeExit restore(
+            [outer = std::exchange(UITools::IsPassedEvent, true)] { UITools::IsPassedEvent = outer; });
         Events::Bubble(object, &PointerClickHandler::OnPointerClick, event);
     }
 

@@ -27,7 +27,8 @@ void MyDragObject::MoveTarget(Vector3 offset) {
 }
 
 void MyDragObject::OnDrag(PointerEventData& event) {
-    const Vector3 moved(event.delta.x / UIManager::ScreenWidthScale(), event.delta.y / UIManager::ScreenHeightScale(), 0);
+    const Vector3 moved(event.delta.x / UIManager::ScreenWidthScale(), event.delta.y / UIManager::ScreenHeightScale(),
+                        0);
     if (DragUpFunc) MoveTarget(moved);
     if (DistanceFunc) MoveTarget(Vector3::Up());
     transform().SetLocalPosition(transform().GetLocalPosition().WithY(kStripHeight));

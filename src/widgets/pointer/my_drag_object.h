@@ -21,7 +21,7 @@ public:
     void OnEndDrag(engine::PointerEventData& event) override;
     void OnPointerUp(engine::PointerEventData& event) override;
 
-    Vector3 currPos;             // where the last move would have put it, before it is held to its height
+    Vector3 currPos;              // where the last move would have put it, before it is held to its height
     float DropGoBackTime = 0.5F;  // kept for scripts
     engine::Action<const Value&> StartDragFunc;
     Value StartFuncParam1;

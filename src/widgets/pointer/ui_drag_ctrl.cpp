@@ -53,7 +53,8 @@ void UIDragCtrl::OnDrag(PointerEventData& event) {
 
 void UIDragCtrl::Sweep(Vector2 screenPoint) {
     const Ref<Camera> camera = SceneCamera();
-    const auto hit = camera ? Physics::Raycast(camera->ScreenPointToRay(screenPoint), kSweepDistance, SweepLayer) : std::nullopt;
+    const auto hit =
+        camera ? Physics::Raycast(camera->ScreenPointToRay(screenPoint), kSweepDistance, SweepLayer) : std::nullopt;
     std::optional<Ref<Transform>> target;
     if (hit) target = hit->collider->transform();
     if (std::exchange(_prevTarget, target) != target) OnSweepObject(FstParam, target);

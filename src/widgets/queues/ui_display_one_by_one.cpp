@@ -23,7 +23,8 @@ void UIDisplayOneByOne::Describe(Fields<UIDisplayOneByOne>& fields) {
 
 GameBase::GameObjectPool& UIDisplayOneByOne::Pool() {
     if (!_pool) {
-        _pool = std::make_shared<GameBase::GameObjectPool>("_", Prefab, Prefab ? kItemsAhead : 0, PlaceAtOrigin, false, gameObject(), false);
+        _pool = std::make_shared<GameBase::GameObjectPool>("_", Prefab, Prefab ? kItemsAhead : 0, PlaceAtOrigin, false,
+                                                           gameObject(), false);
     }
     if (!_pool->Prefab) _pool->Prefab = Prefab;
     return *_pool;

@@ -7,7 +7,9 @@
 /// Names the object that highlights this one.
 class HighLightHelper : public Component {
 public:
-    static void Describe(Fields<HighLightHelper>& fields) { fields.Add("highlight_obj", &HighLightHelper::highlight_obj); }
+    static void Describe(Fields<HighLightHelper>& fields) {
+        fields.Add("highlight_obj", &HighLightHelper::highlight_obj);
+    }
 
     Ref<GameObject> highlight_obj;
 };

@@ -15,7 +15,9 @@ Ref<TabItem> ItemOf(const Ref<GameObject>& object) {
 }  // namespace
 
 void TabItem::Describe(Fields<TabItem>& fields) {
-    fields.Add("NormalColor", &TabItem::NormalColor).Add("SelectedColor", &TabItem::SelectedColor).Add("TabPage", &TabItem::TabPage);
+    fields.Add("NormalColor", &TabItem::NormalColor)
+        .Add("SelectedColor", &TabItem::SelectedColor)
+        .Add("TabPage", &TabItem::TabPage);
 }
 
 void TabItem::OnCreate() {

@@ -25,7 +25,8 @@ void UI_Item_Container::Describe(Fields<UI_Item_Container>& fields) {
         .Add("TopMarkName", &Self::TopMarkName)
         .Add("contentName", &Self::contentName)
         .Method("setContent", [](Self& self, const std::string& path) { self.setContent(FindArgument(self, path)); })
-        .Method("changeContent", [](Self& self, const std::string& path) { self.changeContent(FindArgument(self, path)); })
+        .Method("changeContent",
+                [](Self& self, const std::string& path) { self.changeContent(FindArgument(self, path)); })
         .Method("deleteContent", &Self::deleteContent)
         .Method("onChoosed", &Self::onChoosed)
         .Method("unChoosed", &Self::unChoosed);
