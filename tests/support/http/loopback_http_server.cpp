@@ -47,6 +47,12 @@ struct LoopbackHttpServer::State {
                 sink.done();
                 return true;
             });
+        } else if (reply.delivery == Delivery::Dripping) {
+            const auto sendByte = [reply](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(20ms);
+                return sink.write(&reply.body[offset], 1);
+            };
+            response.set_content_provider(reply.body.size(), kContentType, sendByte);
         } else {
             const auto sendHalf = [this, reply](size_t, size_t, httplib::DataSink& sink) {
                 sink.write(reply.body.data(), reply.body.size() / 2);

@@ -23,6 +23,7 @@ public:
         WithoutLength,
         CutShort,  // half of the body, then the connection closes
         Stalled,   // half of the body, then nothing more
+        Dripping,  // a byte every 20 ms
     };
 
     struct Reply {

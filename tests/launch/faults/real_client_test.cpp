@@ -1,0 +1,204 @@
+// The real program, on real clocks, against kills, bad mirrors and bad disks. Its runs mostly wait, so several go side
+// by side.
+#include <future>
+#include <random>
+
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
+#include "platform/os/roots.h"
+#include "support/engine/engine_test.h"
+#include "support/http/loopback_http_server.h"
+#include "support/launch/child_process.h"
+#include "support/launch/release.h"
+
+using namespace engine;
+using testing::IsEmpty;
+using Delivery = LoopbackHttpServer::Delivery;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUpdateBegins = "DownloadPatchFiles Continue";
+constexpr const char* kUpdateEnds = "[BundleLoad]Initialize finish.";
+constexpr const char* kRunning = "Running ";
+constexpr const char* kRetryBox = "try again";
+
+/// An installed package with a data folder and a mirror of its own.
+class Installation {
+public:
+    explicit Installation(const Release& release) {
+        fs::permissions(m_Folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        fs::copy(release.Package(), m_Folder / "package", fs::copy_options::recursive);
+        Files::CreateFolder(Data());
+        SetMirror(server.Url("/"));
+    }
+
+    void SetMirror(const std::string& url) { m_Folder.Write("package/extra.json", Json{{"FileServerUrl", url}}.dump()); }
+    fs::path Data() const { return m_Folder / "data"; }
+    fs::path Downloads() const { return Data() / Roots::Product().filename() / "assets/Android"; }
+
+    ChildProcess Start(const ChildProcess::Limits& limits = {}) const {
+        const fs::path program = Roots::Program() / "orvo-client";
+        return ChildProcess({program, "--headless", "--package", m_Folder / "package", "--data", Data()}, limits);
+    }
+
+    /// Runs the client until its scripts run or it offers another try, and gives its log.
+    std::string Run(const ChildProcess::Limits& limits = {}) const {
+        ChildProcess client = Start(limits);
+        const std::string& log = client.Output();
+        size_t searched = 0;
+        const auto isOver = [&] {
+            return std::exchange(searched, log.size()) != log.size() &&
+                   (Contains(log, kRunning) || Contains(log, kRetryBox));
+        };
+        EXPECT_TRUE(client.WaitUntil(isOver)) << log;
+        return log;
+    }
+
+    LoopbackHttpServer server;
+
+private:
+    TempFolder m_Folder;
+};
+
+class RealClient : public EngineTest {
+protected:
+    RealClient() {
+        installed.Pack();
+        latest.Pack();
+    }
+
+    void ExpectWholeUpdate(const Installation& device) const {
+        const std::string log = device.Run();
+        EXPECT_THAT(log, testing::HasSubstr(latest.RunningLine()));
+        EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << log;
+    }
+
+    static void SideBySide(int count, const std::function<void(int)>& run) {
+        std::vector<std::future<void>> runs;
+        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
+        for (auto& finished : runs) finished.get();
+    }
+
+    Release installed{"1.2.0"};
+    Release latest{"1.2.3"};
+};
+
+int CountUpdateLines(const std::string& log) {
+    const size_t start = std::min(log.find(kUpdateBegins), log.size());
+    const size_t end = std::min(log.find(kUpdateEnds), log.size());
+    return static_cast<int>(std::count(log.begin() + start, log.begin() + end, '\n'));
+}
+
+/// Some moments follow a line of the log by up to a frame. The others come the instant that a file is replaced, which
+/// is how the short steps between the list and its digest, and those of the promotion, are hit.
+void KillAtSeededMoment(const Installation& device, int seed, int updateLines) {
+    const std::array watchedFiles = {"client.jsonNew", "FileList.json", "AndroidNew", "Android", "client.json"};
+    constexpr int kWatchedSeeds = 20;
+    constexpr int kFrameMicroseconds = 16'000;
+
+    const fs::path file = device.Downloads() / watchedFiles[seed % watchedFiles.size()];
+    std::error_code isMissing;
+    const auto writtenBefore = fs::last_write_time(file, isMissing);
+    std::mt19937 random(seed);
+    const int line = static_cast<int>(random() % updateLines);
+
+    ChildProcess client = device.Start();
+    ASSERT_TRUE(client.WaitFor(kUpdateBegins)) << client.Output();
+    const auto hasCome = [&] {
+        if (seed < kWatchedSeeds) return fs::last_write_time(file, isMissing) > writtenBefore;
+        return CountUpdateLines(client.Output()) >= line || Contains(client.Output(), kUpdateEnds);
+    };
+    ASSERT_TRUE(client.WaitUntil(hasCome)) << client.Output();
+    if (seed >= kWatchedSeeds) std::this_thread::sleep_for(std::chrono::microseconds(random() % kFrameMicroseconds));
+}
+
+TEST_F(RealClient, KilledAtAnyMomentOfAnUpdateItFinishesOnItsNextStart) {
+    constexpr int kMoments = 50;
+    constexpr int kLanes = 5;
+    Release earlier("1.2.1");
+    Installation patchedOnce(installed);
+    patchedOnce.server.ServeFolder(earlier.Pack().Mirror());
+    const int updateLines = CountUpdateLines(patchedOnce.Run());
+    ASSERT_GT(updateLines, 0);
+
+    SideBySide(kLanes, [&](int lane) {
+        for (int seed = lane; seed < kMoments; seed += kLanes) {
+            SCOPED_TRACE(Format("seed {0}", seed));
+            Installation device(installed);
+            if (seed % 2 == 1) fs::copy(patchedOnce.Data(), device.Data(), fs::copy_options::recursive);
+            device.server.ServeFolder(latest.Mirror());
+            KillAtSeededMoment(device, seed, updateLines);
+
+            std::set<std::string> recorded = latest.RecordedIn(device.Downloads());
+            recorded.erase(Release::kVersionBundle);  // every update begins by fetching it
+            const size_t requestsBefore = device.server.Requests().size();
+            ExpectWholeUpdate(device);
+            for (const std::string& name : RequestedBundles(device.server, requestsBefore)) {
+                EXPECT_FALSE(recorded.contains(name)) << name << " was fetched again";
+            }
+        }
+    });
+}
+
+TEST_F(RealClient, ABadMirrorOrDiskEndsAtARetryBoxAndTheNextStartRecovers) {
+    const std::string bundle = ToText(Files::Read(latest.PatchFile("lua_chapter1_64.orvo3d")));
+    const std::string path = Format("/{0}/lua_chapter1_64.orvo3d", Release::kPatchFolder);
+    const auto serve = [&](LoopbackHttpServer::Reply reply) {
+        return [&path, reply](Installation& device) { device.server.Serve(path, reply); };
+    };
+    struct Fault {
+        const char* name;
+        std::function<void(Installation&)> cause;
+        ChildProcess::Limits limits;
+    };
+    const std::vector<Fault> faults = {
+        {"refused", [](Installation& device) { device.SetMirror("http://127.0.0.1:1/"); }},
+        {"404", serve({.status = 404})},
+        {"500", serve({.status = 500})},
+        {"cut short", serve({.body = bundle, .delivery = Delivery::CutShort})},
+        {"an older file", serve({.body = ToText(Files::Read(installed.PatchFile("lua_chapter1_64.orvo3d")))})},
+        {"unwritable", [](Installation& device) { fs::permissions(device.Data(), fs::perms(0555)); },
+         {.isUnprivileged = true}},
+        {"full", [](Installation&) {}, {.largestFile = 100'000}},
+    };
+
+    SideBySide(std::ssize(faults), [&](int index) {
+        SCOPED_TRACE(faults[index].name);
+        Installation device(installed);
+        device.server.ServeFolder(latest.Mirror());
+        faults[index].cause(device);
+        const std::string log = device.Run(faults[index].limits);
+        EXPECT_TRUE(Contains(log, kRetryBox) && !Contains(log, kRunning)) << log;
+
+        device.SetMirror(device.server.Url("/"));
+        device.server.Serve(path, {.body = bundle});
+        fs::permissions(device.Data(), fs::perms::owner_write, fs::perm_options::add);
+        ExpectWholeUpdate(device);
+    });
+}
+
+TEST_F(RealClient, AStalledTransferIsGivenUpAndTriedAgain) {
+    Installation device(installed);
+    device.server.ServeFolder(latest.Mirror());
+    const std::string body = ToText(Files::Read(latest.PatchFile(Release::kArtBundle)));
+    std::atomic<int> tries = 0;
+    device.server.Handle(Format("/{0}/{1}", Release::kPatchFolder, Release::kArtBundle), [&](const auto&) {
+        return LoopbackHttpServer::Reply{.body = body, .delivery = ++tries == 1 ? Delivery::Stalled : Delivery::Whole};
+    });
+
+    ExpectWholeUpdate(device);
+    EXPECT_EQ(tries, 2);
+}
+
+TEST_F(RealClient, UpdatesFromAnyServerOfStaticFiles) {
+    // The port of a server that has just gone is free.
+    const std::string url = LoopbackHttpServer().Url("/");
+    const std::string address = Split(url, '/')[2];
+    const ChildProcess busybox({"busybox", "httpd", "-f", "-p", address, "-h", latest.Mirror()});
+    Installation device(installed);
+    device.SetMirror(url);
+    ExpectWholeUpdate(device);
+}
+
+}  // namespace

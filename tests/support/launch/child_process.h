@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Another program, whose output a test reads. It is killed when this object goes.
+class ChildProcess {
+public:
+    struct Limits {
+        /// Gives up the rights of root, for whom nothing is unwritable.
+        bool isUnprivileged = false;
+        std::optional<size_t> largestFile;
+    };
+
+    /// The first argument is the program.
+    ChildProcess(std::vector<std::string> arguments, const Limits& limits);
+    explicit ChildProcess(std::vector<std::string> arguments) : ChildProcess(std::move(arguments), Limits()) {}
+    ~ChildProcess() { Kill(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// Reads on until the condition holds. False when the program ends first, or after two minutes.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    [[nodiscard]] bool WaitFor(std::string_view text);
+    const std::string& Output() const { return m_Output; }
+
+    /// With SIGKILL.
+    void Kill();
+
+private:
+    /// False once the program has ended.
+    bool ReadSome();
+
+    pid_t m_Id = 0;
+    int m_Pipe = -1;
+    std::string m_Output;
+};

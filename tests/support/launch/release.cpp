@@ -1,0 +1,142 @@
+#include "support/launch/release.h"
+
+#include <random>
+
+#include "pack/packer.h"
+#include "platform/base/strings.h"
+#include "platform/os/crypto.h"
+#include "platform/os/files.h"
+#include "support/http/loopback_http_server.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kScriptFolders = 6;
+constexpr size_t kDefaultArtSize = 200'000;
+constexpr const char* kManifest = "Android";
+
+constexpr const char* kGameScript = R"(
+    Game = { Clear = function() end }
+    function Game.OnInitOK()
+        for number = 1, FOLDERS do
+            if require("Chapter" .. number .. ".Story") ~= VERSION then return Debug.Log("Running a mix") end
+        end
+        Debug.Log("Running " .. VERSION)
+    end)";
+
+std::string TextOf(const fs::path& file) {
+    return Files::Exists(file) ? ToText(Files::Read(file)) : "";
+}
+
+Json ListIn(const fs::path& file) {
+    return Files::Exists(file) ? ParseJson(TextOf(file), file.native()) : Json::object();
+}
+
+}  // namespace
+
+Release::Release(std::string version) : m_Version(std::move(version)) {
+    for (const char* file : {"resources/Scenes_Launcher.scene.json", "mirror/package.json", "mirror/group.json",
+                             "mirror/package_config.json", "mirror/product.json"}) {
+        Write(file, Files::ReadText(fs::path(SAMPLE_CONTENT) / file));
+    }
+    Write("resources/Scenes_Login.scene.json", R"({"objects": []})");
+    WriteScripts();
+    WriteConfiguration();
+    SetArtSize(kDefaultArtSize);
+}
+
+void Release::WriteScripts() {
+    Write("scripts/Main.lua", Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders));
+    Write("scripts/PreLoad.lua", "LuaHelper = OrvoFramework.LuaHelper");
+    Write("scripts/Base/Game_C.lua", kGameScript);
+    Write("scripts/Base/EventManager.lua", "EventManager = {}");
+    for (int number = 1; number <= kScriptFolders; ++number) {
+        Write(Format("scripts/Chapter{0}/Story.lua", number), Format("return '{0}'", m_Version));
+    }
+    Write("tables/client/client.json", Format(R"([["id", "version"], [1, "{0}"]])", m_Version));
+}
+
+void Release::WriteConfiguration() {
+    Write("resources/ClientConfig.client.json",
+          R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
+    Write("package/PkgCustomCfg.json", "{}");
+    Write("package/extra.json", "{}");
+
+    Json servers = Json::parse(R"({"id": 1, "name": "Test", "version_min": "1.2.0", "logins": ["login:1"],
+        "games": [{"id": 7, "name": "Seven", "state": 3, "urls": ["game:2"]}]})");
+    servers["version_max"] = m_Version;
+    Write("mirror/main/server_list.json", servers.dump());
+    Write("mirror/main/notice.json", "[]");
+    Write("mirror/main/debug.json", "{}");
+    Write("mirror/main/web_config.json", "{}");
+}
+
+Release& Release::Write(std::string_view path, std::string_view text) {
+    Files::WriteUnsynced(m_Folder / "content" / path, AsBytes(text));
+    return *this;
+}
+
+Release& Release::SetArtSize(size_t bytes) {
+    std::mt19937 random(std::hash<std::string>()(m_Version));
+    std::string noise(bytes, 0);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    return Write("bundles/art/scenery/noise.bytes", noise);
+}
+
+Release& Release::Pack() {
+    pack::Pack({m_Folder / "content"}, m_Folder.Path());
+    return *this;
+}
+
+void Release::Publish(std::string_view path, std::string_view text) const {
+    Files::WriteUnsynced(Mirror() / path, AsBytes(text));
+}
+
+void Release::EditFileList(const std::function<void(Json&)>& edit) const {
+    Json list = ListIn(PatchFile("FileList.json"));
+    edit(list);
+    Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
+    Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
+}
+
+std::set<std::string> Release::ChangedSince(const Release& older) const {
+    const Json list = ListIn(PatchFile("FileList.json"));
+    std::set<std::string> names;
+    for (const auto& [name, entry] : list.items()) {
+        if (name != kManifest && TextOf(PatchFile(name)) != TextOf(older.PatchFile(name))) names.insert(name);
+    }
+    return names;
+}
+
+std::set<std::string> Release::RecordedIn(const fs::path& downloads) const {
+    const Json list = ListIn(PatchFile("FileList.json"));
+    const Json verified = ListIn(downloads / "FileList_verify.json");
+    std::set<std::string> names;
+    for (const auto& [name, entry] : verified.items()) {
+        if (list.contains(name) && list[name] == entry) names.insert(name);
+    }
+    return names;
+}
+
+std::set<std::string> Release::FindFaultsIn(const fs::path& downloads, const Release& older) const {
+    std::set<std::string> names = ChangedSince(older);
+    names.insert({kManifest, "FileList.json", "FileList.json.md5"});
+    std::erase_if(names, [&](const std::string& name) { return TextOf(downloads / name) == TextOf(PatchFile(name)); });
+    if (!Contains(TextOf(downloads / "client.json"), m_Version)) names.insert("client.json");
+    for (const fs::path& file : Files::ListRecursively(downloads)) {
+        if (file.filename().native().starts_with('.')) names.insert(file.filename());
+    }
+    return names;
+}
+
+std::multiset<std::string> RequestedBundles(const LoopbackHttpServer& server, size_t since) {
+    const std::string folder = Format("/{0}/", Release::kPatchFolder);
+    const std::vector<LoopbackHttpServer::Request> requests = server.Requests();
+    std::multiset<std::string> names;
+    for (const auto& request : std::span(requests).subspan(since)) {
+        if (Contains(request.path, ".orvo3d")) names.insert(request.path.substr(folder.size()));
+    }
+    return names;
+}
