@@ -9,7 +9,7 @@ namespace LaunchBoxes {
 
 /// A unique box whose OK closes it and then calls `onOk`.
 void ShowOk(std::string text, std::function<void()> onOk = nullptr);
-/// The same with a Cancel button, which also closes it.
+/// With a Cancel button too. It is not unique, since each of two like questions needs its own answer.
 void ShowOkCancel(std::string text, std::function<void()> onOk, std::function<void()> onCancel = nullptr);
 
 Routine ShowOkAndWait(std::string text);

@@ -20,7 +20,7 @@ namespace {
 using Decision = LaunchTest;
 
 TEST_F(Decision, AClientOutsideTheRangeStopsAtTheForcedUpdate) {
-    Release tooOld("1.1.9");
+    GameRelease tooOld("1.1.9");
     Launch(tooOld.Pack());
     ASSERT_TRUE(RunUntilItShows("Current client version [1.1.9],server version [1.2.0-1.2.3]"));
     ClickOn("CONFIRM");
@@ -28,7 +28,7 @@ TEST_F(Decision, AClientOutsideTheRangeStopsAtTheForcedUpdate) {
 
     // Neither the repeat rule nor the button may leave the player at an empty screen.
     latest.Publish("main/notice.json", R"([{"type": 4, "show": 1, "skip": 1, "onceoneday": 1}])");
-    Release tooNew("1.2.4");
+    GameRelease tooNew("1.2.4");
     Launch(tooNew.Pack());
     ClickOn("UPDATE");
     ASSERT_TRUE(RunUntilItShows("Mandatory update notification"));
@@ -61,9 +61,9 @@ TEST_F(Decision, APatchOfOneMebibyteAsksFirst) {
     const auto announceTotal = [&](std::int64_t total) {
         const std::set<std::string> changed = latest.ChangedSince(installed);
         latest.EditFileList([&](Json& list) {
-            list[Release::kArtBundle]["size"] = 0;
+            list[GameRelease::kArtBundle]["size"] = 0;
             for (const std::string& name : changed) total -= list[name]["size"].get<int>();
-            list[Release::kArtBundle]["size"] = total;
+            list[GameRelease::kArtBundle]["size"] = total;
         });
     };
     const auto isFetching = [&] { return Fetched().contains("lua.orvo3d"); };

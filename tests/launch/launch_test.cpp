@@ -58,7 +58,7 @@ LaunchTest::~LaunchTest() {
     log.TakeErrors("");  // the tiny game has none of the tables that the client's features look for
 }
 
-void LaunchTest::Launch(const Release& package, const std::string& mirrorUrl) {
+void LaunchTest::Launch(const GameRelease& package, const std::string& mirrorUrl) {
     const std::filesystem::path data = Roots::Data();
     RestartEngine();
     Roots::Set(package.Package(), data);
@@ -68,7 +68,7 @@ void LaunchTest::Launch(const Release& package, const std::string& mirrorUrl) {
     ClientApp::Start({mirrorUrl});
 }
 
-bool LaunchTest::RunUntilRunning(const Release& release) {
+bool LaunchTest::RunUntilRunning(const GameRelease& release) {
     const int before = log.Count(release.RunningLine());
     const bool isRunning = RunUntilInRealTime([&] { return log.Count(release.RunningLine()) > before; });
     Step(2);
@@ -85,7 +85,7 @@ std::filesystem::path LaunchTest::Downloads() {
 }
 
 std::string LaunchTest::UrlPathOf(std::string_view patchFile) {
-    return Format("/{0}/{1}", Release::kPatchFolder, patchFile);
+    return Format("/{0}/{1}", GameRelease::kPatchFolder, patchFile);
 }
 
 void LaunchTest::Mend(std::string_view patchFile) {

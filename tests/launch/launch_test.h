@@ -2,7 +2,7 @@
 
 #include "support/client/client_test.h"
 #include "support/http/loopback_http_server.h"
-#include "support/launch/release.h"
+#include "support/launch/game_release.h"
 #include "support/ui/with_finger.h"
 
 /// A player at the launch's screens. Sockets are real, and time is virtual.
@@ -23,11 +23,11 @@ protected:
     ~LaunchTest() override;
 
     /// Starts the client, as a new process would, on the data that the earlier runs have left.
-    void Launch(const Release& package, const std::string& mirrorUrl);
-    void Launch(const Release& package) { Launch(package, server.Url("/")); }
+    void Launch(const GameRelease& package, const std::string& mirrorUrl);
+    void Launch(const GameRelease& package) { Launch(package, server.Url("/")); }
     void Launch() { Launch(installed); }
     /// Until the scripts of that release have started, once more than before.
-    [[nodiscard]] bool RunUntilRunning(const Release& release);
+    [[nodiscard]] bool RunUntilRunning(const GameRelease& release);
     void UpdateToLatest();
 
     /// Since the last `Launch`.
@@ -37,8 +37,8 @@ protected:
     /// Serves a file of the latest release as it should be.
     void Mend(std::string_view patchFile);
 
-    Release installed{"1.2.0"};
-    Release latest{"1.2.3"};
+    GameRelease installed{"1.2.0"};
+    GameRelease latest{"1.2.3"};
     LoopbackHttpServer server;
     std::vector<std::string> openedUrls;
     std::string systemLanguage = "English";

@@ -34,7 +34,7 @@ protected:
     }
 
     static bool IsWaiting() {
-        const Ref<GameObject> overlay = GameObject::Find("UI_Waiting_Panel");
+        const Ref<GameObject> overlay = GameObject::Find("UI_NetConnecting_Panel");
         return overlay && overlay->GetComponentInChildren<Graphic>();
     }
 

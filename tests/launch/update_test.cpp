@@ -20,12 +20,12 @@ protected:
 
     /// Leaves the patch with one bundle to go.
     void LaunchAndStopMidPatch() {
-        Stall(Release::kArtBundle);
+        Stall(GameRelease::kArtBundle);
         const int finishedBefore = log.Count("Loaded finished!");
         const int others = static_cast<int>(latest.ChangedSince(installed).size()) - 1;
         Launch();
         ASSERT_TRUE(RunUntilInRealTime([&] { return log.Count("Loaded finished!") == finishedBefore + others; }));
-        Mend(Release::kArtBundle);
+        Mend(GameRelease::kArtBundle);
     }
 
     bool ReCheck() {
@@ -51,7 +51,7 @@ TEST_F(Update, FetchesOnlyChangedBundlesAndTheNextStartNone) {
 
 TEST_F(Update, TenBundlesMoveAtATimeWithBarAndSpeed) {
     for (const std::string& name : latest.ChangedSince(installed)) {
-        if (name != Release::kVersionBundle) Stall(name);
+        if (name != GameRelease::kVersionBundle) Stall(name);
     }
     Launch();
     ASSERT_TRUE(RunUntilInRealTime([&] { return Fetched().size() == 11 && BundleLoadManager::LoadedProcess() > 0.4F; }));
@@ -68,12 +68,12 @@ TEST_F(Update, AMiniClientFetchesItsWholeSetAndOffersItsLinks) {
     latest.Write("mirror/main/web_config.json", R"({"res_update_config":
         {"show_image_type": true, "show_btn_type": 1, "show_btn_url2": "https://example.org/more"}})");
     latest.Write("bundles/voice@en/a.txt", "hello").Write("bundles/voice@cn/a.txt", "你好").Pack();
-    Stall(Release::kArtBundle);
+    Stall(GameRelease::kArtBundle);
     Launch(latest);
     ClickOn("Other\nDownloads");
     EXPECT_THAT(openedUrls, ElementsAre("https://example.org/more"));
 
-    Mend(Release::kArtBundle);
+    Mend(GameRelease::kArtBundle);
     ASSERT_TRUE(RunUntilRunning(latest));
     EXPECT_THAT(Fetched(), IsSupersetOf({"lua_base.orvo3d", "voice.orvo3d.en"}));
     EXPECT_FALSE(Fetched().contains("voice.orvo3d.cn"));
@@ -97,7 +97,7 @@ TEST_F(Update, ADeadFirstMirrorIsTriedFiveTimesAndThenLeftAlone) {
 
 TEST_F(Update, WhatIsServedWrongIsNeverStoredAndCanBeFetchedAgain) {
     const std::string oldList = Files::ReadText(installed.PatchFile("FileList.json"));
-    const std::string bundle = ToText(Files::Read(latest.PatchFile(Release::kArtBundle)));
+    const std::string bundle = ToText(Files::Read(latest.PatchFile(GameRelease::kArtBundle)));
     struct Case {
         std::string file;
         LoopbackHttpServer::Reply reply;
@@ -108,8 +108,8 @@ TEST_F(Update, WhatIsServedWrongIsNeverStoredAndCanBeFetchedAgain) {
         {"FileList.json", {.body = oldList}, "Failed to load CheckFileTxtMD5Ok"},
         {"FileList.json", {.status = 404}, "Failed to load /Android/FileList.json"},
         {"Android", {.body = "<html>"}, "Can't update"},
-        {Release::kArtBundle, {.body = bundle.substr(1)}, "Can't update"},
-        {Release::kArtBundle, {.body = bundle, .delivery = Delivery::Stalled}, "Can't update"},
+        {GameRelease::kArtBundle, {.body = bundle.substr(1)}, "Can't update"},
+        {GameRelease::kArtBundle, {.body = bundle, .delivery = Delivery::Stalled}, "Can't update"},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.file);
@@ -131,14 +131,14 @@ TEST_F(Update, AListWithANameThatLeavesItsFolderFailsItsCheck) {
     Launch();
     ASSERT_TRUE(RunUntilItShows("Failed to load CheckFileTxtMD5Ok"));
     EXPECT_EQ(server.CountRequests(UrlPathOf("FileList.json")), 6);
-    EXPECT_THAT(Fetched(), ElementsAre(Release::kVersionBundle));
+    EXPECT_THAT(Fetched(), ElementsAre(GameRelease::kVersionBundle));
 }
 
 TEST_F(Update, AFalseVersionBundleIsNotPromoted) {
-    Release forged("9.9.9");
-    const std::string wrong = ToText(Files::Read(forged.Pack().PatchFile(Release::kVersionBundle)));
-    server.Handle(UrlPathOf(Release::kVersionBundle), [&, wrong](const auto&) {
-        Mend(Release::kVersionBundle);
+    GameRelease forged("9.9.9");
+    const std::string wrong = ToText(Files::Read(forged.Pack().PatchFile(GameRelease::kVersionBundle)));
+    server.Handle(UrlPathOf(GameRelease::kVersionBundle), [&, wrong](const auto&) {
+        Mend(GameRelease::kVersionBundle);
         return LoopbackHttpServer::Reply{.body = wrong};
     });
     UpdateToLatest();
@@ -146,7 +146,7 @@ TEST_F(Update, AFalseVersionBundleIsNotPromoted) {
 }
 
 TEST_F(Update, AnUpdateThatIsWithdrawnHalfwayLeavesNoMix) {
-    Release earlier("1.2.1");
+    GameRelease earlier("1.2.1");
     server.ServeFolder(earlier.Pack().Mirror());
     Launch();
     ASSERT_TRUE(RunUntilRunning(earlier));
@@ -205,15 +205,15 @@ TEST_F(Update, ClearingTheCacheMidPatchOrAtTheLoginEndsInTheGameAgain) {
     ResourceUpdateModule::DeleteLocalCacheDialog(true);
     ClickOn("CONFIRM");
     EXPECT_FALSE(Files::Exists(Downloads() / "client.json"));
-    EXPECT_TRUE(Files::Exists(Downloads() / Release::kArtBundle));  // it lies in a subfolder
+    EXPECT_TRUE(Files::Exists(Downloads() / GameRelease::kArtBundle));  // it lies in a subfolder
     ASSERT_TRUE(RunUntilRunning(latest));
-    EXPECT_EQ(Fetched().count(Release::kArtBundle), 3U);
+    EXPECT_EQ(Fetched().count(GameRelease::kArtBundle), 3U);
     EXPECT_THAT(latest.FindFaultsIn(Downloads(), installed), IsEmpty());
 }
 
 TEST_F(Update, ANewerPackageDiscardsTheOldCache) {
     UpdateToLatest();
-    Release newer("1.3.0");
+    GameRelease newer("1.3.0");
     server.ServeFolder(newer.Pack().Mirror());
     Launch(newer);
     ASSERT_TRUE(RunUntilRunning(newer));

@@ -19,7 +19,7 @@ Routine AskWhetherToRetry(int hintId, bool& retries) {
     LaunchBoxes::ShowOkCancel(
         LanguageService::Instance()->GetFromFile(TextType::HINT, hintId), [answer] { *answer = true; },
         [answer] { *answer = false; });
-    // A box that is cleared away, or dropped as the double of another, lets go of its handlers and counts as Cancel.
+    // A box that is cleared away lets go of its handlers and counts as Cancel.
     co_await WaitUntil([&] { return answer->has_value() || answer.use_count() == 1; });
     retries = answer->value_or(false);
 }

@@ -9,7 +9,7 @@
 #include "support/engine/engine_test.h"
 #include "support/http/loopback_http_server.h"
 #include "support/launch/child_process.h"
-#include "support/launch/release.h"
+#include "support/launch/game_release.h"
 
 using namespace engine;
 using testing::IsEmpty;
@@ -26,7 +26,7 @@ constexpr const char* kRetryBox = "try again";
 /// An installed package with a data folder and a mirror of its own.
 class Installation {
 public:
-    explicit Installation(const Release& release) {
+    explicit Installation(const GameRelease& release) {
         fs::permissions(m_Folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
         fs::copy(release.Package(), m_Folder / "package", fs::copy_options::recursive);
         Files::CreateFolder(Data());
@@ -80,8 +80,8 @@ protected:
         for (auto& finished : runs) finished.get();
     }
 
-    Release installed{"1.2.0"};
-    Release latest{"1.2.3"};
+    GameRelease installed{"1.2.0"};
+    GameRelease latest{"1.2.3"};
 };
 
 int CountUpdateLines(const std::string& log) {
@@ -115,8 +115,8 @@ void KillAtSeededMoment(const Installation& device, int seed, int updateLines) {
 
 TEST_F(RealClient, KilledAtAnyMomentOfAnUpdateItFinishesOnItsNextStart) {
     constexpr int kMoments = 50;
-    constexpr int kLanes = 5;
-    Release earlier("1.2.1");
+    constexpr int kLanes = 8;
+    GameRelease earlier("1.2.1");
     Installation patchedOnce(installed);
     patchedOnce.server.ServeFolder(earlier.Pack().Mirror());
     const int updateLines = CountUpdateLines(patchedOnce.Run());
@@ -131,7 +131,7 @@ TEST_F(RealClient, KilledAtAnyMomentOfAnUpdateItFinishesOnItsNextStart) {
             KillAtSeededMoment(device, seed, updateLines);
 
             std::set<std::string> recorded = latest.RecordedIn(device.Downloads());
-            recorded.erase(Release::kVersionBundle);  // every update begins by fetching it
+            recorded.erase(GameRelease::kVersionBundle);  // every update begins by fetching it
             const size_t requestsBefore = device.server.Requests().size();
             ExpectWholeUpdate(device);
             for (const std::string& name : RequestedBundles(device.server, requestsBefore)) {
@@ -143,7 +143,7 @@ TEST_F(RealClient, KilledAtAnyMomentOfAnUpdateItFinishesOnItsNextStart) {
 
 TEST_F(RealClient, ABadMirrorOrDiskEndsAtARetryBoxAndTheNextStartRecovers) {
     const std::string bundle = ToText(Files::Read(latest.PatchFile("lua_chapter1_64.orvo3d")));
-    const std::string path = Format("/{0}/lua_chapter1_64.orvo3d", Release::kPatchFolder);
+    const std::string path = Format("/{0}/lua_chapter1_64.orvo3d", GameRelease::kPatchFolder);
     const auto serve = [&](LoopbackHttpServer::Reply reply) {
         return [&path, reply](Installation& device) { device.server.Serve(path, reply); };
     };
@@ -181,9 +181,9 @@ TEST_F(RealClient, ABadMirrorOrDiskEndsAtARetryBoxAndTheNextStartRecovers) {
 TEST_F(RealClient, AStalledTransferIsGivenUpAndTriedAgain) {
     Installation device(installed);
     device.server.ServeFolder(latest.Mirror());
-    const std::string body = ToText(Files::Read(latest.PatchFile(Release::kArtBundle)));
+    const std::string body = ToText(Files::Read(latest.PatchFile(GameRelease::kArtBundle)));
     std::atomic<int> tries = 0;
-    device.server.Handle(Format("/{0}/{1}", Release::kPatchFolder, Release::kArtBundle), [&](const auto&) {
+    device.server.Handle(Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kArtBundle), [&](const auto&) {
         return LoopbackHttpServer::Reply{.body = body, .delivery = ++tries == 1 ? Delivery::Stalled : Delivery::Whole};
     });
 

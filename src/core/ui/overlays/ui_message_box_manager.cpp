@@ -57,6 +57,7 @@ void UI_MessageBox_Manager::Show(UI_MessageBox_Info info, bool isPush) {
         if (isPush) m_Stack.push_back(m_info);
         std::exchange(m_UI_MessageBox, nullptr)->CloseUI();
     }
+    Log::Info("[MessageBox]{0}", info.ContentText);
     m_info = std::move(info);
     CreateUI();
 }

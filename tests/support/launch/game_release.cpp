@@ -1,4 +1,4 @@
-#include "support/launch/release.h"
+#include "support/launch/game_release.h"
 
 #include <random>
 
@@ -36,7 +36,7 @@ Json ListIn(const fs::path& file) {
 
 }  // namespace
 
-Release::Release(std::string version) : m_Version(std::move(version)) {
+GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
     for (const char* file : {"resources/Scenes_Launcher.scene.json", "mirror/package.json", "mirror/group.json",
                              "mirror/package_config.json", "mirror/product.json"}) {
         Write(file, Files::ReadText(fs::path(SAMPLE_CONTENT) / file));
@@ -47,7 +47,7 @@ Release::Release(std::string version) : m_Version(std::move(version)) {
     SetArtSize(kDefaultArtSize);
 }
 
-void Release::WriteScripts() {
+void GameRelease::WriteScripts() {
     Write("scripts/Main.lua", Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders));
     Write("scripts/PreLoad.lua", "LuaHelper = OrvoFramework.LuaHelper");
     Write("scripts/Base/Game_C.lua", kGameScript);
@@ -58,7 +58,7 @@ void Release::WriteScripts() {
     Write("tables/client/client.json", Format(R"([["id", "version"], [1, "{0}"]])", m_Version));
 }
 
-void Release::WriteConfiguration() {
+void GameRelease::WriteConfiguration() {
     Write("resources/ClientConfig.client.json",
           R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
     Write("package/PkgCustomCfg.json", "{}");
@@ -73,35 +73,35 @@ void Release::WriteConfiguration() {
     Write("mirror/main/web_config.json", "{}");
 }
 
-Release& Release::Write(std::string_view path, std::string_view text) {
+GameRelease& GameRelease::Write(std::string_view path, std::string_view text) {
     Files::WriteUnsynced(m_Folder / "content" / path, AsBytes(text));
     return *this;
 }
 
-Release& Release::SetArtSize(size_t bytes) {
+GameRelease& GameRelease::SetArtSize(size_t bytes) {
     std::mt19937 random(std::hash<std::string>()(m_Version));
     std::string noise(bytes, 0);
     std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
     return Write("bundles/art/scenery/noise.bytes", noise);
 }
 
-Release& Release::Pack() {
+GameRelease& GameRelease::Pack() {
     pack::Pack({m_Folder / "content"}, m_Folder.Path());
     return *this;
 }
 
-void Release::Publish(std::string_view path, std::string_view text) const {
+void GameRelease::Publish(std::string_view path, std::string_view text) const {
     Files::WriteUnsynced(Mirror() / path, AsBytes(text));
 }
 
-void Release::EditFileList(const std::function<void(Json&)>& edit) const {
+void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
     Json list = ListIn(PatchFile("FileList.json"));
     edit(list);
     Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
     Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
 }
 
-std::set<std::string> Release::ChangedSince(const Release& older) const {
+std::set<std::string> GameRelease::ChangedSince(const GameRelease& older) const {
     const Json list = ListIn(PatchFile("FileList.json"));
     std::set<std::string> names;
     for (const auto& [name, entry] : list.items()) {
@@ -110,7 +110,7 @@ std::set<std::string> Release::ChangedSince(const Release& older) const {
     return names;
 }
 
-std::set<std::string> Release::RecordedIn(const fs::path& downloads) const {
+std::set<std::string> GameRelease::RecordedIn(const fs::path& downloads) const {
     const Json list = ListIn(PatchFile("FileList.json"));
     const Json verified = ListIn(downloads / "FileList_verify.json");
     std::set<std::string> names;
@@ -120,7 +120,7 @@ std::set<std::string> Release::RecordedIn(const fs::path& downloads) const {
     return names;
 }
 
-std::set<std::string> Release::FindFaultsIn(const fs::path& downloads, const Release& older) const {
+std::set<std::string> GameRelease::FindFaultsIn(const fs::path& downloads, const GameRelease& older) const {
     std::set<std::string> names = ChangedSince(older);
     names.insert({kManifest, "FileList.json", "FileList.json.md5"});
     std::erase_if(names, [&](const std::string& name) { return TextOf(downloads / name) == TextOf(PatchFile(name)); });
@@ -132,7 +132,7 @@ std::set<std::string> Release::FindFaultsIn(const fs::path& downloads, const Rel
 }
 
 std::multiset<std::string> RequestedBundles(const LoopbackHttpServer& server, size_t since) {
-    const std::string folder = Format("/{0}/", Release::kPatchFolder);
+    const std::string folder = Format("/{0}/", GameRelease::kPatchFolder);
     const std::vector<LoopbackHttpServer::Request> requests = server.Requests();
     std::multiset<std::string> names;
     for (const auto& request : std::span(requests).subspan(since)) {

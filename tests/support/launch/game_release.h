@@ -7,7 +7,7 @@
 
 /// One version of a tiny game, with its package and its mirror, which serves the clients from 1.2.0 up to it. Its
 /// scripts lie in many bundles, and log "Running VERSION" when all of them are of one version.
-class Release {
+class GameRelease {
 public:
     /// In the mirror's one group, and in the download folder.
     static constexpr const char* kPatchFolder = "main/assets/Android";
@@ -15,14 +15,14 @@ public:
     /// Changes with every version, and takes no part in the start.
     static constexpr const char* kArtBundle = "art/scenery.orvo3d";
 
-    explicit Release(std::string version);
+    explicit GameRelease(std::string version);
 
     /// Adds to the content, or replaces a file of it.
-    Release& Write(std::string_view path, std::string_view text);
+    GameRelease& Write(std::string_view path, std::string_view text);
     /// Makes the art bundle about that large.
-    Release& SetArtSize(size_t bytes);
+    GameRelease& SetArtSize(size_t bytes);
     /// Needs a running engine.
-    Release& Pack();
+    GameRelease& Pack();
 
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
@@ -33,11 +33,11 @@ public:
     void EditFileList(const std::function<void(engine::Json&)>& edit) const;
 
     /// The bundles that differ from those of another release.
-    std::set<std::string> ChangedSince(const Release& older) const;
+    std::set<std::string> ChangedSince(const GameRelease& older) const;
     /// The bundles that the verify list of a download folder records as this release's.
     std::set<std::string> RecordedIn(const std::filesystem::path& downloads) const;
     /// The files that a whole update from `older` leaves in a download folder, and that are missing or different there.
-    std::set<std::string> FindFaultsIn(const std::filesystem::path& downloads, const Release& older) const;
+    std::set<std::string> FindFaultsIn(const std::filesystem::path& downloads, const GameRelease& older) const;
 
     std::string RunningLine() const { return "Running " + m_Version; }
 
