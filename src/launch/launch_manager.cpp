@@ -168,7 +168,7 @@ Routine LaunchManager::DownloadAndLoad(std::string file, JsonConfigBase& config,
 
 Routine LaunchManager::Fetch(std::string file, bool isProductConfig) {
     if (isReadLocalServerJson) {
-        m_Fetched = ReadFromPackage(file);
+        localServerJsonTempBuff = ReadFromPackage(file);
         co_await NextFrame();
         co_return;
     }
@@ -188,10 +188,14 @@ Routine LaunchManager::Fetch(std::string file, bool isProductConfig) {
         }
         co_await LaunchBoxes::ShowOkAndWait(text);
     }
-    m_Fetched = std::move(downloader->bytes);
+}
+
+std::optional<Bytes> LaunchManager::GetDownloadBytes() const {
+    return isReadLocalServerJson ? localServerJsonTempBuff : _downloader->bytes;
 }
 
 void LaunchManager::LoadFetched(const std::string& file, JsonConfigBase& config, const char* failureLog) {
-    m_IsLoaded = m_Fetched && config.Load(*m_Fetched, file);
+    const std::optional<Bytes> bytes = GetDownloadBytes();
+    m_IsLoaded = bytes && config.Load(*bytes, file);
     if (!m_IsLoaded) Log::Error(failureLog);
 }

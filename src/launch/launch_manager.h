@@ -40,6 +40,8 @@ private:
     Routine DownloadAndLoad(std::string file, JsonConfigBase& config, const char* failureLog);
     /// Asks the player to try again until the file has come.
     Routine Fetch(std::string file, bool isProductConfig);
+    /// Of the last fetch; none when the package lacks the file.
+    std::optional<Bytes> GetDownloadBytes() const;
     void LoadFetched(const std::string& file, JsonConfigBase& config, const char* failureLog);
 
     Routine DownloadPatchFiles(std::string group, bool isDownLoadClientVersionFile);
@@ -53,7 +55,7 @@ private:
     std::shared_ptr<KavoGame::Network::HttpDownloader> _downloader;
     /// The files come from the package's archive instead of the network.
     bool isReadLocalServerJson = false;
-    std::optional<Bytes> m_Fetched;
+    std::optional<Bytes> localServerJsonTempBuff;
     bool m_IsLoaded = false;  // the file fetched last
     bool m_IsShowCloseServerNotice = false;
 };

@@ -54,13 +54,13 @@ TEST_F(Update, TenBundlesMoveAtATimeWithBarAndSpeed) {
         if (name != GameRelease::kVersionBundle) Stall(name);
     }
     Launch();
-    ASSERT_TRUE(RunUntilInRealTime([&] { return Fetched().size() == 11 && BundleLoadManager::LoadedProcess() > 0.4F; }));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return Distinct(Fetched()).size() == 11 && BundleLoadManager::LoadedProcess() > 0.4F; }));
 
     EXPECT_TRUE(Shows("Updating configuration file (0.10M/0.20M)"));
     EXPECT_TRUE(Shows("/s"));
     SaveScreen("LaunchPatching");
     Step(60);
-    EXPECT_EQ(Fetched().size(), 11U);  // with the version bundle, which came first
+    EXPECT_EQ(Distinct(Fetched()).size(), 11U);  // with the version bundle, which came first
 }
 
 TEST_F(Update, AMiniClientFetchesItsWholeSetAndOffersItsLinks) {

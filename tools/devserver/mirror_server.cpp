@@ -13,16 +13,23 @@ namespace {
 constexpr int kThreadCount = 16;
 constexpr time_t kIdleSeconds = 1;
 
-/// By default the library shares its port with other processes, and two servers would then answer in turn.
-void KeepPortToItself(int socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-/// The port, or a negative number.
+/// Binds the port and gives it, or a negative number.
 int Bind(httplib::Server& server, int port) {
-    if (port == 0) return server.bind_to_any_port(kLoopbackHost);
-    return server.bind_to_port(kLoopbackHost, port) ? port : -1;
+    const auto listener = std::make_shared<int>(-1);
+    server.set_socket_options([listener](int socket) {
+        // In place of the library's options, which would let two servers share the port and answer in turn.
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listener = socket;
+    });
+    if (port == 0) {
+        port = server.bind_to_any_port(kLoopbackHost);
+    } else if (!server.bind_to_port(kLoopbackHost, port)) {
+        port = -1;
+    }
+    // The library queues five connections, and a client that is turned away waits a second before it knocks again.
+    if (port > 0) listen(*listener, SOMAXCONN);
+    return port;
 }
 
 }  // namespace
@@ -31,7 +38,7 @@ MirrorServer::MirrorServer(const std::filesystem::path& folder, int port)
     : m_Server(std::make_unique<httplib::Server>()) {
     if (!m_Server->set_mount_point("/", folder)) throw Error("there is no mirror at {0}", folder);
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    m_Server->set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true).set_socket_options(KeepPortToItself);
+    m_Server->set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
     m_Port = Bind(*m_Server, port);
     if (m_Port < 0) throw Error("cannot serve the mirror on port {0}; is another server using it?", port);
 

@@ -8,7 +8,8 @@ using namespace engine;
 namespace KavoGame::Network {
 namespace {
 
-constexpr std::array kSecondsBeforeTry = {0, 1, 2, 4, 8};
+/// The seconds to wait before each try on one mirror.
+constexpr std::array _time_trydownload = {0, 1, 2, 4, 8};
 constexpr float kStallSeconds = 10;
 
 }  // namespace
@@ -27,13 +28,13 @@ Routine HttpDownloader::Download(std::string file) {
 }
 
 Routine HttpDownloader::TryMirror(std::string address) {
-    int tries = 0;
-    for (const int seconds : kSecondsBeforeTry) {
+    int _times_trydownload = 0;
+    for (const int seconds : _time_trydownload) {
         const std::int64_t due = Clocks::EpochMilliseconds() + seconds * 1000;
         if (seconds > 0) co_await WaitUntil([due] { return Clocks::EpochMilliseconds() >= due; });
         co_await TryOnce(address);
         if (error.empty()) co_return;
-        Log::Warning("[HttpDownloader]{0},error:{1},retry:{2}", address, error, ++tries);
+        Log::Warning("[HttpDownloader]{0},error:{1},retry:{2}", address, error, ++_times_trydownload);
     }
 }
 
@@ -41,11 +42,12 @@ Routine HttpDownloader::TryOnce(std::string address) {
     error.clear();
     progress = 0;
     HttpRequest request(address);
-    float stalledSeconds = 0;
+    float downloadTimeOut = 0;
     while (!request.Poll()) {
-        stalledSeconds = request.Progress() > progress ? 0 : stalledSeconds + Time::GetDeltaTime();
+        downloadTimeOut = request.Progress() > progress ? 0 : downloadTimeOut + Time::GetDeltaTime();
         progress = request.Progress();
-        if (stalledSeconds > kStallSeconds) {
+        const bool isTimeOut = downloadTimeOut > kStallSeconds;
+        if (isTimeOut) {
             error = "HttpDownloader timeout";
             co_return;
         }

@@ -24,6 +24,14 @@ ZipEntry EntryOf(const std::filesystem::path& file, std::string_view name) {
     return {std::string(name), Files::Read(file), Clocks::LocalNow()};
 }
 
+std::vector<ZipEntry> ZipSetp(const std::filesystem::path& folder) {
+    std::vector<ZipEntry> entries;
+    for (const std::filesystem::path& file : Files::ListRecursively(folder)) {
+        entries.push_back(EntryOf(file, ReplaceAll(file.lexically_relative(folder).native(), "/", "\\")));
+    }
+    return entries;
+}
+
 }  // namespace
 
 std::optional<Bytes> ZipHelper::UnZipToBytesFromLocalServerJsonZipFile(const std::string& name) {
@@ -90,11 +98,7 @@ void ZipHelper::ZipFiles(const std::vector<Path>& filenames, const Path& zipedFi
 
 void ZipHelper::ZipFileDirectory(const Path& folder, const Path& zipedFile) {
     if (!Files::FolderExists(folder)) throw FileError("there is no folder {0} to pack", folder);
-    std::vector<ZipEntry> entries;
-    for (const Path& file : Files::ListRecursively(folder)) {
-        entries.push_back(EntryOf(file, ReplaceAll(file.lexically_relative(folder).native(), "/", "\\")));
-    }
-    Files::Write(zipedFile, WriteZip(entries));
+    Files::Write(zipedFile, WriteZip(ZipSetp(folder)));
 }
 
 std::string ZipHelper::GetMD5HashFromFile(ByteView bytes) {

@@ -23,6 +23,12 @@ constexpr const char* kBundledPanel = "UI_ServerNotice2_Panel";
 constexpr const char* kNeverSeenVersion = "0.0.0";
 constexpr int kComparedParts = 3;
 
+/// One element of the stored preference.
+struct NoticePrefsInfo {
+    NoticeInfoType type;
+    std::string version;
+};
+
 std::map<NoticeInfoType, std::string> m_PrefsVersionDic;
 const ClassState kSeenVersionsState(m_PrefsVersionDic);
 
@@ -128,7 +134,8 @@ void NoticeConfig::LoadPrefs() {
     m_PrefsVersionDic.clear();
     RunGuarded(NoticePrefsKeyStr, [] {
         for (const Json& entry : PlayerPrefsX::Get(NoticePrefsKeyStr)) {
-            m_PrefsVersionDic[entry.at("type").get<NoticeInfoType>()] = entry.at("version");
+            const NoticePrefsInfo seen = {entry.at("type"), entry.at("version")};
+            m_PrefsVersionDic[seen.type] = seen.version;
         }
     });
 }

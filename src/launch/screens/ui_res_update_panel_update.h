@@ -17,6 +17,8 @@ public:
 
     /// Starts the launch, in place of one that is under way.
     void StartConnectServer();
+    /// Runs the version decision and the patch again, on the configuration that is loaded.
+    void StartReDownload() { StartRoutine(Download()); }
     void CloseUI();
 
     UIResUpdateStateEnum GetState() const { return m_UI_State; }

@@ -67,7 +67,7 @@ Routine BundleLoadManager::Initialize(std::function<void()> onReady) {
     AssetBundleModule::SetSourceAssetBundleURL(RealDownloadUrl());
 
     const bool needUpdate = Module::IsServerNewer() || Module::IsMiniClient();
-    if (update && (needUpdate || !Module::IsFileListMd5Ok())) {
+    if (update && (needUpdate || !Module::ExistsDPathFileList())) {
         update->TryDownloadFileTxt(true);
         co_await WaitUntil([] { return Module::IsFileListMd5Ok(); });
     }
@@ -108,15 +108,14 @@ Routine BundleLoadManager::UpdateBundles(bool needUpdate) {
 }
 
 Routine BundleLoadManager::TryDownLoadPatchAB() {
-    const UpdateState& state = Single<UpdateState>();
-    const std::vector<std::string> patch = state.m_PatchABFileDiffList;
-    if (patch.empty()) co_return;
+    const std::vector<std::string> m_patchABPaths = Module::PatchABFileDiffList();
+    if (m_patchABPaths.empty()) co_return;
     Routine withdrawal =
         LaunchBoxes::StoreUntilDone(OrvoFramework::AppConst::FilesTextVerifyName, Module::WithdrawPatchFilesFromVerify);
     co_await withdrawal;
 
-    m_Progress = PatchProgress(state.NeedDownloadSize, Clocks::RealSeconds());
-    for (const std::string& name : patch) {
+    m_Progress = PatchProgress(Module::NeedDownLoadAllSize(), Clocks::RealSeconds());
+    for (const std::string& name : m_patchABPaths) {
         co_await WaitUntil([this] { return m_ABDownloading.size() < m_MaxDownloadNum; });
         StartDownload(name);
     }

@@ -13,21 +13,19 @@ constexpr double kTickSeconds = 1;
 
 }  // namespace
 
-bool PatchProgress::Tick(std::int64_t bytesInFlight, double now) {
-    const double elapsed = now - m_LastUpdateProgressTime;
-    if (elapsed <= kTickSeconds) return false;
+bool PatchProgress::Tick(std::int64_t downloading_size, double now) {
+    const double downloaded_time = now - m_LastUpdateProgressTime;
+    if (downloaded_time <= kTickSeconds) return false;
     m_LastUpdateProgressTime = now;
 
     // A download that starts again takes its bytes back.
-    const std::int64_t bytes = std::min(allDownloaded_size + bytesInFlight, m_Total);
-    downloaded_speed = static_cast<double>(std::max<std::int64_t>(bytes - m_BytesAtLastTick, 0)) / elapsed;
+    const std::int64_t bytes = std::min(allDownloaded_size + downloading_size, m_Total);
+    const std::int64_t downloaded_size = std::max<std::int64_t>(bytes - m_BytesAtLastTick, 0);
+    downloaded_speed = static_cast<double>(downloaded_size) / downloaded_time;
     m_BytesAtLastTick = bytes;
     lastDownloadAllSize = std::max(lastDownloadAllSize, bytes);
+    if (m_Total > 0) m_fLoadedProcess = static_cast<float>(static_cast<double>(lastDownloadAllSize) / m_Total);
     return true;
-}
-
-float PatchProgress::GetFraction() const {
-    return m_Total > 0 ? static_cast<float>(static_cast<double>(lastDownloadAllSize) / m_Total) : 0;
 }
 
 std::string PatchProgress::GetSizeText() const {

@@ -12,9 +12,9 @@ public:
 
     void AddFinished(std::int64_t bytes) { allDownloaded_size += bytes; }
     /// Takes the bytes that the unfinished downloads have so far. True when the figures below have been refreshed.
-    bool Tick(std::int64_t bytesInFlight, double now);
+    bool Tick(std::int64_t downloading_size, double now);
 
-    float GetFraction() const;
+    float GetFraction() const { return m_fLoadedProcess; }
     /// "1.50M/12.00M"
     std::string GetSizeText() const;
     /// "1.50 M/s", "12.00 K/s" or "300 B/s"
@@ -26,6 +26,7 @@ private:
     std::int64_t allDownloaded_size = 0;   // of the finished bundles
     std::int64_t lastDownloadAllSize = 0;  // the most that has been shown
     std::int64_t m_BytesAtLastTick = 0;
+    float m_fLoadedProcess = 0;
     double downloaded_speed = 0;  // bytes a second
 };
 

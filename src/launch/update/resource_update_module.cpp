@@ -128,6 +128,13 @@ void ResourceUpdateModule::ReConnectServerAndDownload() {
     screen->StartConnectServer();
 }
 
+void ResourceUpdateModule::ReDownload() {
+    const auto screen = GetScreen();
+    if (!screen) return;
+    StopLaunch();
+    screen->StartReDownload();
+}
+
 void ResourceUpdateModule::StartCheckABFile() {
     ResourceManager::GetInst()->LoadResource([self = Ref(this)] {
         if (self) self->isDown = true;

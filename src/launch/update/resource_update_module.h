@@ -32,6 +32,8 @@ public:
     static void CloseUpdateUI();
     /// Starts the whole launch again.
     static void ReConnectServerAndDownload();
+    /// Starts it again from the version decision on.
+    static void ReDownload();
 
     // The steps that the launch starts, and the flags that tell it of their ends.
 
@@ -58,6 +60,7 @@ public:
     static std::string SPath_Url();
     static std::string DPath_Url();
     static std::string DPath_Url_WithPlatformName();
+    static std::string DPath_Url_WithPlatformNameWithBackSlant() { return DPath_Url_WithPlatformName() + "/"; }
     /// The root that a bundle is read from.
     static std::string GetDataReadPath(const std::string& bundleName);
     /// A file of the download root's platform folder. Throws on a name that leads out of it.
@@ -88,6 +91,9 @@ public:
 
     // File lists.
 
+    /// A cached list that has failed its check counts as absent.
+    static bool ExistsDPathFileList() { return IsFileListMd5Ok(); }
+    static const FileList& ServerABFileList() { return State().m_ABFileList_Server; }
     /// Null when the server's file list lacks the bundle.
     static const AssetBundleMD5* FindServerEntry(const std::string& bundleName);
     /// Reloads the package's list and the verify list.
@@ -101,10 +107,16 @@ public:
     static bool CheckABFileExistAndMD5(const std::string& name, bool isDPath);
     /// Sorts every bundle: read from the package, read from the download folder, or to be downloaded.
     static void CheckLocalPathABFileList();
-    static const std::vector<std::string>& NeedUpdateABFileList();
+    static bool CheckCanLoadFromSPath(const std::string& name) { return State().m_LoadFromSPathABFileList.contains(name); }
+    static bool CheckCanLoadFromDPath(const std::string& name) { return State().m_LoadFromDPathABFileList.contains(name); }
+    static const std::vector<std::string>& NeedUpdateABFileList() { return State().m_NeedUpdateABFileList; }
+    static const std::vector<std::string>& PatchABFileDiffList() { return State().m_PatchABFileDiffList; }
+    static std::int64_t NeedDownLoadAllSize() { return State().NeedDownloadSize; }
     static void SetPatchFileListToDPath();
 
 private:
+    static UpdateState& State() { return Single<UpdateState>(); }
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
@@ -131,6 +143,7 @@ private:
     Routine DownloadFileListOnce();
     /// Makes the cached list the server list, if it matches its digest file.
     static void TryCheckFileTxt();
+    static void ReadFileListJson(FileList checked);
     static void CopyFilsTextToFilesTextVerity();
     void ContinueDownload();
 

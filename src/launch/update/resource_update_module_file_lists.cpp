@@ -15,15 +15,12 @@ using Module = ResourceUpdateModule;
 
 namespace {
 
-const std::string kListFile = AppConst::FilesSizeName;
-const std::string kDigestFile = AppConst::FilesMD5Name;
-const std::string kVerifyFile = AppConst::FilesTextVerifyName;
+// In the platform folder: the server's list, its digest, and the verify list.
+const std::string m_filsTextPathBase = AppConst::FilesSizeName;
+const std::string m_filsTextMD5PathBase = AppConst::FilesMD5Name;
+const std::string m_sFilesTextVerifyNamePath = AppConst::FilesTextVerifyName;
 const std::string kFailedCheckName = "CheckFileTxtMD5Ok";
 constexpr int kAutomaticRetries = 5;
-
-UpdateState& State() {
-    return Single<UpdateState>();
-}
 
 /// Empty when the file is missing or cannot be read.
 Bytes ReadCached(const std::string& name) {
@@ -42,22 +39,17 @@ std::optional<FileList> ReadAndCheckFileListMD5(const Bytes& list, const Bytes& 
     const std::string calculated = MD5Job::Md5Sum(list);
     Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", expected, calculated);
     std::optional<FileList> parsed;
-    if (expected == calculated) RunGuarded(kListFile, [&] { parsed = ParseFileList(AsText(list), kListFile); });
+    if (expected == calculated) RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(list), m_filsTextPathBase); });
     return parsed;
 }
 
-void UseAsServerList(FileList list) {
-    State().m_ABFileList_Server = std::move(list);
-    State().m_IsFileListMD5Ok = true;
-}
-
 void StoreFileList(const Bytes& list, const Bytes& digestFile) {
-    if (ReadCached(kListFile) != list) {
+    if (ReadCached(m_filsTextPathBase) != list) {
         // The old manifest does not belong to the new list. Without it, a later start knows to finish this update.
         Files::Delete(Module::CachedFile(BundleNames::kPlatform));
-        Module::SaveBytesToFile(kListFile, list);
+        Module::SaveBytesToFile(m_filsTextPathBase, list);
     }
-    if (ReadCached(kDigestFile) != digestFile) Module::SaveBytesToFile(kDigestFile, digestFile);
+    if (ReadCached(m_filsTextMD5PathBase) != digestFile) Module::SaveBytesToFile(m_filsTextMD5PathBase, digestFile);
 }
 
 }  // namespace
@@ -80,9 +72,14 @@ bool Module::IsFileListMd5Ok() {
 
 void Module::TryCheckFileTxt() {
     State().m_IsFileListMD5Ok = false;
-    if (auto list = ReadAndCheckFileListMD5(ReadCached(kListFile), ReadCached(kDigestFile))) {
-        UseAsServerList(std::move(*list));
+    if (auto list = ReadAndCheckFileListMD5(ReadCached(m_filsTextPathBase), ReadCached(m_filsTextMD5PathBase))) {
+        ReadFileListJson(std::move(*list));
     }
+}
+
+void Module::ReadFileListJson(FileList checked) {
+    State().m_ABFileList_Server = std::move(checked);
+    State().m_IsFileListMD5Ok = true;
 }
 
 void Module::TryDownloadFileTxt(bool resetErrorCount) {
@@ -110,44 +107,44 @@ Routine Module::DoDownloadFileTxt() {
 
 Routine Module::DownloadFileListOnce() {
     Bytes digestFile;
-    co_await DownloadAndWriteToFile(kDigestFile, digestFile);
-    Bytes bytes = ReadCached(kListFile);
+    co_await DownloadAndWriteToFile(m_filsTextMD5PathBase, digestFile);
+    Bytes bytes = ReadCached(m_filsTextPathBase);
     std::optional<FileList> list = ReadAndCheckFileListMD5(bytes, digestFile);
     if (list) {
         Log::Info("TryCheckFileTxt Ok ,need not download filelist");
     } else {
         Log::Info("TryCheckFileTxt fail ,need download filelist");
-        co_await DownloadAndWriteToFile(kListFile, bytes);
+        co_await DownloadAndWriteToFile(m_filsTextPathBase, bytes);
         list = ReadAndCheckFileListMD5(bytes, digestFile);
         if (!list) co_return;
     }
 
     const std::function<void()> store = [&] { StoreFileList(bytes, digestFile); };
-    co_await LaunchBoxes::StoreUntilDone(kListFile, store);
-    UseAsServerList(std::move(*list));
+    co_await LaunchBoxes::StoreUntilDone(m_filsTextPathBase, store);
+    ReadFileListJson(std::move(*list));
 }
 
 const AssetBundleMD5* Module::FindServerEntry(const std::string& bundleName) {
-    const FileList& list = State().m_ABFileList_Server;
+    const FileList& list = ServerABFileList();
     auto found = list.find(bundleName);
     if (found == list.end()) found = list.find('"' + bundleName + '"');
     return found == list.end() ? nullptr : &found->second;
 }
 
 void Module::CopyFilsTextToFilesTextVerity() {
-    const std::filesystem::path source = PackageFileList::Folder() + kListFile;
-    if (Files::Exists(source) && !Files::Exists(CachedFile(kVerifyFile))) {
-        Files::WriteUnsynced(CachedFile(kVerifyFile), Files::Read(source));
+    const std::filesystem::path source = PackageFileList::Folder() + m_filsTextPathBase;
+    if (Files::Exists(source) && !Files::Exists(CachedFile(m_sFilesTextVerifyNamePath))) {
+        Files::WriteUnsynced(CachedFile(m_sFilesTextVerifyNamePath), Files::Read(source));
     }
 }
 
 void Module::ReadFileListJsonVerify() {
     State().m_ABFileList_SPath = PackageFileList::Read();
     State().m_ABFileList_Verify.clear();
-    const Bytes text = ReadCached(kVerifyFile);
+    const Bytes text = ReadCached(m_sFilesTextVerifyNamePath);
     if (text.empty()) return;
     try {
-        State().m_ABFileList_Verify = ParseFileList(AsText(text), kVerifyFile);
+        State().m_ABFileList_Verify = ParseFileList(AsText(text), m_sFilesTextVerifyNamePath);
     } catch (const Error& error) {
         Log::Warning("[ResourceUpdate]the verify list counts as empty: {0}", error.what());
     }
@@ -164,14 +161,14 @@ void Module::AddToFileTxtVerify(const std::string& name) {
 
 void Module::SaveFileTxtVerify() {
     // A power cut may bring back an earlier list or an empty one, and neither vouches for a wrong file.
-    Files::WriteUnsynced(CachedFile(kVerifyFile), AsBytes(FileListText(State().m_ABFileList_Verify)));
+    Files::WriteUnsynced(CachedFile(m_sFilesTextVerifyNamePath), AsBytes(FileListText(State().m_ABFileList_Verify)));
 }
 
 void Module::WithdrawPatchFilesFromVerify() {
     // A kill between storing a bundle and recording it would leave the old entry standing for the new file.
     FileList& verified = State().m_ABFileList_Verify;
-    for (const std::string& name : State().m_PatchABFileDiffList) {
+    for (const std::string& name : PatchABFileDiffList()) {
         if (verified.contains(name)) verified[name] = {.name = name};
     }
-    Files::WriteText(CachedFile(kVerifyFile), FileListText(verified));
+    Files::WriteText(CachedFile(m_sFilesTextVerifyNamePath), FileListText(verified));
 }

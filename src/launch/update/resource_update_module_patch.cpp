@@ -25,12 +25,9 @@ constexpr const char* kSecondMethodMarker = "ab.tmp";
 enum class ABFileMD5State { ExistAndMD5Same, ExistAndMD5Diff, FileNotExist, MD5NotExit };
 using enum ABFileMD5State;
 
-UpdateState& State() {
-    return Single<UpdateState>();
-}
-
 const AssetBundleMD5* FindLocalEntry(const std::string& name, bool isDPath) {
-    const FileList& list = isDPath ? State().m_ABFileList_Verify : State().m_ABFileList_SPath;
+    const UpdateState& state = Single<UpdateState>();
+    const FileList& list = isDPath ? state.m_ABFileList_Verify : state.m_ABFileList_SPath;
     const auto found = list.find(name);
     return found == list.end() ? nullptr : &found->second;
 }
@@ -80,7 +77,7 @@ std::vector<std::string> ListNewestBundles() {
     AssetBundleModule& bundles = *AssetBundleModule::GetInst();
     bundles.GetLanguageGameSetting();
     std::vector<std::string> names;
-    for (const auto& [name, entry] : State().m_ABFileList_Server) {
+    for (const auto& [name, entry] : Module::ServerABFileList()) {
         const std::string extension = name.substr(std::min(name.rfind('.'), name.size()));
         const auto isOf = [&](const std::string& variant) { return !variant.empty() && Contains(extension, variant); };
         if (extension == BundleNames::kSuffix || isOf(bundles.GetLanguageVariantName()) ||
@@ -108,10 +105,10 @@ void Module::CheckLocalPathABFileList() {
     const bool isPackageNewest = GetClientVersionType() == ClientVersionNewType::SPathNew;
     (isPackageNewest && !IsMiniClient() ? fromPackage : fromDownloads).emplace(BundleNames::kPlatform);
 
-    const std::vector<std::string> newest = ListNewestBundles();
+    const std::vector<std::string> m_NewestAllAssetPath = ListNewestBundles();
     const std::string languageSuffix = "." + LanguageMgr::Instance().Variant();
     size_t addNum = 0;
-    for (const std::string& name : newest) {
+    for (const std::string& name : m_NewestAllAssetPath) {
         if (state.m_ABFileList_SPath.contains(name) && (isPackageNewest || CheckABFileExistAndMD5(name, false))) {
             fromPackage.insert(name);
         } else if (state.m_ABFileList_Verify.contains(name)) {
@@ -132,11 +129,7 @@ void Module::CheckLocalPathABFileList() {
     Log::Info(
         "=================CheckLocalPathABFileList OK: "
         "Count[SPath:{0},DPath:{1},addNum:{2},updateNum:{3},all:{4}]=================",
-        fromPackage.size(), fromDownloads.size(), addNum, needed.size() - addNum, newest.size());
-}
-
-const std::vector<std::string>& Module::NeedUpdateABFileList() {
-    return State().m_NeedUpdateABFileList;
+        fromPackage.size(), fromDownloads.size(), addNum, needed.size() - addNum, m_NewestAllAssetPath.size());
 }
 
 void Module::CheckPatchABFileDiff() {

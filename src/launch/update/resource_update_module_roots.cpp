@@ -4,6 +4,7 @@
 #include "core/bundles/asset_bundle_load.h"
 #include "core/bundles/asset_bundle_module.h"
 #include "launch/files/listed_path.h"
+#include "launch/package/package_file_list.h"
 #include "launch/update/bundle_load_manager.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/os/clocks.h"
@@ -15,17 +16,12 @@ using enum ClientVersionNewType;
 
 namespace {
 
-UpdateState& State() {
-    return Single<UpdateState>();
-}
-
 std::string NewManifestName() {
     return Format("{0}{1}", BundleNames::kPlatform, ResourceUpdateModule::TheNewString);
 }
 
 /// `rootName` is for the log.
-Ref<AssetBundleManifest> ReadManifest(const std::string& root, std::string_view rootName) {
-    const std::string folder = Format("{0}{1}/", root, BundleNames::kPlatform);
+Ref<AssetBundleManifest> ReadManifest(const std::string& folder, std::string_view rootName) {
     const auto bundle = AssetBundleLoad::LoadAssetbundleSync(folder, std::string(BundleNames::kPlatform));
     const auto manifest = bundle ? bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName) : nullptr;
     if (!manifest) {
@@ -68,12 +64,12 @@ bool ResourceUpdateModule::IsServerNewer() {
 }
 
 bool ResourceUpdateModule::LoadSPathABManifestFile() {
-    State().m_SPathABManifest = ReadManifest(SPath_Url(), "SPath");
+    State().m_SPathABManifest = ReadManifest(PackageFileList::Folder(), "SPath");
     return static_cast<bool>(State().m_SPathABManifest);
 }
 
 bool ResourceUpdateModule::LoadDPathABManifestFile() {
-    State().m_DPathABManifest = ReadManifest(DPath_Url(), "DPath");
+    State().m_DPathABManifest = ReadManifest(DPath_Url_WithPlatformNameWithBackSlant(), "DPath");
     return static_cast<bool>(State().m_DPathABManifest);
 }
 
@@ -112,8 +108,7 @@ std::string ResourceUpdateModule::GetDataReadPath(const std::string& bundleName)
         Log::Error("[AssetBundleLoad]not load manifest:{0}", bundleName);
         return {};
     }
-    const bool isDownloaded = State().m_LoadFromDPathABFileList.contains(bundleName) &&
-                              !State().m_LoadFromSPathABFileList.contains(bundleName);
+    const bool isDownloaded = CheckCanLoadFromDPath(bundleName) && !CheckCanLoadFromSPath(bundleName);
     return isDownloaded ? DPath_Url() : SPath_Url();
 }
 

@@ -74,7 +74,8 @@ bool ResourceUpdateModule::CheckIsNewSetup() {
     const std::string current = PackageFileList::ReadDigest();
     Log::Info("[CheckIsNewSetup] CheckNewSetupCheckStringKeyStr:{0},SavedNewSetupCheckStringKeyStr:{1}", current,
               saved);
-    if (!saved.empty() && saved == current) return true;
+    const bool IsNewSetup = saved.empty() || saved != current;
+    if (!IsNewSetup) return true;
 
     // Until the wipe is over, every start must take the package for new.
     if (!DeleteLocalCache()) return false;

@@ -67,6 +67,7 @@ struct LoopbackHttpServer::State {
 
     httplib::Server server;
     std::thread thread;
+    int listener = -1;
     int port = 0;
     std::atomic<bool> isStopping = false;
 
@@ -85,8 +86,10 @@ LoopbackHttpServer::LoopbackHttpServer() : m_State(std::make_unique<State>()) {
     };
     state.server.Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
     state.server.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+    state.server.set_socket_options([&state](int socket) { state.listener = socket; });
     state.port = state.server.bind_to_any_port(kHost);
     if (state.port < 0) throw Error("no loopback port is free");
+    listen(state.listener, SOMAXCONN);  // the library queues five connections, and a patch opens ten at once
 
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running()) std::this_thread::yield();  // until then `stop` would do nothing
