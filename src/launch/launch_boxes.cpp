@@ -22,7 +22,9 @@ void ShowOk(std::string text, std::function<void()> onOk) {
 void ShowOkCancel(std::string text, std::function<void()> onOk, std::function<void()> onCancel) {
     constexpr bool kShowsCancel = true;
     constexpr bool kIsUnique = false;
-    UI_MessageBox_Manager::GetInst()->ShowMessageBox_OKCancel("", std::move(text), CloseAnd(std::move(onOk)), CloseAnd(std::move(onCancel)), {}, {}, kShowsCancel, {}, {}, false, kIsUnique);
+    UI_MessageBox_Manager::GetInst()->ShowMessageBox_OKCancel("", std::move(text), CloseAnd(std::move(onOk)),
+                                                              CloseAnd(std::move(onCancel)), {}, {}, kShowsCancel, {},
+                                                              {}, false, kIsUnique);
 }
 
 Routine ShowOkAndWait(std::string text) {

@@ -92,7 +92,8 @@ TEST_F(Decision, APatchOfOneMebibyteAsksFirst) {
 
 TEST_F(Decision, AOnceADayNoticeWaitsForTheNextDayOrVersion) {
     const auto isShownAfterRestart = [&](const std::string& version, bool isManual = false) {
-        const Json notice = {{"type", 3}, {"show", 1}, {"onceoneday", 1}, {"messagebox", 1}, {"noticeversion", version}};
+        const Json notice = {
+            {"type", 3}, {"show", 1}, {"onceoneday", 1}, {"messagebox", 1}, {"noticeversion", version}};
         RestartEngine();
         NoticeConfig::Instance().Load(AsBytes(Json::array({notice}).dump()));
         return NoticeConfig::Instance().ShowNoticeUI(NoticeInfoType::LoginNotice, nullptr, "", "", isManual);
@@ -155,7 +156,8 @@ TEST_F(Decision, ScriptsReadTheDownloadedConfiguration) {
 }
 
 TEST_F(Decision, AStoreReviewMovesToItsGroupAndRunsThePackageBehindItsOwnLayout) {
-    std::filesystem::copy(latest.Mirror() / "main", latest.Mirror() / "store", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(latest.Mirror() / "main", latest.Mirror() / "store",
+                          std::filesystem::copy_options::recursive);
     latest.Publish("store/web_config.json", R"({"config_type": "prereview2"})");
     latest.Publish("globalvars.json",
                    R"({"review": {"use_channel_mode": 0, "channels": [8], "sub_channels": [], "switch": "store"}})");
@@ -189,7 +191,8 @@ TEST_F(Decision, AProtectedPackageBootsAndUpdatesWithoutLoggingItsSecrets) {
 TEST_F(Decision, LocalModeReadsThePackagesArchiveUntilItsTime) {
     std::vector<ZipEntry> entries;
     for (const auto& folder : {latest.Mirror(), latest.Mirror() / "main"}) {
-        for (const auto& file : Files::List(folder)) entries.push_back({"any\\" + file.filename().string(), Files::Read(file)});
+        for (const auto& file : Files::List(folder))
+            entries.push_back({"any\\" + file.filename().string(), Files::Read(file)});
     }
     Files::Write(installed.Package() / "serverjson.zip", WriteZip(entries));
 

@@ -1,4 +1,5 @@
 // The readers and helpers, without a launch.
+#include "platform/os/files.h"
 #include "launch/config/global_vars_config.h"
 #include "launch/config/group_config.h"
 #include "launch/config/package_config.h"
@@ -6,7 +7,6 @@
 #include "launch/files/md5_job.h"
 #include "launch/files/zip_helper.h"
 #include "platform/os/device.h"
-#include "platform/os/files.h"
 #include "platform/os/safe_path.h"
 #include "support/engine/engine_test.h"
 
@@ -60,7 +60,8 @@ TEST_F(LaunchFiles, AServerListThatFailsToLoadLeavesTheEarlierOneWhole) {
 
 TEST_F(LaunchFiles, DigestsTellEmptyMissingAndUnreadableFilesApart) {
     const std::vector files = {folder.Write("a", "a"), folder.Write("empty", ""), folder / "missing"};
-    const std::vector<std::string> digests = {"0cc175b9c0f1b6a831c399e269772661", "d41d8cd98f00b204e9800998ecf8427e", ""};
+    const std::vector<std::string> digests = {"0cc175b9c0f1b6a831c399e269772661", "d41d8cd98f00b204e9800998ecf8427e",
+                                              ""};
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(MD5Job::GenerateFileMD5Cached(files[i]), digests[i]);
     EXPECT_EQ(MD5Job::RunMD5Job(files), digests);
     EXPECT_THROW(MD5Job::GenerateFileMD5Cached("/proc/self/mem"), FileError);

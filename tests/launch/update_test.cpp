@@ -15,7 +15,8 @@ namespace {
 class Update : public LaunchTest {
 protected:
     void Stall(const std::string& name) {
-        server.Serve(UrlPathOf(name), {.body = ToText(Files::Read(latest.PatchFile(name))), .delivery = Delivery::Stalled});
+        server.Serve(UrlPathOf(name),
+                     {.body = ToText(Files::Read(latest.PatchFile(name))), .delivery = Delivery::Stalled});
     }
 
     /// Leaves the patch with one bundle to go.
@@ -34,7 +35,9 @@ protected:
         return LaunchManager::Instance().IsRecheckOk;
     }
 
-    static std::set<std::string> Distinct(const std::multiset<std::string>& names) { return {names.begin(), names.end()}; }
+    static std::set<std::string> Distinct(const std::multiset<std::string>& names) {
+        return {names.begin(), names.end()};
+    }
 };
 
 TEST_F(Update, FetchesOnlyChangedBundlesAndTheNextStartNone) {
@@ -54,7 +57,8 @@ TEST_F(Update, TenBundlesMoveAtATimeWithBarAndSpeed) {
         if (name != GameRelease::kVersionBundle) Stall(name);
     }
     Launch();
-    ASSERT_TRUE(RunUntilInRealTime([&] { return Distinct(Fetched()).size() == 11 && BundleLoadManager::LoadedProcess() > 0.4F; }));
+    ASSERT_TRUE(RunUntilInRealTime(
+        [&] { return Distinct(Fetched()).size() == 11 && BundleLoadManager::LoadedProcess() > 0.4F; }));
 
     EXPECT_TRUE(Shows("Updating configuration file (0.10M/0.20M)"));
     EXPECT_TRUE(Shows("/s"));

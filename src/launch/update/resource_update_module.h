@@ -107,8 +107,12 @@ public:
     static bool CheckABFileExistAndMD5(const std::string& name, bool isDPath);
     /// Sorts every bundle: read from the package, read from the download folder, or to be downloaded.
     static void CheckLocalPathABFileList();
-    static bool CheckCanLoadFromSPath(const std::string& name) { return State().m_LoadFromSPathABFileList.contains(name); }
-    static bool CheckCanLoadFromDPath(const std::string& name) { return State().m_LoadFromDPathABFileList.contains(name); }
+    static bool CheckCanLoadFromSPath(const std::string& name) {
+        return State().m_LoadFromSPathABFileList.contains(name);
+    }
+    static bool CheckCanLoadFromDPath(const std::string& name) {
+        return State().m_LoadFromDPathABFileList.contains(name);
+    }
     static const std::vector<std::string>& NeedUpdateABFileList() { return State().m_NeedUpdateABFileList; }
     static const std::vector<std::string>& PatchABFileDiffList() { return State().m_PatchABFileDiffList; }
     static std::int64_t NeedDownLoadAllSize() { return State().NeedDownloadSize; }

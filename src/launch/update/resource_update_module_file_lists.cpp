@@ -39,7 +39,8 @@ std::optional<FileList> ReadAndCheckFileListMD5(const Bytes& list, const Bytes& 
     const std::string calculated = MD5Job::Md5Sum(list);
     Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", expected, calculated);
     std::optional<FileList> parsed;
-    if (expected == calculated) RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(list), m_filsTextPathBase); });
+    if (expected == calculated)
+        RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(list), m_filsTextPathBase); });
     return parsed;
 }
 

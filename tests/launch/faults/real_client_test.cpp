@@ -33,7 +33,9 @@ public:
         SetMirror(server.Url("/"));
     }
 
-    void SetMirror(const std::string& url) { m_Folder.Write("package/extra.json", Json{{"FileServerUrl", url}}.dump()); }
+    void SetMirror(const std::string& url) {
+        m_Folder.Write("package/extra.json", Json{{"FileServerUrl", url}}.dump());
+    }
     fs::path Data() const { return m_Folder / "data"; }
     fs::path Downloads() const { return Data() / Roots::Product().filename() / "assets/Android"; }
 
@@ -158,7 +160,8 @@ TEST_F(RealClient, ABadMirrorOrDiskEndsAtARetryBoxAndTheNextStartRecovers) {
         {"500", serve({.status = 500})},
         {"cut short", serve({.body = bundle, .delivery = Delivery::CutShort})},
         {"an older file", serve({.body = ToText(Files::Read(installed.PatchFile("lua_chapter1_64.orvo3d")))})},
-        {"unwritable", [](Installation& device) { fs::permissions(device.Data(), fs::perms(0555)); },
+        {"unwritable",
+         [](Installation& device) { fs::permissions(device.Data(), fs::perms(0555)); },
          {.isUnprivileged = true}},
         {"full", [](Installation&) {}, {.largestFile = 100'000}},
     };
