@@ -13,10 +13,10 @@ ResourceManager = OrvoFramework.ResourceManager
 Util = OrvoFramework.Util
 
 require "Base.EventManager"
+Audio = require "Base.Audio"
 Panel = require "Base.Panel"
 Pools = require "Base.Pools"
 Scenes = require "Base.Scenes"
 Stages = require "Base.Stages"
 Tables = require "Base.Tables"
 Timers = require "Base.Timers"
-Audio = require "Base.Audio"

@@ -5,6 +5,7 @@ Game = {}
 -- The modules that make up the game, in the order they start. Each may have Start() and Stop().
 local FEATURES = {
     "Base.Audio",
+    "Story.DialogueCtrl",
     "Base.Scenes",
     "Base.Stages",
 }

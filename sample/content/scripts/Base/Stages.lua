@@ -13,6 +13,7 @@ Stages.Names = {
     -- The world map.
     -- A battle.
     -- A story scene.
+    "Dialogue",
     -- The gallery of widgets.
 }
 
