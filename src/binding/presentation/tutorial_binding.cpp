@@ -3,7 +3,8 @@
 
 namespace {
 
-void CoypBatch(TutorialHelper& helper, const std::optional<std::vector<std::string>>& paths, const Ref<Transform>& parent) {
+void CoypBatch(TutorialHelper& helper, const std::optional<std::vector<std::string>>& paths,
+               const Ref<Transform>& parent) {
     if (paths) helper.CoypBatch(*paths, parent);
 }
 

@@ -5,7 +5,8 @@
 namespace {
 
 /// Scripts pass a place, but the flight's end is the template's.
-void PlayEffect(EffectPlayer& player, float /*x*/, float /*y*/, float /*z*/, float playTime, float delayTime, float highTime) {
+void PlayEffect(EffectPlayer& player, float /*x*/, float /*y*/, float /*z*/, float playTime, float delayTime,
+                float highTime) {
     player.PlayEffect(playTime, delayTime, highTime);
 }
 

@@ -45,16 +45,13 @@ bool DialogueStep::IsLive(const Ref<DialogueAction>& action) const {
 
 void DialogueStep::DialogueFireEvent(eEventType event, int parameter) {
     switch (event) {
-        case ET_GO_NEXT_STEP:
-            OnExit(parameter, true);
-            break;
+        case ET_GO_NEXT_STEP: OnExit(parameter, true); break;
         case ET_CLOSE_STAGE:
         case ET_GO_NEXT_STAGE:
             OnExit(event == ET_CLOSE_STAGE ? kNoMove : 0, true);
             GetStage()->DialogueFireEvent(event, parameter);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -16,7 +16,14 @@ struct DStepInfo {
     int step_id = 0;     // its last two digits
 };
 
-enum class eConditionType { CT_NONE, CT_BATTLE_BEGIN, CT_BATTLE_END, CT_BATTLE_NUM, CT_BATTLE_END_RETURN_TOWN, CT_COUNT };
+enum class eConditionType {
+    CT_NONE,
+    CT_BATTLE_BEGIN,
+    CT_BATTLE_END,
+    CT_BATTLE_NUM,
+    CT_BATTLE_END_RETURN_TOWN,
+    CT_COUNT
+};
 
 /// What a script reports on an action.
 enum class eEventType {

@@ -1,4 +1,5 @@
-// Finding objects by path, and waiting. The routines run on the game manager, so that they outlast the overlay's hiding.
+// Finding objects by path, and waiting. The routines run on the game manager, so that they outlast the overlay's
+// hiding.
 #include "core/game_manager.h"
 #include "presentation/tutorial/tutorial_helper.h"
 #include "world/scenes/scene_scheduler_native.h"
@@ -14,7 +15,8 @@ constexpr float m_Interval = 0.025F;
 /// The path starts at an active object, and may go on through inactive ones.
 Ref<GameObject> LookUp(std::string_view path) {
     if (const auto active = GameObject::Find(path)) return active;
-    for (size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+    for (size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
         const auto above = GameObject::Find(path.substr(0, slash));
         const auto node = above ? above->transform().Find(path.substr(slash + 1)) : nullptr;
         if (node) return node->gameObject();

@@ -75,7 +75,8 @@ void EffectPlayer::FlyTo(size_t point, float segmentTime) {
         Highlight();
         return;
     }
-    m_Segment = Tweens::Position(Ref(&transform()), points[point], segmentTime)->SetEase(Ease::Linear).shared_from_this();
+    m_Segment =
+        Tweens::Position(Ref(&transform()), points[point], segmentTime)->SetEase(Ease::Linear).shared_from_this();
     m_Segment->OnCompleted([self = Ref(this), point, segmentTime] {
         if (self) self->FlyTo(point + 1, segmentTime);
     });
@@ -90,7 +91,8 @@ void EffectPlayer::Highlight() {
     const auto finish = [self = Ref(this)] {
         if (self) self->Finish();
     };
-    highlightEffect->GetOrAddComponent<DelayTimeRemove>()->SetDelayCallBackById(highlightTime, finish, kHighlightCallbackId);
+    highlightEffect->GetOrAddComponent<DelayTimeRemove>()->SetDelayCallBackById(highlightTime, finish,
+                                                                                kHighlightCallbackId);
     Show(highlightEffect, true);
 }
 

@@ -26,19 +26,19 @@ TEST_F(SampleStory, IsPlayedThroughByTaps) {
         if (line == 1) RunFor(1);
         if (line != 3) Click(kAnywhere);
         Await("Box/More");
-        if (line == 1) RenderTest::Capture("Story_Dialogue");
+        if (line == 1) SaveFrame(Graphics::Capture(), "Story_Dialogue");
         Click(kAnywhere);
     }
 
     Await("Arrow/Hint");
-    Step(2);
-    RenderTest::Capture("Story_Frame");
+    RunFor(0.5);  // clicks that follow too closely are dropped
+    SaveFrame(Graphics::Capture(), "Story_Frame");
     Click(*Await("Take"));
     RunFor(0.3);
-    RenderTest::Capture("Story_Gift");
+    SaveFrame(Graphics::Capture(), "Story_Gift");
     Await("Arrow/Hint");
     RunFor(1.5);
-    RenderTest::Capture("Story_Spotlight");
+    SaveFrame(Graphics::Capture(), "Story_Spotlight");
     EXPECT_EQ(Await("Purse/Amount")->GetComponent<Text>()->GetText(), "50");
     Click(kAnywhere);
 
@@ -52,7 +52,7 @@ TEST_F(SampleStory, IsPlayedThroughByTaps) {
 TEST_F(SampleStory, TheBenchShowsItsGuestUntilTheDialogueIsSkipped) {
     Scenes().LoadScene("Demo_Dialogue");
     Await("Box/More");
-    RenderTest::Capture("Story_Bench");
+    SaveFrame(Graphics::Capture(), "Story_Bench");
     EXPECT_TRUE(GameObject::Find("UI_Dialogue_Panel/Guest"));
     Click(*Await("Skip"));
     Step(2);

@@ -52,9 +52,9 @@ TEST_F(Dialogue, EventsMoveThroughStepsAndStagesAlsoFromInsideCallbacks) {
         {"play(SINGLES) manager:ClearStage() fire(1, NEXT_STEP) fire(2, CLOSE)", "+1 -1 +2 -2 close", 0},
         {"once['+101'] = function() fire(101, DESTROY) end play(PAIRS)", "+101 +201", 9001},
         {"once['+101'] = function() fire(101, NEXT_STEP) end play(PAIRS)", "+101 -101 -201 +102 +102", 9001},
-        {"once['+1'] = function() fire(1, CLOSE, PAIRS) end play(SINGLES)", "+1 -1 close +101 +201", 9001},
-        {"once['-101'] = function() play(SINGLES) end play(PAIRS) fire(101, NEXT_STEP)",
-         "+101 +201 -101 -201 close +1", 9002},
+        {"once['+1'] = function() fire(1, CLOSE, PAIRS) end play(SINGLES)", "+1 -1 +101 +201", 9001},
+        {"once['-101'] = function() play(SINGLES) end play(PAIRS) fire(101, NEXT_STEP)", "+101 +201 -101 -201 close +1",
+         9002},
         {"once['-1'] = function() play(PAIRS) end play(SINGLES) fire(1, CLOSE)", "+1 -1 close +101 +201", 9001},
     };
     for (const auto& [script, notes, stageAfter] : cases) {

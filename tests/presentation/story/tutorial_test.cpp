@@ -32,7 +32,7 @@ protected:
             helper.FindAction = function(found) table.insert(finds, found or "timeout") end)");
     }
 
-    int BrightnessAt(Vector2 point) { return RenderTest::Capture().At(point.x, point.y).r; }
+    int BrightnessAt(Vector2 point) { return Graphics::Capture().At(point.x, point.y).r; }
 
     Ref<GameObject> page;
     Ref<GameObject> button;
@@ -98,7 +98,9 @@ TEST_F(Tutorial, FramesATargetInTheScene) {
     Open("UI_TutorialFrame_Panel");
     RunLua("helper:SetTarget(GameObject.Find('Sign').transform, true)");
     Step(2);
-    const auto brightnessOver = [&](Vector3 point) { return BrightnessAt(RectUtility::WorldToScreenPoint(camera, point)); };
+    const auto brightnessOver = [&](Vector3 point) {
+        return BrightnessAt(RectUtility::WorldToScreenPoint(camera, point));
+    };
     EXPECT_GT(brightnessOver({1.1F, 0.6F, 10}), 250);
     EXPECT_GT(brightnessOver({2.9F, 1.4F, 10}), 250);
     EXPECT_LT(brightnessOver({3.1F, 1.4F, 10}), 110);
@@ -115,7 +117,8 @@ TEST_F(Tutorial, SearchesTimeOutOrEndWithTheOverlayButWaitsOutliveIt) {
         WaitForSeconds(0.2) check(finds[2].name, "Go")
 
         helper:CoypBatch({ "Nothing", "Page/Go" }, overlay.transform)
-        check(overlay:Find("Go(Clone)").transform.position.x, finds[2].transform.position.x)
+        local copy = overlay.transform:GetChild(overlay.transform.childCount - 1)
+        check(copy.position.x, finds[2].transform.position.x)
 
         local waited = false
         helper:FindGameObject("Nothing", 0, 0.2)

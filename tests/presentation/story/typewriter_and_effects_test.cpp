@@ -8,7 +8,7 @@ class Typewriter : public ScriptTest {
 protected:
     Typewriter() {
         Make(R"({"name": "Line", "TextPic": {"text": ">"}, "DramaWordPlay": {}})");
-        RunLua(R"(_G.label = GameObject.Find("Line"):GetComponent(typeof(TextPic))
+        RunLua(R"(_G.label = GameObject.Find("Line"):GetComponent(typeof(UI.Text))
             _G.drama = label:GetComponent(typeof(DramaWordPlay))
             _G.ends = 0
             drama.onPlayFinishedLua = function() _G.ends = ends + 1 end)");
@@ -52,13 +52,15 @@ TEST_F(FlyingReward, HoldsFliesThroughTwentyPointsAndShines) {
     EXPECT_TRUE(Shows("Hold") && Shows("Image_Icon") && !Shows("Move"));
 
     std::set<int> pointsPassed;
-    ASSERT_TRUE(RunUntil([&] {
-        const Vector3 at = reward->transform().GetPosition() - kOrigin;
-        const float t = at.x / 20;
-        const bool isOnCurve = std::abs(at.y - 16 * t * (1 - t)) < 0.001F;
-        if (isOnCurve && at.x > 0) pointsPassed.insert(std::lround(at.x));
-        return Shows("Shine");
-    }, 1.5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vector3 at = reward->transform().GetPosition() - kOrigin;
+            const float t = at.x / 20;
+            const bool isOnCurve = std::abs(at.y - 16 * t * (1 - t)) < 0.001F;
+            if (isOnCurve && at.x > 0) pointsPassed.insert(std::lround(at.x));
+            return Shows("Shine");
+        },
+        1.5));
     EXPECT_EQ(pointsPassed.size(), 20);
     RunFor(0.6);
     EXPECT_FALSE(reward->IsActiveSelf());

@@ -35,7 +35,7 @@ function GL_DialogueCtrl.Close()
     Window:Close()
 end
 
--- Returns at once. The event "OnDialogueClosed" tells of the end.
+-- Returns at once. The window is open for as long as the dialogue lasts.
 function GL_DialogueCtrl.PlayStage(stageId, guest)
     GL_DialogueCtrl.Close()
     Window:Open(function() fire(Event.GoNextStep) end, function() fire(Event.CloseStage) end)
@@ -71,7 +71,6 @@ end
 
 function GL_DialogueCtrl.OnCloseUICallBack()
     Window:Close()
-    EventManager.Fire("OnDialogueClosed")
 end
 
 -- The client returns to the launcher, and may come back with other tables.
