@@ -13,6 +13,7 @@ constexpr long kMostRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
 constexpr int kWaitStepMilliseconds = 100;
+constexpr curl_off_t kMostReservedBytes = 64 << 20;  // the announced length is only the server's word
 constexpr double kAssumedBytesLeft = 1 << 20;
 
 /// All transfers share one multi handle, and with it their connections.
@@ -123,9 +124,10 @@ private:
     }
 
     void Append(ByteView bytes) {
-        body.insert(body.end(), bytes.begin(), bytes.end());
         curl_off_t length = -1;
         curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) body.reserve(std::min(length, kMostReservedBytes));
+        body.insert(body.end(), bytes.begin(), bytes.end());
         const double received = static_cast<double>(body.size());
         const double expected = length > 0 ? static_cast<double>(length) : received + kAssumedBytesLeft;
         progress = static_cast<float>(std::min(received / expected, 1.0));
