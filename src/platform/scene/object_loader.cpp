@@ -112,6 +112,7 @@ private:
         };
 
         node.ForEachMember([&](const std::string& key, const FieldReader& value) {
+            if (NamesComponent(key) && value.Has("type")) value["type"].Fail("unknown field");
             if (NamesComponent(key)) add(key, value, value);
             if (key != "components") return;
             for (const FieldReader& entry : value.Items()) add(entry["type"].ReadText(), entry, entry["type"]);

@@ -1,0 +1,179 @@
+#include "core/ui/tools/ui_tools.h"
+#include "platform/render/graphics.h"
+#include "platform/render/particles/particle_system.h"
+#include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/text/text.h"
+#include "support/client/client_test.h"
+#include "support/render/render_test.h"
+#include "support/ui/with_finger.h"
+#include "widgets/atlas/ui_runtime_atlas.h"
+#include "widgets/pointer/ui_joystick_ctrl.h"
+
+using namespace engine;
+
+namespace {
+
+/// The sample's pages, worked by a finger in the running client. The open page is the Lua global `page`.
+class GalleryPages : public WithFinger<ClientTest> {
+protected:
+    void Open(const std::string& name) {
+        RunLuaRoutine(Format(R"(page = require("Gallery.{0}"):Open():Wait())", name));
+        m_Page = GameObject::Find("UI_Gallery" + name + "_Panel");
+        ASSERT_TRUE(m_Page);
+        RunFor(1);
+        SaveFrame(Graphics::Capture(), "Gallery" + name);
+    }
+    GameObject& Tile(const std::string& path) { return m_Page->transform().Find("Tiles/" + path)->gameObject(); }
+    std::string CaptionOf(const std::string& tile) { return Tile(tile + "/Caption").GetComponent<Text>()->GetText(); }
+
+private:
+    Ref<GameObject> m_Page;
+};
+
+TEST_F(GalleryPages, IconsComeFromTheHookedAtlasAndAHitOutlastsAnEarlierLoad) {
+    Open("Shapes");
+    const auto atlas = UITools::HookAtlas.As<UIRuntimeAtlas>();
+    const Ref<Image> icon = Tile("Icons/Icon1").GetComponent<Image>();
+    const Ref<Sprite> packed = icon->GetSprite();
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->GetTexture(), atlas->Atlas()->MainTexture());
+
+    RunLua(R"(local icon = page:Get("Tiles/Icons/Icon1", UI.Image)
+              UITools.SetImageSpriteWithCallback(icon, 1, 2, function() end)
+              UITools.SetImageSprite(icon, 1, 1))");
+    RunFor(1);
+    EXPECT_EQ(icon->GetSprite(), packed);
+}
+
+TEST_F(GalleryPages, ParticlesAreScaledAndCutOffAtTheirWindow) {
+    Open("Shapes");
+    const auto sparks = Tile("Effect").GetComponentInChildren<ParticleSystem>();
+    EXPECT_EQ(sparks->transform().GetLocalScale().x, 1.5F);
+    EXPECT_EQ(sparks->GetMaterial()->GetInt("_StencilComp"), 3);
+
+    const Bitmap frame = Graphics::Capture();
+    const Vector2 center = CenterOf(Tile("Effect/Window"));
+    const auto countLit = [&](int bottom) {
+        int lit = 0;
+        for (int y = bottom; y < bottom + 30; ++y) {
+            for (int x = -60; x < 60; ++x) lit += frame.At(center.x + x, center.y + y).r > 100;
+        }
+        return lit;
+    };
+    EXPECT_GT(countLit(20), 20);
+    EXPECT_EQ(countLit(58), 0);
+
+    sparks->transform().GetParent()->gameObject().SetActive(false);
+    EXPECT_EQ(sparks->transform().GetLocalScale().x, 1);
+}
+
+TEST_F(GalleryPages, ACardScrollsItsListOrIsLiftedAndDropped) {
+    Open("Dragging");
+    GameObject& card = Tile("Hand/List/Viewport/Content/Ripple");
+    RunLua(R"(local card = page:Get("Tiles/Hand/List/Viewport/Content/Ripple", DragHandCard)
+              card.DropParam = 7
+              card.DragEndFun = function(drag, drop)
+                  ended = drag .. drop .. page:Get("Tiles/Table/Caption", UI.Text).text
+              end)");
+    const Vector2 start = CenterOf(card);
+    Drag(start, start + Vector2(0, 60), 3);
+    RunFor(2);
+    EXPECT_GT(CenterOf(card).y, start.y + 10);
+    EXPECT_EQ(CaptionOf("Table"), "Drop it here");
+
+    Tile("Hand/List").GetComponent<ScrollRect>()->SetNormalizedPosition(1, 1);
+    Step();
+    Press(CenterOf(card));
+    MoveTo(CenterOf(card) + Vector2(60, 0), 3);
+    MoveTo(CenterOf(Tile("Table")), 5);
+    EXPECT_TRUE(Tile("Table/Glow").IsActiveSelf());
+    Release();
+    RunLua(R"(check(ended, "27Ripple is played"))");
+}
+
+TEST_F(GalleryPages, AClickPassesThroughGlassOnceEvenWithGlassOnTheGlass) {
+    Open("Dragging");
+    Make(R"({"layer": "UI", "RectTransform": {}, "Image": {"raycastTarget": false}, "EventPass": {}})",
+         Tile("Pass/Glass").transform());
+    RunLua(R"(page:BindClick("Tiles/Pass/Below", function() passed = UITools.IsPassedEvent end))");
+    Click(Tile("Pass/Glass"));
+    RunLua("check(passed, true) check(UITools.IsPassedEvent, false)");
+}
+
+TEST_F(GalleryPages, ShortAndLongPressesAreToldApart) {
+    Open("Dragging");
+    for (const auto& [seconds, caption] : {std::pair(0.5, "A tap"), std::pair(1.5, "A long press")}) {
+        Press(CenterOf(Tile("Hold/Key")));
+        RunFor(seconds);
+        Release();
+        EXPECT_EQ(CaptionOf("Hold"), caption);
+    }
+}
+
+TEST_F(GalleryPages, ACarriedTokenReportsTheCollidersItPasses) {
+    Open("Dragging");
+    RunLuaRoutine(R"(Scenes.Show("Demo_Meadow"))");
+    RunLua(R"(local token = page:Get("Tiles/Token/Token", UIDragCtrl)
+              token.SweepLayer = LayerMask.GetMask("Character")
+              swept = ""
+              token.OnSweepObject = function(_, object) swept = swept .. (object and object.name or "none") .. " " end)");
+    const Vector2 stops[] = {{200, 200}, {500, 600}};
+    for (const Vector2 stop : stops) {
+        const auto box = Make(R"({"layer": "Character", "BoxCollider": {"size": [0.2, 0.2, 0.2]}})");
+        box->SetName(Format("Box{0}", stop.x));
+        box->transform().SetPosition(Camera::Main()->ScreenToWorldPoint({stop.x, stop.y, 5}));
+    }
+    Press(CenterOf(Tile("Token/Token")));
+    for (const Vector2 stop : {Vector2(1000, 100), stops[0], stops[1], Vector2(1000, 100)}) MoveTo(stop);
+    Release();
+    RunLua(R"(check(swept, "Box200 Box500 none "))");
+}
+
+TEST_F(GalleryPages, TheJoystickReportsWhileAFingerRestsAndIdlesWhenDisabled) {
+    Open("Dragging");
+    const auto stick = Tile("Stick").GetComponent<UI_Joystick_Ctrl>();
+    const Vector2 base = CenterOf(Tile("Stick/Base"));
+    Press(base);
+    MoveTo(base + Vector2(40, 0), 4);
+    EXPECT_THAT(stick->Direction(), IsNear(1, 0, 0));
+    EXPECT_NEAR(stick->Power(), 50, 0.1);
+
+    int reports = 0;
+    stick->OnJoystickMoveFunc = [&](Vector3, float) { ++reports; };
+    Step(5);
+    EXPECT_EQ(reports, 5);
+    stick->SetEnabled(false);
+    EXPECT_EQ(stick->Direction(), Vector3::Zero());
+}
+
+TEST_F(GalleryPages, AFollowingJoystickIsPulledAlongBeyondItsRadius) {
+    Open("Dragging");
+    const auto stick = Make(R"({"layer": "UI", "RectTransform": {},
+        "UI_Joystick_Ctrl": {"Image_Bg": "./Base", "Image_Fg": "./Base/Knob"},
+        "children": [{"name": "Base", "Image": {}, "children": [{"name": "Knob", "Image": {}}]}]})",
+                            Tile("Stick").transform());
+    GameObject& base = stick->transform().Find("Base")->gameObject();
+    Press({100, 100});
+    MoveTo({130, 100}, 2);
+    const Vector2 start = CenterOf(base);
+    MoveTo(start + Vector2(120, 0));
+    EXPECT_THAT(CenterOf(base), IsWithin(start + Vector2(40, 0), 0.1F));
+}
+
+TEST_F(GalleryPages, AMessageHidesAfterItsClipAndTabsSwapTheirPages) {
+    Open("Notices");
+    RunLua(R"(ends = 0
+              page:Get("Tiles/Message/Item", UI_MessageInfo_Update):SetCompleteFunc(function() ends = ends + 1 end))");
+    Click(Tile("Message"));
+    RunFor(1);
+    EXPECT_TRUE(Tile("Message/Item").IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(Tile("Message/Item").IsActiveSelf());
+    RunLua("check(ends, 1)");
+
+    Click(Tile("Tabs/Bar/Pets"));
+    EXPECT_TRUE(Tile("Tabs/PetsPage").IsActiveSelf());
+    EXPECT_FALSE(Tile("Tabs/BagPage").IsActiveSelf());
+}
+
+}  // namespace
