@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/audio_wiring.h"
+#include "app/battle_wiring.h"
 #include "app/character_wiring.h"
 #include "app/launch_wiring.h"
 #include "app/panel_wiring.h"
@@ -12,6 +13,7 @@
 #include "core/host_wiring.h"
 #include "core/pools/pool_module.h"
 #include "core/timers/script_timer.h"
+#include "presentation/timeline/timeline_module.h"
 #include "world/cameras/camera_module.h"
 
 using namespace OrvoFramework;
@@ -22,6 +24,7 @@ namespace {
 void RegisterGameModules(GameManager& game) {
     game.RegisterGameModule(ModuleName::Pool, GameBase::PoolModule::Instance());
     game.RegisterGameModule(ModuleName::Camera, std::make_shared<CameraModule>());
+    game.RegisterGameModule(ModuleName::Timeline, std::make_shared<TimelineModule>());
     game.RegisterGameModule(ModuleName::ScalableTimer, std::make_shared<ScalableScriptTimer>());
     game.RegisterGameModule(ModuleName::NormalTimer, std::make_shared<NormalScriptTimer>());
 }
@@ -42,5 +45,6 @@ void WireClient() {
     WireLaunch();
     WireScenes();
     WireCharacters();
+    WireBattle();
     WireAudio();
 }

@@ -65,11 +65,17 @@ void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation
     if (hasMoved) OnLocalPositionSet();
 }
 
+/// A negative scale mirrors the turns made below it, as it does the positions.
+static Quaternion Mirrored(Quaternion turn, Vector3 scale) {
+    const Vector3 sign(Mathf::Sign(scale.x), Mathf::Sign(scale.y), Mathf::Sign(scale.z));
+    return {turn.x * sign.y * sign.z, turn.y * sign.x * sign.z, turn.z * sign.x * sign.y, turn.w};
+}
+
 Quaternion Transform::GetRotation() const {
     LocalToWorldMatrix();  // whoever reads the pose is told of its next change
     Quaternion rotation = m_LocalRotation;
     for (const Transform* above = m_Parent; above; above = above->m_Parent)
-        rotation = above->m_LocalRotation * rotation;
+        rotation = above->m_LocalRotation * Mirrored(rotation, above->m_LocalScale);
     return rotation;
 }
 
@@ -86,7 +92,10 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    SetLocalRotation(m_Parent ? m_Parent->GetRotation().Inverse() * rotation : rotation);
+    if (!m_Parent) return SetLocalRotation(rotation);
+    Quaternion local = m_Parent->GetRotation().Inverse() * rotation;
+    for (const Transform* above = m_Parent; above; above = above->m_Parent) local = Mirrored(local, above->m_LocalScale);
+    SetLocalRotation(local);
 }
 
 void Transform::LookAt(Vector3 point, Vector3 up) {

@@ -59,6 +59,7 @@ public:
     /// One animation owns the camera at a time. The stop action runs when it is stopped or another takes over.
     void StartCameraAnim(int iInstanceID, std::function<void()> kStopCallBack);
     void StopCameraAnim(int iInstanceID);
+    bool IsCameraAnim(int iInstanceID) const { return iInstanceID == m_iCameraAnimID; }
 
     /// While false only the parent is placed, and the camera is left to an animation.
     bool Enable = true;
