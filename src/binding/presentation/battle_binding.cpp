@@ -59,7 +59,8 @@ void BindTimeline(script::Module& module) {
     using Timeline = OrvoCmtTimeLineCtrl;
     module.Enum<PlayTimeLineMode>("PlayTimeLineMode");
     module.Class<Timeline, GameBase::PoolCtrl>("OrvoCmtTimeLineCtrl")
-        .Method("Initialize", Pick<Ref<GameObject>, Ref<GameObject>, PlayTimeLineMode, bool, CameraAnimMode>(&Timeline::Initialize))
+        .Method("Initialize",
+                Pick<Ref<GameObject>, Ref<GameObject>, PlayTimeLineMode, bool, CameraAnimMode>(&Timeline::Initialize))
         .Method("GetCurrentFrame", &Timeline::GetCurrentFrame)
         .Method("UpdateFrame", &Timeline::UpdateFrame)
         .Method("StopLoop", &Timeline::StopLoop)

@@ -94,7 +94,8 @@ void Transform::SetPosition(Vector3 position) {
 void Transform::SetRotation(Quaternion rotation) {
     if (!m_Parent) return SetLocalRotation(rotation);
     Quaternion local = m_Parent->GetRotation().Inverse() * rotation;
-    for (const Transform* above = m_Parent; above; above = above->m_Parent) local = Mirrored(local, above->m_LocalScale);
+    for (const Transform* above = m_Parent; above; above = above->m_Parent)
+        local = Mirrored(local, above->m_LocalScale);
     SetLocalRotation(local);
 }
 

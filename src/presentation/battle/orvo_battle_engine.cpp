@@ -97,7 +97,8 @@ void OrvoBattleEngine::CameraLookAtPos(int positionId, bool immediate) {
 }
 
 void OrvoBattleEngine::CameraLookAtActor(OrvoActorCtrl& actor, bool evolution) {
-    if (m_kBattleCamera && m_kBattleCamera->IsEnabled()) m_kBattleCamera->CameraLook(actor.transform(), evolution, false);
+    if (m_kBattleCamera && m_kBattleCamera->IsEnabled())
+        m_kBattleCamera->CameraLook(actor.transform(), evolution, false);
 }
 
 Ref<PoolCtrl> OrvoBattleEngine::CreateEffect(const std::string& name, const Ref<GameObject>& positionNode, bool follow,
@@ -116,7 +117,8 @@ Ref<PoolCtrl> OrvoBattleEngine::CreateEffect(const std::string& name, const Ref<
     return control;
 }
 
-Ref<PoolCtrl> OrvoBattleEngine::PlayEffectOnPosition(const std::string& name, float x, float y, float z, float releaseTime) {
+Ref<PoolCtrl> OrvoBattleEngine::PlayEffectOnPosition(const std::string& name, float x, float y, float z,
+                                                     float releaseTime) {
     const Ref<PoolCtrl> effect = CreateEffect(name, nullptr, false, releaseTime);
     if (effect) effect->transform().SetPosition({x, y, z});
     return effect;

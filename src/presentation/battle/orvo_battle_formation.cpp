@@ -10,7 +10,9 @@ int OrvoBattleFormation::m_iRow = 0;
 int OrvoBattleFormation::m_iColumn = 0;
 std::vector<int> OrvoBattleFormation::m_kRowIds;
 std::vector<int> OrvoBattleFormation::m_kColIds;
-const engine::ClassState OrvoBattleFormation::kClassState(PlayerForce, DefaultDis, SceneCenter, _kFormationPos, _kFormationToRc, _kRcToFormation, m_iRow, m_iColumn, m_kRowIds, m_kColIds);
+const engine::ClassState OrvoBattleFormation::kClassState(PlayerForce, DefaultDis, SceneCenter, _kFormationPos,
+                                                          _kFormationToRc, _kRcToFormation, m_iRow, m_iColumn,
+                                                          m_kRowIds, m_kColIds);
 
 namespace {
 
@@ -104,7 +106,8 @@ void OrvoBattleFormation::EditorSetFormation() {
     SetFormationSize(2, 3, Vector3::Distance(enemy, self));
 }
 
-Vector3 OrvoBattleFormation::EditorSetPosition(int force, int formationId, int column, int row, const std::string& nodePath) {
+Vector3 OrvoBattleFormation::EditorSetPosition(int force, int formationId, int column, int row,
+                                               const std::string& nodePath) {
     const Ref<GameObject> node = GameObject::Find(nodePath);
     if (!node) {
         Log::Error("找不到节点：{0}", nodePath);

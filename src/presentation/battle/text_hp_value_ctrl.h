@@ -17,8 +17,10 @@ public:
     GameBase::PoolPtr AddPool(const std::string& poolName, const Ref<GameObject>& prefab);
 
     /// A stacked one stands a step beyond the target's last; a reparented one moves with the target.
-    Ref<GameBase::PoolCtrl> DisplayText(const std::string& poolName, const std::string& text, GameObject& target, bool stacked, bool reparent);
-    Ref<GameBase::PoolCtrl> DisplaySprite(const std::string& poolName, int spriteId, GameObject& target, bool stacked, bool reparent);
+    Ref<GameBase::PoolCtrl> DisplayText(const std::string& poolName, const std::string& text, GameObject& target,
+                                        bool stacked, bool reparent);
+    Ref<GameBase::PoolCtrl> DisplaySprite(const std::string& poolName, int spriteId, GameObject& target, bool stacked,
+                                          bool reparent);
     /// Lets every stack start from its target again.
     void ResetDamageOffset() { _beginPosDict.clear(); }
 

@@ -11,7 +11,8 @@ public:
     float ThirdTime = 0;
 
 protected:
-    /// The goal's share, which rises in the first phase and falls in the third. None when the value is to be left alone.
+    /// The goal's share, which rises in the first phase and falls in the third. None when the value is to be left
+    /// alone.
     std::optional<float> RampWeight() const;
     /// The same for rotations. It always has a value, and the third phase wins where the two overlap.
     float TurnWeight() const;

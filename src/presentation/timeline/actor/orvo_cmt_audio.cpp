@@ -38,7 +38,8 @@ private:
     }
 
     Ref<AudioSource> StartSound(Vector3 position) const {
-        if (Voice == VoiceType::None) return Audio ? _audioMgr->Play(SoundType::Skill, Audio, position, IsLoop) : nullptr;
+        if (Voice == VoiceType::None)
+            return Audio ? _audioMgr->Play(SoundType::Skill, Audio, position, IsLoop) : nullptr;
         if (RandomVoice == VoiceType::None) return Actor().PlayVoice(Voice, position, IsLoop);
         return Actor().RandomPlayVoice(Voice, RandomVoice, position, IsLoop);
     }

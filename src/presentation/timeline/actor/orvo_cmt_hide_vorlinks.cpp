@@ -3,12 +3,28 @@
 
 namespace {
 
-enum class HideVorlinkType { SELF_OTHER, TARGET_FORCE, BOTH, TARGET_OTHER, SELF, TARGET, ENEMY_FORCE, SELF_ROLE, TARGET_ROLE };
+enum class HideVorlinkType {
+    SELF_OTHER,
+    TARGET_FORCE,
+    BOTH,
+    TARGET_OTHER,
+    SELF,
+    TARGET,
+    ENEMY_FORCE,
+    SELF_ROLE,
+    TARGET_ROLE
+};
 
 EnumNames NamesOf(HideVorlinkType) {
     using enum HideVorlinkType;
-    return {{"SELF_OTHER", SELF_OTHER}, {"TARGET_FORCE", TARGET_FORCE}, {"BOTH", BOTH}, {"TARGET_OTHER", TARGET_OTHER},
-            {"SELF", SELF}, {"TARGET", TARGET}, {"ENEMY_FORCE", ENEMY_FORCE}, {"SELF_ROLE", SELF_ROLE},
+    return {{"SELF_OTHER", SELF_OTHER},
+            {"TARGET_FORCE", TARGET_FORCE},
+            {"BOTH", BOTH},
+            {"TARGET_OTHER", TARGET_OTHER},
+            {"SELF", SELF},
+            {"TARGET", TARGET},
+            {"ENEMY_FORCE", ENEMY_FORCE},
+            {"SELF_ROLE", SELF_ROLE},
             {"TARGET_ROLE", TARGET_ROLE}};
 }
 

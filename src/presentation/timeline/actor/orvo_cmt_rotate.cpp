@@ -1,5 +1,5 @@
-#include "presentation/timeline/orvo_cmt_time_line_ctrl.h"
 #include "presentation/timeline/orvo_cmt_base.h"
+#include "presentation/timeline/orvo_cmt_time_line_ctrl.h"
 
 namespace {
 

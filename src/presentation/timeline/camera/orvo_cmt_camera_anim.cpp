@@ -16,7 +16,10 @@ enum class CameraStartPos { SELF, TARGET, SELF_CENTER, TARGET_CENTER, SELF_NO_RO
 
 EnumNames NamesOf(CameraStartPos) {
     using enum CameraStartPos;
-    return {{"SELF", SELF}, {"TARGET", TARGET}, {"SELF_CENTER", SELF_CENTER}, {"TARGET_CENTER", TARGET_CENTER},
+    return {{"SELF", SELF},
+            {"TARGET", TARGET},
+            {"SELF_CENTER", SELF_CENTER},
+            {"TARGET_CENTER", TARGET_CENTER},
             {"SELF_NO_ROTATE", SELF_NO_ROTATE}};
 }
 

@@ -34,7 +34,8 @@ void EffectCommand::PreloadSync() {
 }
 
 GameBase::PoolPtr EffectCommand::CreatePoolByPrefab(const std::string& prefabName, PoolRootType root) const {
-    const auto parent = root == PoolRootType::ACTOR ? OrvoBattleEngine::GetActorRoot() : OrvoBattleEngine::GetSkillRoot();
+    const auto parent =
+        root == PoolRootType::ACTOR ? OrvoBattleEngine::GetActorRoot() : OrvoBattleEngine::GetSkillRoot();
     return PoolModule::Instance()->CreatePool(Format("{0}{1}", prefabName, GetInstanceID()), Prefab, 1, false, parent);
 }
 

@@ -23,8 +23,10 @@ enum class TrackMode {
 
 EnumNames NamesOf(TrackMode) {
     using enum TrackMode;
-    return {{"FLY_TO_TARGET", FLY_TO_TARGET}, {"FLY_TO_TARGET_FORMATION_CENTER", FLY_TO_TARGET_FORMATION_CENTER},
-            {"POINT_TO_POINT", POINT_TO_POINT}, {"POINT_TO_TARGET_FORMATION_CENTER", POINT_TO_TARGET_FORMATION_CENTER},
+    return {{"FLY_TO_TARGET", FLY_TO_TARGET},
+            {"FLY_TO_TARGET_FORMATION_CENTER", FLY_TO_TARGET_FORMATION_CENTER},
+            {"POINT_TO_POINT", POINT_TO_POINT},
+            {"POINT_TO_TARGET_FORMATION_CENTER", POINT_TO_TARGET_FORMATION_CENTER},
             {"TARGET_TO_SELF", TARGET_TO_SELF}};
 }
 
@@ -90,7 +92,8 @@ private:
     /// The end keeps its offset from `node` until the flight's first step.
     void FlyTo(Vector3 end, const Ref<GameObject>& node) {
         const Vector3 offset = node ? end - node->transform().GetPosition() : end;
-        m_kTimerMgr.AddTimer(std::make_shared<GameBase::LinearMoveTimer>(0, GetDuration(), GetDuration(), GetEffect(), node, offset, Acceleration, false, false, false));
+        m_kTimerMgr.AddTimer(std::make_shared<GameBase::LinearMoveTimer>(
+            0, GetDuration(), GetDuration(), GetEffect(), node, offset, Acceleration, false, false, false));
     }
 
     // The flight's last step may come after the command's end.

@@ -14,7 +14,8 @@ class OrvoCmtUIEffect : public EffectCommand {
     void OnPlay() override {
         const Ref<GameObject> node = GameObject::Find(kNodePath);
         if (!node) {
-            return Log::Error("[OrvoCmtUIEffect]no UI node:UICanvas//GUIRoot//UI_Battle_Effects_Panel//Node_EffectsParent");
+            return Log::Error(
+                "[OrvoCmtUIEffect]no UI node:UICanvas//GUIRoot//UI_Battle_Effects_Panel//Node_EffectsParent");
         }
         Transform& effect = SpawnEffect();
         m_kOrgParent = effect.GetParent();

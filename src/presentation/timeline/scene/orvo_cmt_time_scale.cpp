@@ -19,7 +19,8 @@ private:
     void OnPlay() override { m_fCurTime = 0; }
 
     void OnStep(float) override {
-        if (const auto weight = RampWeight()) Time::SetTimeScale(GameTimeScale() * Mathf::Lerp(1, TimeScaleRate, *weight));
+        if (const auto weight = RampWeight())
+            Time::SetTimeScale(GameTimeScale() * Mathf::Lerp(1, TimeScaleRate, *weight));
     }
 
     void OnPauseChanged(bool paused) override {
