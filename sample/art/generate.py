@@ -10,11 +10,12 @@ import houses
 import people
 import props
 import sounds
+import town
 from kit import gltf
 from kit.model import Model
 
 # Each has a `files()` that maps "bundle/file" to the bytes, or to a `Model`.
-MAKERS = (people, creatures, houses, props, effects, sounds)
+MAKERS = (people, creatures, houses, props, town, effects, sounds)
 
 
 def main():

@@ -36,6 +36,11 @@ void HoldListenerAt(Vector3 position) {
     AudioManager::SetAudioListenerPos(position);
 }
 
+void ReturnListenerToCamera() {
+    AudioManager::SetAudioListenerPos(Vector3::Zero());
+    AudioManager::CameraModuleMode = true;
+}
+
 }  // namespace
 
 void WireAudio() {
@@ -43,6 +48,7 @@ void WireAudio() {
 
     CameraHooks& cameras = CameraHooks::Get();
     cameras.SetAudioListenerPosCameraModule = AudioManager::SetAudioListenerPosCameraModule;
+    cameras.ReturnListenerToCamera = ReturnListenerToCamera;
     cameras.PlaySoundAt = PlaySoundAt;
     cameras.StopSound = StopSound;
 

@@ -5,6 +5,7 @@
 #include "world/characters/actors/orvo_actor_ctrl.h"
 #include "world/characters/persistent_roots.h"
 #include "world/scenes/bubbles/bubble_info.h"
+#include "world/scenes/town/game_town_scene_control.h"
 
 namespace {
 
@@ -19,5 +20,6 @@ void WireCharacters() {
     BundleHooks& bundles = Single<BundleHooks>();
     bundles.getPoolRoot = GetPoolRoot;
     bundles.setUpActor = OrvoActorCtrl::SetUp;
+    Single<CharacterHooks>().isFishingSpotClicked = GameTownSceneControl::IsFishingSpotClicked;
     UIHooks::Get().ShowCanvas3D = [] { BubbleInfo::SetUICanvas3DObjShow(true); };
 }

@@ -14,6 +14,8 @@ struct CameraHooks {
 
     /// Takes the camera's position in its parent's space, every frame that the module drives the camera.
     engine::Action<Vector3> SetAudioListenerPosCameraModule;
+    /// Ends the hold that the player has on the listener, so that it follows the camera again.
+    engine::Action<> ReturnListenerToCamera;
     /// Plays a configured sound effect at a place, audible up to `maxDistance`, and gives its source.
     engine::Callback<Ref<engine::AudioSource>(int audioID, Vector3 position, float maxDistance)> PlaySoundAt;
     engine::Action<Ref<engine::AudioSource>> StopSound;

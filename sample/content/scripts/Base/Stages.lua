@@ -7,6 +7,7 @@ local Stages = {}
 -- In the menu's order.
 Stages.Names = {
     -- The town, where the game begins.
+    "Town",
     -- The player's home.
     -- The guild's grounds.
     -- The island.
