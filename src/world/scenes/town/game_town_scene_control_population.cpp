@@ -108,9 +108,9 @@ void GameTownSceneControl::CreatePet(const std::string& sModelName, int iModelSc
     RemoveOnePet(iUserID);
     const bool isOwn = iUserID == m_OwnPlayerID;
     const Ref<Transform> root = isOwn ? m_OwnHeroRoot : m_OtherHeroRoot;
-    const Ref<DollControl> doll =
-        AddModelDollAsync(sModelName, iModelScale, PetNodeOf(iUserID), root, InSpaceOf(root, vBornPos),
-                          DollTypeEnum::Pet, true, false, false, LoadReporter(iUserID, LoadModelType::Pet, bNeedShadow));
+    const Ref<DollControl> doll = AddModelDollAsync(sModelName, iModelScale, PetNodeOf(iUserID), root,
+                                                    InSpaceOf(root, vBornPos), DollTypeEnum::Pet, true, false, false,
+                                                    LoadReporter(iUserID, LoadModelType::Pet, bNeedShadow));
     Transform& node = doll->transform();
     node.SetLocalScale(node.GetLocalScale() * kPetScale);
 
