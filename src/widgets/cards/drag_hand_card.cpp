@@ -72,11 +72,11 @@ void DragHandCard::BeginDrag(const PointerEventData& event) {
 
 void DragHandCard::PlaceIcon(const PointerEventData& event) const {
     if (!m_DraggingIcon) return;
-    RectTransform& icon = RectTransform::Of(*m_DraggingIcon);
-    icon.SetAnchors(kMiddle, kMiddle);
-    icon.SetPivot(kMiddle);
-    const auto point = RectUtility::ScreenPointToWorldPoint(icon, event.position, event.GetPressEventCamera());
-    if (point) icon.SetPosition(*point);
+    RectTransform& dragged = RectTransform::Of(*m_DraggingIcon);
+    dragged.SetAnchors(kMiddle, kMiddle);
+    dragged.SetPivot(kMiddle);
+    const auto point = RectUtility::ScreenPointToWorldPoint(dragged, event.position, event.GetPressEventCamera());
+    if (point) dragged.SetPosition(*point);
 }
 
 void DragHandCard::OnEndDrag(PointerEventData& event) {

@@ -5,6 +5,7 @@ namespace {
 const RegisterComponent<HexagramMesh> kHexagramMeshType("HexagramMesh");
 
 constexpr int kBottomSpoke = 4;
+constexpr float CenterPivot = 0.5F;
 constexpr float kWidthOverHeight = 0.8660254F;
 
 }  // namespace
@@ -26,7 +27,7 @@ void HexagramMesh::FillMesh(engine::VertexBuilder& mesh) {
     for (const int spoke : {3, 2, 1, 0, 5, 4}) {
         const float angle = (60.0F * spoke + 30) * Mathf::kDeg2Rad;
         const Vector2 end = Vector2(std::cos(angle), std::sin(angle)) * _vert_ratios[spoke] / 2;
-        const Vector2 _uv(end.x / kWidthOverHeight + 0.5F, end.y + 0.5F);
+        const Vector2 _uv(end.x / kWidthOverHeight + CenterPivot, end.y + CenterPivot);
         mesh.AddVertex(Vector3(end * _length_edge), Color32(m_Color),
                        picture.Min() + Vector2::Scale(_uv, picture.Size()));
     }

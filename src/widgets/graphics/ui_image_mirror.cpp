@@ -14,7 +14,7 @@ EnumNames NamesOf(MirrorDir) {
 
 constexpr int AxisX = 0;
 constexpr int AxisY = 1;
-constexpr int kQuadVertices = 4;
+constexpr int VERT_QUAD = 4;
 
 /// Draws a simple image's sprite into one half or one quarter of the rectangle, and mirrors it into the rest.
 class UIImageMirror : public MeshEffect {
@@ -37,7 +37,7 @@ private:
 
     void ModifyMesh(VertexBuilder& mesh) override {
         const Ref<Image> image = GetComponent<Image>();
-        if (!image || image->GetImageType() != ImageType::Simple || mesh.GetVertexCount() != kQuadVertices) return;
+        if (!image || image->GetImageType() != ImageType::Simple || mesh.GetVertexCount() != VERT_QUAD) return;
         const Rect area = image->GetPixelAdjustedRect();
         for (UiVertex& vertex : mesh.Vertices()) {
             for (const int axis : {AxisX, AxisY}) {
@@ -61,14 +61,14 @@ private:
         const int topLeft = AddMirrorVert(mesh, 0, AxisY, center);
         const int top = AddMirrorVert(mesh, 3, AxisY, center);
         addQuad(2, 1, topLeft, top);
-        if (Mirrors(AxisX)) addQuad(2, top, AddMirrorVert(mesh, kQuadVertices, AxisY, center), kQuadVertices + 1);
+        if (Mirrors(AxisX)) addQuad(2, top, AddMirrorVert(mesh, VERT_QUAD, AxisY, center), VERT_QUAD + 1);
     }
 
     /// Returns the new vertex's index.
     static int AddMirrorVert(VertexBuilder& mesh, int source, int axis, Vector2 center) {
-        UiVertex vertex = mesh.GetVertex(source);
-        vertex.position[axis] = 2 * center[axis] - vertex.position[axis];
-        mesh.AddVertex(vertex);
+        UiVertex uiVertex = mesh.GetVertex(source);
+        uiVertex.position[axis] = 2 * center[axis] - uiVertex.position[axis];
+        mesh.AddVertex(uiVertex);
         return mesh.GetVertexCount() - 1;
     }
 

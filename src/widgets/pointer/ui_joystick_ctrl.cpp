@@ -41,6 +41,10 @@ void UI_Joystick_Ctrl::SetImage(ImageRef _kImageBG, ImageRef _kImageFG, ImageRef
 }
 
 void UI_Joystick_Ctrl::UpdateTransAndCollider() {
+    m_Trans_Bg = Image_Bg ? &Image_Bg->transform() : nullptr;
+    m_Trans_Fg = Image_Fg ? &Image_Fg->transform() : nullptr;
+    m_RcTrans_Point = Image_Point ? &Image_Point->rectTransform() : nullptr;
+
     const RectTransform* area = Image_Bg ? Image_Bg->rectTransform().GetParentRect() : nullptr;
     if (!area) return;
     m_Collider = gameObject().GetOrAddComponent<BoxCollider>();
@@ -77,12 +81,11 @@ void UI_Joystick_Ctrl::ChangeImageAlpha(const ImageRef& image, float from, float
 }
 
 Vector2 UI_Joystick_Ctrl::OffsetFromBase(Vector2 screenPosition) const {
-    return Image_Bg->transform().InverseTransformPoint(Camera_UI->ScreenToWorldPoint(Vector3(screenPosition))).XY();
+    return m_Trans_Bg->InverseTransformPoint(Camera_UI->ScreenToWorldPoint(Vector3(screenPosition))).XY();
 }
 
 void UI_Joystick_Ctrl::MoveBase(Vector2 offset) const {
-    Transform& base = Image_Bg->transform();
-    base.SetLocalPosition(base.GetLocalPosition() + Vector3(offset));
+    m_Trans_Bg->SetLocalPosition(m_Trans_Bg->GetLocalPosition() + Vector3(offset));
     if (m_Collider) m_Collider->SetCenter(m_Collider->GetCenter() + Vector3(offset));
 }
 
@@ -99,7 +102,7 @@ void UI_Joystick_Ctrl::OnDragBg(Vector2 screenPosition) {
     const Vector2 reach = OffsetFromBase(screenPosition);
     const Vector2 knob = Vector2::ClampMagnitude(reach, m_Radium);
     if (m_eMode == JoystickModeEnum::JME_Follow) MoveBase(reach - knob);
-    Image_Fg->transform().SetLocalPosition(Vector3(knob));
+    m_Trans_Fg->SetLocalPosition(Vector3(knob));
     if (Image_Point) PointArrow(knob);
     OnMove(knob, knob.Magnitude());
 }
@@ -108,9 +111,8 @@ void UI_Joystick_Ctrl::PointArrow(Vector2 knob) const {
     const bool isShown = knob.x != 0 && knob.y != 0;
     Image_Point->gameObject().SetActive(isShown);
     if (!isShown) return;
-    RectTransform& arrow = Image_Point->rectTransform();
-    arrow.SetSizeDelta({knob.Magnitude(), arrow.GetSizeDelta().y});
-    arrow.SetLocalEulerAngles({0, 0, std::atan2(knob.y, knob.x) * Mathf::kRad2Deg - 180});
+    m_RcTrans_Point->SetSizeDelta({knob.Magnitude(), m_RcTrans_Point->GetSizeDelta().y});
+    m_RcTrans_Point->SetLocalEulerAngles({0, 0, std::atan2(knob.y, knob.x) * Mathf::kRad2Deg - 180});
 }
 
 void UI_Joystick_Ctrl::OnMove(Vector2 delta, float distance) {
@@ -123,7 +125,7 @@ void UI_Joystick_Ctrl::OnMove(Vector2 delta, float distance) {
 void UI_Joystick_Ctrl::EndPan() {
     if (!std::exchange(m_bInTouArea, false)) return;
     m_vDirection = Vector3::Zero();
-    if (Image_Fg) Image_Fg->transform().SetLocalPosition(Vector3::Zero());
+    if (m_Trans_Fg) m_Trans_Fg->SetLocalPosition(Vector3::Zero());
     if (Image_Point) Image_Point->gameObject().SetActive(false);
     for (const ImageRef& image : {Image_Bg, Image_Fg}) ChangeImageAlpha(image, kFaintAlpha, 0);
 }

@@ -54,6 +54,9 @@ private:
     ImageRef Image_Bg;
     ImageRef Image_Fg;
     ImageRef Image_Point;
+    Ref<Transform> m_Trans_Bg;
+    Ref<Transform> m_Trans_Fg;
+    Ref<engine::RectTransform> m_RcTrans_Point;
     Ref<engine::Camera> Camera_UI;
     Ref<engine::BoxCollider> m_Collider;  // follows the base
     bool m_bInTouArea = false;

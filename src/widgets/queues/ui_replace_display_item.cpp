@@ -46,7 +46,8 @@ void UIReplaceDisplayItem::_ShowNext() {
     const Ref<GameObject> item = record.ItemGo;
     record.StartTime = Time::GetPreciseTime();
     // Before the callback, so that one which takes the item back stops this timer too.
-    record.Timer = _timerMgr.Wait(RemainSeconds, [this, item] { ForceHide(item); });
+    const auto _onTimer = [this, item] { ForceHide(item); };
+    record.Timer = _timerMgr.Wait(RemainSeconds, _onTimer);
     _records.push_back(std::move(record));
 
     item->transform().SetAsLastSibling();

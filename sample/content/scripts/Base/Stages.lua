@@ -16,6 +16,7 @@ Stages.Names = {
     -- A story scene.
     "Dialogue",
     -- The gallery of widgets.
+    "Gallery",
 }
 
 -- The name of the stage that was entered last, until it has been left.

@@ -17,7 +17,10 @@ namespace {
 class GalleryPages : public WithFinger<ClientTest> {
 protected:
     void Open(const std::string& name) {
-        RunLuaRoutine(Format(R"(page = require("Gallery.{0}"):Open():Wait())", name));
+        RunLuaRoutine(R"(Stages.Go("Gallery") Stages.Wait())");
+        RunFor(1);
+        Click(GameObject::Find("UI_Gallery_Panel")->transform().Find("Tabs/" + name)->gameObject());
+        RunLuaRoutine(Format(R"(page = require("Gallery.{0}"):Wait())", name));
         m_Page = GameObject::Find("UI_Gallery" + name + "_Panel");
         ASSERT_TRUE(m_Page);
         RunFor(1);
@@ -112,7 +115,6 @@ TEST_F(GalleryPages, ShortAndLongPressesAreToldApart) {
 
 TEST_F(GalleryPages, ACarriedTokenReportsTheCollidersItPasses) {
     Open("Dragging");
-    RunLuaRoutine(R"(Scenes.Show("Demo_Meadow"))");
     RunLua(R"(local token = page:Get("Tiles/Token/Token", UIDragCtrl)
               token.SweepLayer = LayerMask.GetMask("Character")
               swept = ""
