@@ -18,8 +18,6 @@ protected:
 TEST_F(TownStage, CanBePlayedByTapsAndTheJoystickAndVisitedAgain) {
     RunFor(0.5);
     Capture("TownFlight");
-    RunFor(4);
-    Capture("TownDoor");
     ASSERT_TRUE(WaitForControls());
     TapAt(PositionOf("Npc_1") + Vector3::Up());
     RunFor(1);
@@ -28,9 +26,7 @@ TEST_F(TownStage, CanBePlayedByTapsAndTheJoystickAndVisitedAgain) {
 
     const Vector3 goal(0, 0, -3);
     TapAt(goal);
-    RunFor(0.4);
-    Capture("TownWalk");
-    RunFor(1.5);
+    RunFor(2);
     EXPECT_LT(Vector3::Distance(OwnPosition(), goal), 0.5F);
 
     const Vector2 stick = CenterOf(*GameObject::Find("Joystick"));
@@ -44,7 +40,20 @@ TEST_F(TownStage, CanBePlayedByTapsAndTheJoystickAndVisitedAgain) {
     RunLuaRoutine("Stages.End() Stages.Wait() Stages.Begin() Stages.Wait()");
     ASSERT_TRUE(WaitForControls());
     EXPECT_LT(Vector3::Distance(OwnPosition(), last), 0.5F);
-    Capture("TownAgain");
+}
+
+TEST_F(TownStage, TheDoorLeadsHomeAndThePlayerComesOutOfItAgain) {
+    RunLua("package.loaded['Stages.Home'] = { Enter = function() Scenes.Show('Demo_Meadow') end, Leave = print }");
+    ASSERT_TRUE(WaitForControls());
+    TapAt(PositionOf("Other_Door") + Vector3(0, 3.2F, 0));
+    RunLuaRoutine("Yield(function() return Stages.Current == 'Home' end) Stages.Wait()");
+    EXPECT_THAT(GameObject::FindObjectsOfType<OrvoActorCtrl>(), testing::IsEmpty());
+
+    RunLuaRoutine("Stages.Go('Town') Stages.Wait()");
+    EXPECT_LT(Vector3::Distance(OwnPosition(), PositionOf("Other_Born0")), 0.5F);
+    ASSERT_TRUE(WaitForControls());
+    EXPECT_LT(Vector3::Distance(OwnPosition(), PositionOf("PF_Born")), 0.5F);
+    Capture("TownFromHome");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "world/town/town_test.h"
 
-#include "core/pools/pool_module.h"
-
 using namespace engine;
 
 Vector3 TownClientTest::PositionOf(const std::string& name) {
@@ -20,11 +18,6 @@ void TownClientTest::TapAt(Vector3 position) {
 }
 
 TownTest::TownTest() {
-    Single<CharacterHooks>().createEffect = [](const std::string& name, bool, float) {
-        return GameBase::PoolModule::Instance()
-            ->CreateObject(name, nullptr, false, {}, {})
-            ->GetComponent<GameBase::PoolCtrl>();
-    };
     RunLuaRoutine(R"(
         Pools.Load("Ui_Arrow_02")
         Scenes.Show("Town")
