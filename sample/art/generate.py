@@ -4,9 +4,12 @@
 import argparse
 import pathlib
 
+import backdrop
 import creatures
 import effects
+import furniture
 import houses
+import islands
 import people
 import props
 import sounds
@@ -14,19 +17,27 @@ import town
 from kit import gltf
 from kit.model import Model
 
-# Each has a `files()` that maps "bundle/file" to the bytes, or to a `Model`.
-MAKERS = (people, creatures, houses, props, town, effects, sounds)
+# Each has a `files()` that maps a path below that folder to the bytes, or to a `Model`.
+MAKERS = {
+    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, sounds),
+    "resources": (backdrop,),
+}
+
+
+def write(folder, files):
+    for name, content in files.items():
+        path = folder / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(gltf.encode(content) if isinstance(content, Model) else content)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=pathlib.Path, help="becomes a content folder for orvo-pack")
-    bundles = parser.parse_args().folder / "bundles"
-    for maker in MAKERS:
-        for name, content in maker.files().items():
-            path = bundles / name
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(gltf.encode(content) if isinstance(content, Model) else content)
+    content = parser.parse_args().folder
+    for folder, makers in MAKERS.items():
+        for maker in makers:
+            write(content / folder, maker.files())
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ def _lump(radius, seed):
     return ball(radius, sides=8).faceted(move)
 
 
-def _make_solid(node, width, height, depth):
+def make_solid(node, width, height, depth):
     node.add_box_collider((width, height, depth), (0, height / 2, 0))
 
 
@@ -36,14 +36,14 @@ def tree(node):
     node.add(_lump(1.45, 1).at(y=3.2), LEAVES)
     node.add(_lump(0.95, 2).at(0.95, 2.6, 0.4), YOUNG_LEAVES)
     node.add(_lump(0.9, 3).at(-0.9, 2.8, -0.4), YOUNG_LEAVES)
-    _make_solid(node, 0.6, 2.4, 0.6)
+    make_solid(node, 0.6, 2.4, 0.6)
 
 
 def pine(node):
     node.add(cylinder(0.2, 1.2, sides=7), BARK)
     for tier, colour in enumerate(("2f7d4f", "388c56", "459c5e")):
         node.add(cone(1.5 - 0.38 * tier, 1.9, sides=8).faceted().at(y=1.0 + 1.05 * tier), Paint(colour))
-    _make_solid(node, 0.6, 2.4, 0.6)
+    make_solid(node, 0.6, 2.4, 0.6)
 
 
 def bush(node):
@@ -56,7 +56,7 @@ def bush(node):
 def rock(node):
     node.add(_lump(0.75, 6).scaled(1, 0.75, 0.85).at(y=0.3), Paint("9a9ca3"))
     node.add(_lump(0.32, 7).at(0.75, 0.12, 0.3), Paint("b0b0b3"))
-    _make_solid(node, 1.4, 0.9, 1.2)
+    make_solid(node, 1.4, 0.9, 1.2)
 
 
 def fountain(node):
@@ -66,7 +66,7 @@ def fountain(node):
     node.add(lathe([(0.2, 1.7), (0.1, 2.1), (0.2, 2.3), (0, 2.5)]), MARBLE)
     node.add(lathe([(1.76, 0.46), (0, 0.46)], sides=20) + lathe([(0.83, 1.74), (0, 1.74)]), WATER)
     node.child("Spout", (0, 2.5, 0))
-    _make_solid(node, 3.8, 1.8, 3.8)
+    make_solid(node, 3.8, 1.8, 3.8)
 
 
 def lamp(node):
@@ -75,7 +75,7 @@ def lamp(node):
     glow = Material("LampGlow", Paint("ffe9a3").image(4), is_unlit=True)
     node.add(lathe([(0.14, 2.6), (0.22, 3.0)], sides=6), glow)
     node.child("Flame", (0, 2.8, 0))
-    _make_solid(node, 0.3, 3, 0.3)
+    make_solid(node, 0.3, 3, 0.3)
 
 
 def fence(node):
@@ -85,24 +85,24 @@ def fence(node):
     for index in range(6):
         picket = box(0.16, 0.9, 0.04).at(y=0.45) + cone(0.08, 0.12, sides=4).scaled(z=0.25).at(y=0.9)
         node.add(picket.at((index - 2.5) / 3, 0, 0.04), Paint("f0e6d2"))
-    _make_solid(node, 2, 1, 0.2)
+    make_solid(node, 2, 1, 0.2)
 
 
 def crate(node):
     node.add(box(0.8, 0.8, 0.8).at(y=0.4), WOOD)
     for height in (0.06, 0.76):
         node.add(box(0.86, 0.12, 0.86).at(y=height), BARK)
-    _make_solid(node, 0.86, 0.82, 0.86)
+    make_solid(node, 0.86, 0.82, 0.86)
 
 
 def bench(node):
     node.add(box(1.7, 0.07, 0.5).at(y=0.45) + box(1.7, 0.3, 0.06).at(0, 0.78, -0.25), WOOD)
     for x in (-0.7, 0.7):
         node.add(box(0.08, 0.42, 0.44).at(x, 0.21) + box(0.08, 0.9, 0.06).at(x, 0.45, -0.3), IRON)
-    _make_solid(node, 1.7, 0.9, 0.6)
+    make_solid(node, 1.7, 0.9, 0.6)
 
 
-def _add_surface(node, shape, paint, tile_size):
+def add_surface(node, shape, paint, tile_size):
     """Adds a level shape whose texture repeats every `tile_size` metres."""
     uvs = [(x / tile_size, z / tile_size) for x, _, z in shape.positions]
     tiled = dataclasses.replace(shape, uvs=uvs)
@@ -111,24 +111,29 @@ def _add_surface(node, shape, paint, tile_size):
 
 def ground(node):
     """Eighty metres square."""
-    _add_surface(node, floor(80, 80), Paint("7fb85a", patterns.mottled), tile_size=5)
+    add_surface(node, floor(80, 80), Paint("7fb85a", patterns.mottled), tile_size=5)
     node.add_box_collider((80, 1, 80), (0, -0.5, 0))
 
 
 def plaza(node):
     """Sixteen metres across."""
-    _add_surface(node, lathe([(8, 0.02), (0, 0.02)], sides=32), Paint("d9cbb0", patterns.cobbles), tile_size=2)
+    add_surface(node, lathe([(8, 0.02), (0, 0.02)], sides=32), Paint("d9cbb0", patterns.cobbles), tile_size=2)
 
 
 def road(node):
     """Three metres wide, and twelve along Z."""
-    _add_surface(node, floor(3, 12).at(y=0.01), Paint("cdbb9a", patterns.cobbles), tile_size=2)
+    add_surface(node, floor(3, 12).at(y=0.01), Paint("cdbb9a", patterns.cobbles), tile_size=2)
+
+
+def models_of(bundle, builders, prefix=""):
+    """A model from each function, named like it: `pot_plant` builds "PotPlant"."""
+    models = {}
+    for build in builders:
+        node = Node(prefix + build.__name__.title().replace("_", ""))
+        build(node)
+        models[f"{bundle}/{node.name}.glb"] = Model(node)
+    return models
 
 
 def files():
-    models = {}
-    for build in (tree, pine, bush, rock, fountain, lamp, fence, crate, bench, ground, plaza, road):
-        node = Node(build.__name__.capitalize())
-        build(node)
-        models[f"art/props/{node.name}.glb"] = Model(node)
-    return models
+    return models_of("art/props", (tree, pine, bush, rock, fountain, lamp, fence, crate, bench, ground, plaza, road))

@@ -4,9 +4,9 @@ import math
 import random
 
 from kit import patterns, png
-from kit.model import Material, Model, Node, Paint
+from kit.model import Material, Paint
 from kit.shapes import ball, box, cone, cylinder, floor, gable, lathe, stepped
-from props import BARK, IRON, LEAVES, MARBLE, WOOD, YOUNG_LEAVES
+from props import BARK, IRON, LEAVES, MARBLE, WOOD, YOUNG_LEAVES, models_of
 
 CANVAS = Paint("fbf3df")
 STONE = Paint("a8a49c", patterns.bricks)
@@ -175,10 +175,5 @@ def outskirts(node):
 
 
 def files():
-    models = {}
-    for build in (fruit_stall, potion_stall, statue, pond, arena, windmill, flower_bed, flower_patch, barrel,
-                  notice_board, bunting, shade, outskirts):
-        node = Node("Town" + build.__name__.title().replace("_", ""))
-        build(node)
-        models[f"art/town/{node.name}.glb"] = Model(node)
-    return models
+    return models_of("art/town", (fruit_stall, potion_stall, statue, pond, arena, windmill, flower_bed, flower_patch,
+                                  barrel, notice_board, bunting, shade, outskirts), prefix="Town")

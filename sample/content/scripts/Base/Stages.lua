@@ -9,9 +9,13 @@ Stages.Names = {
     -- The town, where the game begins.
     "Town",
     -- The player's home.
+    "Home",
     -- The guild's grounds.
+    "Guild",
     -- The island.
+    "Island",
     -- The world map.
+    "Map",
     -- A battle.
     -- A story scene.
     "Dialogue",

@@ -1,0 +1,89 @@
+-- The guild's grounds. The members stroll between the sights; the player walks by the joystick or by taps.
+local Hud = require "Panels.Place"
+local Places = require "Base.Places"
+
+local Guild = {}
+
+local MEMBERS, SIGHTS = "normal/GuildMember", "normal/GuildSight"
+local PLAYER_ID = 1
+local PLAYER_HEIGHT = 190
+local GATE = Vector3.New(0, 0, -2)
+local WORD_SECONDS = 3
+local MARK_SECONDS = 1
+
+local control, view, marker
+
+local function walkTo(position)
+    if not position or not control:OnePlayerGoto(PLAYER_ID, position) then return end
+    Places.Mark(marker, position)
+    control:SetDelayTimeCallback(MARK_SECONDS, function() Places.Mark(marker) end)
+end
+
+local function spotOf(sight)
+    return control.transform:Find("Layout/" .. sight.object .. "/Spot")
+end
+
+-- The controller names the farthest object under the finger, so the ground has no collider.
+local function onSightTapped(name)
+    local sight = Places.FindRow(SIGHTS, "object", name)
+    if not sight then return end
+    walkTo(spotOf(sight).position)
+    Hud:Say(sight.remark)
+end
+
+-- The view gives the nearest object instead, and none for the ground.
+local function onViewTapped(object)
+    if not object then return walkTo(Places.TappedPoint()) end
+    local member = Tables.Get(MEMBERS)[tonumber(object.name:match("^OtherPlayer_(%d+)_doll$"))]
+    if member then control:SetOnePlayerHeadWord(member.id, member.greeting, WORD_SECONDS, true) end
+end
+
+local function greetAll()
+    control:SetOnePlayerHeadWord(PLAYER_ID, "Hello, everyone!", WORD_SECONDS, true)
+    for id, member in pairs(Tables.Get(MEMBERS)) do
+        control:SetDelayTimeCallback(0.5 + 2 * math.random(), function()
+            control:SetOnePlayerHeadWord(id, member.greeting, WORD_SECONDS, true)
+        end)
+    end
+end
+
+local function populate()
+    for id, sight in ipairs(Tables.Get(SIGHTS)) do
+        control:SetSceneObjPos(id, spotOf(sight))
+        if sight.label then Places.Label(spotOf(sight).parent, sight.label, sight.height) end
+    end
+    for id, member in pairs(Tables.Get(MEMBERS)) do
+        local position = Vector3.New(member.x, 0, member.z)
+        control:CreateOtherPlayer(member.model, 100, id, member.name, position, true, member.height, false)
+    end
+    control:CreateOtherPlayer(Places.PLAYER_MODEL, 100, PLAYER_ID, "You", GATE, false, PLAYER_HEIGHT, true)
+end
+
+function Guild.Enter()
+    Scenes.Show("Guild")
+    Hud:Open("Guild grounds", "Walk about, and tap your friends"):Wait()
+    Hud:ShowJoystick()
+    Hud:Offer("Say hello", greetAll)
+    Audio.PlayMusic(Audio.Music.Town)
+
+    control = LuaHelper.GetGuildSceneControl()
+    view = control.transform:Find("View"):GetComponent(typeof(GenericMapSceneCtrl))
+    marker = control.transform:Find("Marker")
+    populate()
+
+    local player = control.transform:Find("Members/OtherPlayer_" .. PLAYER_ID .. "_doll")
+    view.CameraCtrl:CameraFollowTarget(player.gameObject, true)
+    view:SetRayActions(onViewTapped, nil)
+    control:SetJoyStickUIPenetrateArea(0, 0)
+    control.GetClickObjFun = onSightTapped
+end
+
+function Guild.Leave()
+    control.GetClickObjFun = nil
+    view:SetRayActions(nil, nil)
+    control:Release()
+    Places.Mark(marker)
+    Hud:Close()
+end
+
+return Guild
