@@ -20,14 +20,17 @@ protected:
     }
 };
 
-TEST_F(IslandTest, ATapWalksToAChestAndOpensIt) {
+TEST_F(IslandTest, ATapOpensAChestAndThePointerShowsTheNext) {
     TapAt(PlaceOf("6_2") + Vector3(0, 0, -0.7F));
     ASSERT_TRUE(RunUntil([] { return !GameObject::Find("6_2/Chest"); }));
     EXPECT_LT(Vector3::Distance(PlaceOf("1_doll"), PlaceOf("6_2")), 0.01F);
-    Drag({600, 300}, {700, 500});
     RunFor(0.5);
-    EXPECT_TRUE(GameObject::Find("Pointer"));
     SavePicture("Island");
+
+    Drag({1100, 300}, {300, 450}, 20);
+    RunFor(0.5);
+    SavePicture("IslandPointer");
+    EXPECT_TRUE(GameObject::Find("Pointer"));
 }
 
 TEST_F(IslandTest, ADollWalksItsPathAtEightUnitsASecond) {
@@ -87,12 +90,12 @@ TEST_F(IslandTest, DragsStayWithinTheBoundsAndHandlersAddUp) {
         Isle.Lua_ClearGestureEventHandlers()
         Isle.Lua_RegisterGestureEventHandlers(nil, function(x) moved = (moved or 0) + x end, function(x) lift = x end)
         Isle.Lua_InitSceneBound({20, 30, 0, 0, 7}))");
-    for (int drag = 0; drag < 4; ++drag) Drag({1000, 400}, {400, 400}, 40);
+    for (int drag = 0; drag < 4; ++drag) Drag({1000, 300}, {400, 500}, 40);
     RunFor(1);
     EXPECT_NEAR(Camera::Main()->transform().GetPosition().x, 20, 0.3F);
     EXPECT_NEAR(Eval("moved").AsNumber(), 20 - PlaceOf("1_doll").x, 0.3F);
 
-    TapAt({20, 0, -1});
+    Tap(ScreenAt(0.5F, 0.2F));
     RunLua("check(lift, 400) check(table.concat(heard), 'old nil')");
 }
 

@@ -23,7 +23,8 @@ protected:
     static Vector3 PlaceOf(std::string_view name) { return GameObject::Find(name)->transform().GetPosition(); }
     static Vector2 OnScreen(Vector3 world) { return engine::Camera::Main()->WorldToScreenPoint(world).XY(); }
     static Vector2 ScreenAt(float x, float y) {
-        return {x * static_cast<float>(engine::Screen::GetWidth()), y * static_cast<float>(engine::Screen::GetHeight())};
+        return {x * static_cast<float>(engine::Screen::GetWidth()),
+                y * static_cast<float>(engine::Screen::GetHeight())};
     }
     static void SavePicture(std::string_view name) { SaveFrame(engine::Graphics::Capture(), name); }
 
