@@ -1,7 +1,14 @@
--- What ./run plays when there is no display: script-runner --from-start sample/tour.lua
-local LuaHelper = OrvoFramework.LuaHelper
+-- What ./run plays when there is no display: script-runner --tour build/tour sample/tour.lua
+-- Each stop is a function in the folder "tour", and begins where the one before it has ended.
+local STOPS = {
+    "logo",
+    "update",
+    "town",
+    "dialogue",
+    "gallery",
+}
 
-Yield(function() return LuaHelper.GetGameManager() end)
-WaitForSeconds(1)
-assert(LuaHelper.GetLuaManager():CallFunction("Tables.Get", "normal/BadWords"), "the game's scripts are not running")
-print("The sample has booted from its bundles and its scripts run.")
+for _, stop in ipairs(STOPS) do
+    Harness.Say("Tour: " .. stop)
+    require("tour." .. stop)()
+end

@@ -37,6 +37,10 @@ void OpenBundles::Remove(const AssetBundle& bundle) {
     std::erase_if(m_Bundles, [&](const auto& known) { return known.lock().get() == &bundle; });
 }
 
+int OpenBundles::Count() const {
+    return static_cast<int>(std::ranges::count_if(m_Bundles, [](const auto& known) { return !known.expired(); }));
+}
+
 std::shared_ptr<AssetBundle> OpenBundles::FindLatest(const std::function<bool(const AssetBundle&)>& fits) const {
     for (auto known = m_Bundles.rbegin(); known != m_Bundles.rend(); ++known) {
         if (auto bundle = known->lock(); bundle && fits(*bundle)) return bundle;

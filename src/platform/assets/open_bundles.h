@@ -18,6 +18,7 @@ public:
 
     void Add(const std::shared_ptr<AssetBundle>& bundle);
     void Remove(const AssetBundle& bundle);
+    int Count() const;
 
     /// The open bundle with the stem of that name.
     std::shared_ptr<AssetBundle> FindAnyVariant(std::string_view name) const;

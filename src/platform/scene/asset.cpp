@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/scene/live_assets.h"
 #include "platform/scene/loop/destruction.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
@@ -61,6 +62,12 @@ int UnloadUnusedAssets() {
     // What these referred to is let go only with their memory, so the sweep goes on at the frame's end.
     if (!unused.empty()) Destruction::AfterReclaim([] { UnloadUnusedAssets(); });
     return static_cast<int>(unused.size());
+}
+
+std::vector<Ref<Asset>> ListLiveAssets() {
+    std::vector<Ref<Asset>> assets;
+    for (const auto& [id, asset] : LiveAssets()) assets.emplace_back(asset);
+    return assets;
 }
 
 void DestroyAllAssets() {

@@ -4,6 +4,7 @@
 #include "app/client_app.h"
 #include "core/lua/lua_manager.h"
 #include "platform/base/strings.h"
+#include "platform/os/device.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "platform/scene/engine.h"
@@ -12,6 +13,7 @@
 #include "support/engine/temp_folder.h"
 #include "support/script/script_run.h"
 #include "support/script/standalone_state.h"
+#include "support/tour/tour_harness.h"
 
 using namespace engine;
 
@@ -20,6 +22,7 @@ namespace {
 struct Options {
     std::string file;
     std::string mirrorUrl = SampleGame::MirrorUrl();
+    std::string tourPictures;
     bool listsBindings = false;
     bool isRealTime = false;
     bool isFromStart = false;
@@ -47,24 +50,43 @@ LuaState& AwaitGameState(Engine& engine) {
     return *OrvoFramework::LuaManager::GetInst()->GetState();
 }
 
-void RunFile(Engine& engine, const Options& options) {
-    const std::string text = Files::ReadText(options.file);
-    ClientApp::Start({options.mirrorUrl});
-    // The game has no machine in the first frames, and closes it at every return to the launcher.
-    const auto ownState = options.isFromStart ? OpenStandaloneState() : nullptr;
-    if (ownState) ownState->AddSearchPath(std::filesystem::absolute(options.file).parent_path());
-    LuaState& state = ownState ? *ownState : AwaitGameState(engine);
+/// The game has no machine in the first frames, and closes it at every return to the launcher.
+std::unique_ptr<LuaState> OpenStateFor(const std::string& file) {
+    auto state = OpenStandaloneState();
+    state->AddSearchPath(std::filesystem::absolute(file).parent_path());
+    return state;
+}
 
-    const ScriptRun run(state, state.Load(text, options.file));
+void RunScript(Engine& engine, LuaState& state, const std::string& file) {
+    const ScriptRun run(state, state.Load(Files::ReadText(file), file));
     while (!run.IsOver() && !engine.IsQuitRequested()) RunFrame(engine);
     if (const auto failure = run.GetFailure()) throw ScriptError("{0}", *failure);
+}
+
+void RunFile(Engine& engine, const Options& options) {
+    ClientApp::Start({options.mirrorUrl});
+    const auto ownState = options.isFromStart ? OpenStateFor(options.file) : nullptr;
+    RunScript(engine, ownState ? *ownState : AwaitGameState(engine), options.file);
+}
+
+void RunTour(Engine& engine, PatchedServers& servers, const Options& options) {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    Device::Get().systemLanguage = "English";
+    TourHarness harness(servers, options.tourPictures);
+    ClientApp::Start({servers.MirrorUrl()});
+    const auto state = OpenStateFor(options.file);
+    harness.Bind(*state);
+    if (!RunGuarded("the tour", [&] { RunScript(engine, *state, options.file); })) harness.SavePicture("failure");
+    harness.CheckLog();
 }
 
 void Run(const Options& options) {
     const TempFolder data;
     Roots::Set(SampleGame::Package(), data.Path());
+    const auto servers = options.tourPictures.empty() ? nullptr : std::make_unique<PatchedServers>();
     Engine engine(options.isRealTime ? nullptr : std::make_shared<VirtualClock>());
-    options.listsBindings ? ListBindings() : RunFile(engine, options);
+    if (options.listsBindings) return ListBindings();
+    servers ? RunTour(engine, *servers, options) : RunFile(engine, options);
 }
 
 }  // namespace
@@ -78,6 +100,9 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.isRealTime, "Use the real clocks in place of 1/60 s a frame, for real sockets");
     app.add_option("--mirror", options.mirrorUrl, "The file server to launch from (default: the sample's mirror)");
     app.add_flag("--from-start", options.isFromStart, "Run the file from the first frame, in a Lua state of its own");
+    app.add_option("--tour", options.tourPictures,
+                   "As --from-start, against the development servers and with the global Harness to play by. Pictures "
+                   "go into this folder, and a logged error fails the run");
     CLI11_PARSE(app, argc, argv);
 
     try {

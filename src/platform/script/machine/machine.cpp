@@ -1,9 +1,12 @@
 #include "platform/script/machine/machine.h"
 
+#include "platform/script/live_references.h"
 #include "platform/script/machine/math_values.h"
 
 namespace engine::script {
 namespace {
+
+int liveReferences = 0;
 
 std::string RunningScriptStack() {
     if (!runningThread) return {};
@@ -89,9 +92,11 @@ Reference::Reference(lua_State* lua, int index)
     m_Machine = machine.weak_from_this();
     lua_pushvalue(lua, index);
     m_Reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    ++liveReferences;
 }
 
 Reference::~Reference() {
+    --liveReferences;
     if (const auto machine = m_Machine.lock()) machine->Drop(m_Reference);
 }
 
@@ -113,6 +118,10 @@ void Reference::Push(lua_State* lua) const {
 bool Reference::IsSameValue(const Reference& other) const {
     const bool isSameMachine = !m_Machine.owner_before(other.m_Machine) && !other.m_Machine.owner_before(m_Machine);
     return isSameMachine && m_Identity == other.m_Identity;
+}
+
+int CountLiveReferences() {
+    return liveReferences;
 }
 
 void PushHelper(lua_State* lua, const char* name) {

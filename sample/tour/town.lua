@@ -1,0 +1,25 @@
+-- The opening flight, a walk by the joystick and one by a tap, and a word with Old Rowan.
+local Player = require "tour.player"
+
+local Vector2 = OrvoEngine.Vector2
+
+return function()
+    Player.AwaitStage("Town")
+    WaitForSeconds(2)
+    Harness.SavePicture("town_flight")
+
+    Player.See("UI_Town_Panel/Joystick")
+    WaitForSeconds(1)
+    Harness.SavePicture("town")
+
+    local hero = GameTownSceneControl.GetInst().OwnPlayerObj.name
+    Player.ExpectMove(hero, 2, function() Player.Steer("UI_Town_Panel/Joystick", Vector2.New(0, -70), 1) end)
+    Player.ExpectMove(hero, 1, function() Player.TapAt(Player.OnScreen(0.62, 0.4)) end)
+    Harness.SavePicture("town_walk")
+
+    WaitForSeconds(2)
+    Player.TapInWorld("Npc_1", 1)
+    Player.AwaitText("Welcome to Brookhaven!")
+    WaitForSeconds(0.5)
+    Harness.SavePicture("town_talk")
+end
