@@ -47,7 +47,8 @@ void BilinearScale(ThreadData threadData) {
     }
 }
 
-void ThreadedScale(Texture2D& texture, int newWidth, int newHeight, void (*scale)(ThreadData)) {
+void ThreadedScale(Texture2D& texture, int newWidth, int newHeight, bool useBilinear) {
+    const auto scale = useBilinear ? BilinearScale : PointScale;
     CheckTextureSize(newWidth, newHeight);
     const Bitmap source = texture.GetPicture();
     Bitmap target(newWidth, newHeight);
@@ -65,9 +66,9 @@ void ThreadedScale(Texture2D& texture, int newWidth, int newHeight, void (*scale
 }  // namespace
 
 void TextureScale::Point(Texture2D& texture, int newWidth, int newHeight) {
-    ThreadedScale(texture, newWidth, newHeight, PointScale);
+    ThreadedScale(texture, newWidth, newHeight, false);
 }
 
 void TextureScale::Bilinear(Texture2D& texture, int newWidth, int newHeight) {
-    ThreadedScale(texture, newWidth, newHeight, BilinearScale);
+    ThreadedScale(texture, newWidth, newHeight, true);
 }
