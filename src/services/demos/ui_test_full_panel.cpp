@@ -24,7 +24,7 @@ private:
         const Vector3 world = button.GetPosition();
         const Vector3 local = button.GetLocalPosition();
         const Vector2 anchored = button.GetAnchoredPosition();
-        const float size = OrvoFramework::PanelManager::UICamera()->GetOrthographicSize();
+        const float size = OrvoFramework::PanelManager::UICamera()->orthographicSize;
         Text_Desc->SetText(Format("name[{0}]\np[{1},{2},{3}]\nlp[{4},{5},{6}]\nap[{7},{8}]\nsize[{9}]",
                                   button.GetName(), world.x, world.y, world.z, local.x, local.y, local.z, anchored.x,
                                   anchored.y, size));
