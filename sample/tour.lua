@@ -4,6 +4,10 @@ local STOPS = {
     "logo",
     "update",
     "town",
+    "home",
+    "guild",
+    "island",
+    "map",
     "dialogue",
     "gallery",
 }

@@ -1,0 +1,11 @@
+local Player = require "tour.player"
+
+return function()
+    Player.GoTo("Guild")
+    Player.ExpectMove("Members/OtherPlayer_1_doll", 1, function()
+        Player.Steer("UI_Place_Panel/Joystick", OrvoEngine.Vector2.New(30, 60), 0.5)
+    end)
+    Player.Tap("UI_Place_Panel/Action")
+    WaitForSeconds(2)
+    Harness.SavePicture("guild")
+end
