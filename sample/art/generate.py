@@ -6,6 +6,7 @@ import pathlib
 
 import backdrop
 import creatures
+import digits
 import effects
 import furniture
 import houses
@@ -19,7 +20,7 @@ from kit.model import Model
 
 # Each has a `files()` that maps a path below that folder to the bytes, or to a `Model`.
 MAKERS = {
-    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, sounds),
+    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, digits, sounds),
     "resources": (backdrop,),
 }
 

@@ -16,6 +16,12 @@ float ReciprocalOrZero(float value) {
     return std::isnormal(value) ? 1 / value : 0;
 }
 
+/// A negative scale mirrors the turns made below it, as it does the positions.
+Quaternion Mirrored(Quaternion turn, Vector3 scale) {
+    const Vector3 sign(Mathf::Sign(scale.x), Mathf::Sign(scale.y), Mathf::Sign(scale.z));
+    return {turn.x * sign.y * sign.z, turn.y * sign.x * sign.z, turn.z * sign.x * sign.y, turn.w};
+}
+
 }  // namespace
 
 void Transform::Describe(Fields<Transform>& fields) {
@@ -63,12 +69,6 @@ void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation
     m_LocalScale = scale;
     InvalidateWorld();
     if (hasMoved) OnLocalPositionSet();
-}
-
-/// A negative scale mirrors the turns made below it, as it does the positions.
-static Quaternion Mirrored(Quaternion turn, Vector3 scale) {
-    const Vector3 sign(Mathf::Sign(scale.x), Mathf::Sign(scale.y), Mathf::Sign(scale.z));
-    return {turn.x * sign.y * sign.z, turn.y * sign.x * sign.z, turn.z * sign.x * sign.y, turn.w};
 }
 
 Quaternion Transform::GetRotation() const {

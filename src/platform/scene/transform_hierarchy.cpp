@@ -45,7 +45,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
     if (keepWorldPose) {
         const Vector3 oldScale = std::exchange(m_LocalScale, Vector3::One());
         m_LocalPosition = newParent ? newParent->InverseTransformPoint(position) : position;
-        m_LocalRotation = newParent ? (newParent->GetRotation().Inverse() * rotation).Normalized() : rotation;
+        SetRotation(rotation);
         m_LocalScale = DivideScale(scale, GetLossyScale(), oldScale);
         InvalidateWorld();
     }

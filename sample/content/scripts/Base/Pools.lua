@@ -13,7 +13,8 @@ function Pools.Load(templateName)
     local isAnswered, pool = false, nil
     ResourceManager.LoadPrefabAsyncAndCreatePool(templateName, function(answer) isAnswered, pool = true, answer end)
     Yield(function() return isAnswered end)
-    return assert(pool, "the template " .. templateName .. " could not be loaded")
+    assert(pool, "the template " .. templateName .. " could not be loaded")
+    return pool
 end
 
 -- Once for each Load. The last release destroys the pool's objects.

@@ -17,6 +17,7 @@ Stages.Names = {
     -- The world map.
     "Map",
     -- A battle.
+    "Battle",
     -- A story scene.
     "Dialogue",
     -- The gallery of widgets.

@@ -14,6 +14,11 @@ Transform& CameraCommand::Eye() const {
     return camera->transform();
 }
 
+Vector3 CameraCommand::ShakeOffset() const {
+    const Ref<Transform> parent = Eye().GetParent();
+    return parent ? parent->GetPosition() - Rig().GetParentPos() : Vector3::Zero();
+}
+
 void CameraCommand::TakeOverCamera() const {
     if (!Eye().GetParent()) Log::Error("[OrvoCmtCameraAnim]no camera parent node");
     EnableFollowCamera(false);

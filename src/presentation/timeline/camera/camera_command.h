@@ -15,9 +15,15 @@ protected:
     /// The main camera's; throws without one.
     Transform& Eye() const;
 
+    /// The camera's position without the shake of the moment, for saving and restoring.
+    Vector3 GetSteadyPos() const { return Rig().GetPos() - ShakeOffset(); }
+    void SetSteadyPos(Vector3 position) const { Rig().SetPos(position + ShakeOffset()); }
+
     void TakeOverCamera() const;
     void EnableFollowCamera(bool enabled) const;
 
 private:
+    Vector3 ShakeOffset() const;
+
     std::shared_ptr<CameraModule> m_kCammodule;
 };

@@ -50,7 +50,7 @@ private:
         });
         m_kParentOrgPos = rig.GetParentPos();
         m_kParentOrgRot = rig.GetParentRot();
-        m_kOrgPos = rig.GetPos();
+        m_kOrgPos = GetSteadyPos();
         TakeOverCamera();
         rig.Enable = false;
 
@@ -128,7 +128,7 @@ private:
         rig.SetParentRot(m_kParentOrgRot);
         // The camera's position is stored relative to its parent, so that has to be back first.
         rig.OnLateUpdate();
-        rig.SetPos(m_kOrgPos);
+        SetSteadyPos(m_kOrgPos);
     }
 
     CameraStartPos StartPos = CameraStartPos::SELF;

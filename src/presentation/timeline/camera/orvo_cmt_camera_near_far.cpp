@@ -13,7 +13,7 @@ public:
 
 private:
     void OnPlay() override {
-        m_kOrgPos = Rig().GetPos();
+        m_kOrgPos = GetSteadyPos();
         m_kEndPos = m_kOrgPos;
         TakeOverCamera();
 
@@ -26,7 +26,7 @@ private:
     }
 
     void OnStop(bool) override {
-        Rig().SetPos(m_kOrgPos);
+        SetSteadyPos(m_kOrgPos);
         EnableFollowCamera(true);
     }
 

@@ -30,7 +30,7 @@ public:
 private:
     void OnPlay() override {
         m_kOrgRotation = Rig().GetRot();
-        m_kOrgPosition = Rig().GetPos();
+        m_kOrgPosition = GetSteadyPos();
         TakeOverCamera();
         m_kEndRotation = FindGoal();
 
@@ -51,7 +51,7 @@ private:
 
     void OnStop(bool) override {
         m_kRotationAxisTarget = nullptr;
-        Rig().SetPos(m_kOrgPosition);
+        SetSteadyPos(m_kOrgPosition);
         Rig().SetRot(m_kOrgRotation);
         EnableFollowCamera(true);
     }

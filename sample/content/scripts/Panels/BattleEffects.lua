@@ -1,0 +1,2 @@
+-- Where timelines put their screen effects.
+return Panel.Define("UI_Battle_Effects_Panel")

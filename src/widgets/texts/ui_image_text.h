@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ui/ui_asset_tables.h"
+#include "platform/scene/common.h"
+#include "platform/ui/graphics/image.h"
+
+/// Shows a number as a row of digit sprites, whose ids follow one another in a UI table.
+class UIImageText : public Component {
+public:
+    static void Describe(Fields<UIImageText>& fields);
+
+    /// Shows any one sprite of the table in the first image.
+    void SetSprite(int spriteId);
+    void SetValue(int value) { SetValue(std::to_string(value)); }
+    /// Every character takes the id at its distance from "0". Images keep their widths while their sprites load.
+    void SetValue(const std::string& val);
+
+    /// An authoring aid: makes the first image.
+    void Reset();
+
+    Ref<engine::Image> RawImg;  // the first image, and the pattern for the others
+
+private:
+    engine::Image& ImageAt(size_t index);
+    void RequestSprite(engine::Image& image, int spriteId) const;
+
+    int _zeroSpriteId = 0;
+    UIConfigTypeEnum _atlasType = UIConfigTypeEnum::UIOther;
+    float _spacing = 0;
+    std::vector<Ref<engine::Image>> _imgs;
+};
