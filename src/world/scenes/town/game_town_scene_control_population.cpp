@@ -22,6 +22,11 @@ std::string PetNodeOf(int ownerId) {
     return Format("Pet_{0}", ownerId);
 }
 
+// Before anything is removed, so that a bad call loses nobody.
+void CheckBornPos(Vector3 position) {
+    if (!position.IsFinite()) throw Error("a character's born position must be finite");
+}
+
 Vector3 InSpaceOf(const Ref<Transform>& root, Vector3 position) {
     return root ? root->InverseTransformPoint(position) : position;
 }
@@ -31,6 +36,7 @@ Vector3 InSpaceOf(const Ref<Transform>& root, Vector3 position) {
 void GameTownSceneControl::CreateOwnPlayer(const std::string& sModelName, int iModelScale, int iUserID,
                                            const std::string& sName, Vector3 vBornPos, bool bIsReCreate,
                                            bool bNeedShadow, int iHpOffsetY) {
+    CheckBornPos(vBornPos);
     RemoveOnePlayer(iUserID, !bIsReCreate);
     RemoveOwnDoll(!bIsReCreate);
     if (!bIsReCreate) ForgetAreas();
@@ -105,6 +111,7 @@ void GameTownSceneControl::CheckDestination() {
 
 void GameTownSceneControl::CreatePet(const std::string& sModelName, int iModelScale, int iUserID, Vector3 vBornPos,
                                      bool bNeedShadow) {
+    CheckBornPos(vBornPos);
     RemoveOnePet(iUserID);
     const bool isOwn = iUserID == m_OwnPlayerID;
     const Ref<Transform> root = isOwn ? m_OwnHeroRoot : m_OtherHeroRoot;
@@ -147,6 +154,7 @@ Vector3 GameTownSceneControl::RandomPetPoint(Vector3 center, Vector3 direction) 
 void GameTownSceneControl::CreateOtherPlayer(const std::string& sModelName, int iModelScale, int iUserID,
                                              const std::string& sName, Vector3 vBornPos, bool bIsReCreate,
                                              bool bIsRobot, int iHpOffsetY) {
+    CheckBornPos(vBornPos);
     RemoveOnePlayer(iUserID, !bIsReCreate);
     const Ref<DollControl> doll =
         AddModelDollAsync(sModelName, iModelScale, Format("OtherPlayer_{0}", iUserID), m_OtherHeroRoot,
