@@ -8,6 +8,7 @@ local STOPS = {
     "guild",
     "island",
     "map",
+    "battle",
     "dialogue",
     "gallery",
 }

@@ -58,6 +58,7 @@ void BindFormation(script::Module& module) {
 void BindTimeline(script::Module& module) {
     using Timeline = OrvoCmtTimeLineCtrl;
     module.Enum<PlayTimeLineMode>("PlayTimeLineMode");
+    module.Enum<CameraAnimMode>("CameraAnimMode");
     module.Class<Timeline, GameBase::PoolCtrl>("OrvoCmtTimeLineCtrl")
         .Method("Initialize",
                 Pick<Ref<GameObject>, Ref<GameObject>, PlayTimeLineMode, bool, CameraAnimMode>(&Timeline::Initialize))
