@@ -34,8 +34,8 @@ def _coast(profile):
 
 
 def landmass(node):
-    """About forty metres across. Its child `Meadow` is the level part."""
-    add_surface(node.child("Meadow"), _coast([(20, 0), (0, 0)]), GRASS, tile_size=5)
+    """About forty metres across. Its child `Grassland` is the level part."""
+    add_surface(node.child("Grassland"), _coast([(20, 0), (0, 0)]), GRASS, tile_size=5)
     add_surface(node.child("Beach"), _coast([(21.8, -0.6), (20.2, -0.25), (19, -0.25)]), SAND, tile_size=4)
     node.add(_coast([(20.25, -0.3), (20, 0)]), Paint("6a9f4b"))
     node.add(_coast([(22.1, -0.54), (21, -0.54)]), WHITE)
