@@ -22,6 +22,10 @@ GameObjectPool::GameObjectPool(std::string name, Ref<GameObject> _kPrefab, int _
       m_kInitializeFunc(std::move(initializeFunc)),
       m_bSetActiveRecursively(_bSetActiveRecursively),
       m_kParent(_kParent ? &_kParent->transform() : nullptr) {
+    // Each copy would hold all earlier ones.
+    if (Prefab && m_kParent && m_kParent->IsChildOf(Prefab->transform())) {
+        throw Error("pool \"{0}\" cannot keep its objects inside its template", m_sName);
+    }
     CheckCountAhead(m_sName, _iCount);
     for (int i = 0; i < _iCount; ++i) MakeAhead();
 }

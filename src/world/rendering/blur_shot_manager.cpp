@@ -21,6 +21,7 @@ constexpr const char* kBackdropTemplate = "UIPrefab/UI_BlurBackgroundShot";
 constexpr const char* kBackdropName = "UI_BlurBackgroundShot(Clone)";
 
 constexpr int kMostHalvings = 16;
+constexpr int kMostIterations = 32;
 constexpr int kDepthBits = 16;
 constexpr float kSafeAspect = 2;
 
@@ -33,6 +34,7 @@ void BlurShotManager::Lua_Snapshot(int DownSampleNum, float BlurSpreadSize, int 
 void BlurShotManager::Snapshot(BlurOptions options) {
     blurOpt = options;
     blurOpt.DownSampleNum = std::clamp(options.DownSampleNum, 0, kMostHalvings);
+    blurOpt.BlurIterations = std::min(options.BlurIterations, kMostIterations);
     curTexture = PrintScreen();
     BlurTexture(curTexture);
 }
