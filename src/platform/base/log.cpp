@@ -30,6 +30,7 @@ LogState& State() {
 thread_local std::function<std::string()> scriptStackProvider;
 
 spdlog::level::level_enum ConsoleLevel(LogLevel level) {
+    if (level > LogLevel::Error) return spdlog::level::off;
     if (level == LogLevel::Error) return spdlog::level::err;
     return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
 }

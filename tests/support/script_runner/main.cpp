@@ -9,6 +9,8 @@
 #include "platform/os/roots.h"
 #include "platform/scene/engine.h"
 #include "platform/script/binder.h"
+#include "platform/script/surface.h"
+#include "support/script_runner/script_reference.h"
 #include "support/client/sample_game.h"
 #include "support/engine/temp_folder.h"
 #include "support/script/script_run.h"
@@ -24,6 +26,7 @@ struct Options {
     std::string mirrorUrl = SampleGame::MirrorUrl();
     std::string tourPictures;
     bool listsBindings = false;
+    bool printsReference = false;
     bool isRealTime = false;
     bool isFromStart = false;
 };
@@ -34,6 +37,11 @@ void ListBindings() {
     for (const script::MemberListing& row : state->GetBindings().ListMembers()) {
         std::cout << Join({row.table, row.member, row.kind, row.value}, "\t") << "\n";
     }
+}
+
+void PrintReference() {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    std::cout << ScriptReferencePage(DescribeSurface(*OpenStandaloneState()));
 }
 
 void RunFrame(Engine& engine) {
@@ -86,6 +94,7 @@ void Run(const Options& options) {
     const auto servers = options.tourPictures.empty() ? nullptr : std::make_unique<PatchedServers>();
     Engine engine(options.isRealTime ? nullptr : std::make_shared<VirtualClock>());
     if (options.listsBindings) return ListBindings();
+    if (options.printsReference) return PrintReference();
     servers ? RunTour(engine, *servers, options) : RunFile(engine, options);
 }
 
@@ -97,6 +106,7 @@ int main(int argc, char** argv) {
     auto* task = app.add_option_group("Task")->require_option(1);
     task->add_option("file", options.file, "The Lua file; the exit code is 0 when it returns and 1 when it fails");
     task->add_flag("--list-bindings", options.listsBindings, "Print every member that scripts see");
+    task->add_flag("--reference", options.printsReference, "Print the page docs/script-reference.md");
     app.add_flag("--real-time", options.isRealTime, "Use the real clocks in place of 1/60 s a frame, for real sockets");
     app.add_option("--mirror", options.mirrorUrl, "The file server to launch from (default: the sample's mirror)");
     app.add_flag("--from-start", options.isFromStart, "Run the file from the first frame, in a Lua state of its own");

@@ -57,6 +57,7 @@ void RunCompletingScript(Machine& machine, TableInfo& table) {
 void PlaceTable(Machine& machine, TableInfo& table, const std::string& path) {
     const LuaValue isPlaced = CallHelper(machine.shared_from_this(), "place", {DescriptorOf(machine, table), path});
     if (!isPlaced.IsTruthy()) throw ScriptError("create table {0} fail", path);
+    machine.placedTables.emplace_back(path, &table);
 }
 
 void InstallMembers(Machine& machine, TableInfo& table) {

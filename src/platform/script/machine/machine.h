@@ -54,6 +54,7 @@ public:
     std::shared_ptr<ScriptReader> reader;
     Module bindings{*this};
     DelegateFactory factory{bindings};
+    std::vector<std::pair<std::string, const TableInfo*>> placedTables;  // by path, in the order of installation
 
 private:
     lua_State* m_Lua;
