@@ -10,11 +10,11 @@
 #include "platform/scene/engine.h"
 #include "platform/script/binder.h"
 #include "platform/script/surface.h"
-#include "support/script_runner/script_reference.h"
 #include "support/client/sample_game.h"
 #include "support/engine/temp_folder.h"
 #include "support/script/script_run.h"
 #include "support/script/standalone_state.h"
+#include "support/script_runner/script_reference.h"
 #include "support/tour/tour_harness.h"
 
 using namespace engine;

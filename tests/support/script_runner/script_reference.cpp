@@ -51,7 +51,8 @@ std::string ParameterList(const Json& parameters, size_t first) {
 }
 
 void AddFunction(Listing& listing, const std::string& name, const Json& form) {
-    if (form.contains("callback")) return listing.callbackConstructors.push_back(name + ParameterList(form["callback"]));
+    if (form.contains("callback"))
+        return listing.callbackConstructors.push_back(name + ParameterList(form["callback"]));
     const bool hasSelf = form["hasSelf"];
     listing.functions.push_back((hasSelf ? ":" : ".") + name + ParameterList(form["parameters"], hasSelf ? 1 : 0));
 }
