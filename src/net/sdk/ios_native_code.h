@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// What only an iOS build can answer.
+class IOSNativeCode {
+public:
+    static std::optional<std::string> GetBuildNumber() { return std::nullopt; }
+};
