@@ -10,6 +10,7 @@
 #include "core/ui/panel_manager.h"
 #include "launch/download/download_manager.h"
 #include "launch/update/bundle_load_manager.h"
+#include "net/login/login_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "world/scenes/scene_scheduler_native.h"
 
@@ -20,6 +21,7 @@ void StartUpCommand::Execute(IMessage&) {
 
     // In the order of `ManagerName`. Each wakes at once, and may rely on those before it.
     AppFacade& facade = AppFacade::Instance();
+    facade.AddManager<LoginManager>(ManagerName::LoginManager);
     facade.AddManager<LuaManager>(ManagerName::Lua);
     facade.AddManager<SceneSchedulerNative>(ManagerName::SceneScheduler);
     facade.AddManager<BundleLoadManager>(ManagerName::BundleManager);

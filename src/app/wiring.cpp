@@ -4,6 +4,7 @@
 #include "app/battle_wiring.h"
 #include "app/character_wiring.h"
 #include "app/launch_wiring.h"
+#include "app/login_wiring.h"
 #include "app/panel_wiring.h"
 #include "app/scene_wiring.h"
 #include "app/start_up_command.h"
@@ -13,6 +14,8 @@
 #include "core/host_wiring.h"
 #include "core/pools/pool_module.h"
 #include "core/timers/script_timer.h"
+#include "net/link/message_manager.h"
+#include "net/login/role_controller.h"
 #include "presentation/timeline/timeline_module.h"
 #include "world/cameras/camera_module.h"
 
@@ -23,6 +26,8 @@ namespace {
 /// In the order of `ModuleName`, which is the order they are stepped in.
 void RegisterGameModules(GameManager& game) {
     game.RegisterGameModule(ModuleName::Pool, GameBase::PoolModule::Instance());
+    game.RegisterGameModule(ModuleName::Message, MessageManager::Instance());
+    game.RegisterGameModule(ModuleName::Role, RoleController::Instance());
     game.RegisterGameModule(ModuleName::Camera, std::make_shared<CameraModule>());
     game.RegisterGameModule(ModuleName::Timeline, std::make_shared<TimelineModule>());
     game.RegisterGameModule(ModuleName::ScalableTimer, std::make_shared<ScalableScriptTimer>());
@@ -43,6 +48,7 @@ void WireClient() {
     WirePanels();
     WireWidgets();
     WireLaunch();
+    WireLogin();
     WireScenes();
     WireCharacters();
     WireBattle();

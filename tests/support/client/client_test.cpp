@@ -21,3 +21,9 @@ LuaState& UnbootedClientTest::Lua() {
     if (!state) throw Error("the game's Lua machine is not running");
     return *state;
 }
+
+ClientTest::ClientTest() {
+    Boot();
+    RunLua("require('Login.Flow').ClosePanels()");
+    Step();
+}

@@ -16,8 +16,8 @@ protected:
     engine::LuaState& Lua() override;
 };
 
-/// The whole client, headless, booted on the sample in English with a fresh data folder.
+/// The whole client, headless, booted on the sample in English with a fresh data folder. The login screen is closed.
 class ClientTest : public UnbootedClientTest {
 protected:
-    ClientTest() { Boot(); }
+    ClientTest();
 };

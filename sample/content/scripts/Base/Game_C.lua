@@ -8,6 +8,7 @@ local FEATURES = {
     "Story.DialogueCtrl",
     "Base.Scenes",
     "Base.Stages",
+    "Login.Flow",
 }
 
 local running = {}

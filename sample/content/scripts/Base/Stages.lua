@@ -57,16 +57,21 @@ local function want(name)
     switching = StartCoroutine(switch)
 end
 
+local function open()
+    EventManager.Fire("OnStagesOpened")
+    Menu:Open()
+end
+
 -- Returns at once. A switch that is under way finishes first, and of those asked for meanwhile the last one counts.
 function Stages.Go(name)
     assert(type(name) == "string", "Stages.Go takes the name of a stage")
-    Menu:Open()
+    open()
     want(name)
 end
 
 -- After the login: shows the menu and enters the first stage.
 function Stages.Begin()
-    Menu:Open()
+    open()
     want(Stages.Names[1])
 end
 

@@ -18,7 +18,7 @@ const RegisterComponent<UILoginServerOption> kServerOptionType("UILoginServerOpt
 
 void UILoginServerOption::OnCreate() {
     const Ref<Toggle> toggle = GetComponent<Toggle>();
-    if (toggle) m_Changes = toggle->onValueChanged.Connect([this](bool) { OnServerOptionToggleClick(); });
+    if (toggle) m_Changes = toggle->ValueChanged.Connect([this](bool) { OnServerOptionToggleClick(); });
 }
 
 void UILoginServerOption::OnServerOptionToggleClick() {

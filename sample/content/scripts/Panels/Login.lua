@@ -1,0 +1,113 @@
+-- The login screen: the zones, signing in, and entering the game. Its native component does the signing in.
+local Login = require("Base.Panel").Define("UI_Login_Panel")
+
+local InputField = OrvoEngine.UI.InputField
+
+local SERVER_LOGIN = 2  -- the component's state once the channel has signed in
+local HIDDEN_ZONE = 5
+local CHOSEN_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
+local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
+
+local function isOriginMode()
+    return LoginManager.Instance.IsOriginLoginMode
+end
+
+function Login:OnOpen()
+    self.native = self.gameObject:GetComponent(typeof(UI_Login_Panel_Update))
+    self:SetText("Version", "Version " .. Client.Version)
+    self:Get("Window/SignIn/Account", InputField).text = OrvoEngine.PlayerPrefs.GetString("Account", "")
+    self:Get("Window/SignIn/Password", InputField).text = self.native:GetRememberedPassword()
+    self:Find("Notice"):SetActive(self.native:CheckLoginNoticeExist())
+    self:ListZones()
+
+    self:BindClick("Window/SignIn/Submit", self.SignIn)
+    self:BindClick("Window/SignIn/Channel", function() self.native:LoginWithNewMode() end)
+    self:BindClick("Window/Ready/Enter", self.Enter)
+    self:BindClick("Window/Ready/Back", function() self:ShowSignedIn(false) end)
+    self:BindClick("Notice", function() self.native:ShowLoginNoticeUI("", true) end)
+    self:BindClick("ClearCache", function() self.native:OnResetCache() end)
+end
+
+function Login:ListZones()
+    self.zones = {}
+    for _, zone in ipairs(ServerListConfig.Instance:GetServerList():ToTable()) do
+        if zone.state ~= HIDDEN_ZONE then
+            table.insert(self.zones, zone)
+            self:Copy("Window/Zones/Entry", tostring(zone.id))
+            self:SetText("Window/Zones/" .. zone.id .. "/Label", zone.name)
+            self:BindClick("Window/Zones/" .. zone.id, function() self:ChooseZone(zone) end)
+        end
+    end
+    if #self.zones > 0 then self:ChooseZone(self:LastZone()) end
+end
+
+function Login:LastZone()
+    local last, lastTime = self.zones[1], 0
+    for _, zone in ipairs(self.zones) do
+        local record = LoginRecord.GetRecord(LoginRecord.LastUserACCID, zone.id)
+        if record and record.timestamp > lastTime then last, lastTime = zone, record.timestamp end
+    end
+    return last
+end
+
+function Login:ChooseZone(chosen)
+    Client.Zone, Client.ZoneName = chosen.id, chosen.name
+    Client.LoginUrls = isOriginMode() and chosen.logins or ServerListConfig.Instance:GetLoginUrls()
+    Client.GameUrls = chosen.urls
+    self.native.InitServerID = chosen.id
+
+    for _, zone in ipairs(self.zones) do
+        self:Get("Window/Zones/" .. zone.id, OrvoEngine.UI.Image).color = zone == chosen and CHOSEN_COLOR or OTHER_COLOR
+    end
+    self:DescribeRole()
+end
+
+function Login:DescribeRole()
+    local record = LoginRecord.GetRecord(LoginRecord.LastUserACCID, Client.Zone)
+    local isKnown = record and record.nickname and record.accid == LoginRecord.LastUserACCID
+    local greeting = isKnown and ("Welcome back, " .. record.nickname) or ("Welcome to " .. Client.ZoneName)
+    self:SetText("Window/Ready/Role", greeting)
+end
+
+function Login:ShowSignedIn(isSignedIn)
+    self:Find("Window/SignIn"):SetActive(not isSignedIn)
+    self:Find("Window/SignIn/Channel"):SetActive(true)
+    self:Find("Window/Ready"):SetActive(isSignedIn)
+    self:DescribeRole()
+end
+
+function Login:SignIn()
+    self.native:OnLoginButtonClick()
+end
+
+-- In origin-login mode the account is verified by the zone's own servers, so only now that the zone is chosen.
+function Login:Enter()
+    if isOriginMode() and not self.hasToken then
+        self.native:LoginWithOldMode()
+    else
+        self.native:OnEnterGameButtonClick()
+    end
+end
+
+-- What the host asks of the open panel, by name.
+Login.Requests = {}
+
+function Login.Requests:Init()
+    LoginManager.Instance:SetLoginUIInited()
+end
+
+function Login.Requests:UpdateLoginUI(state)
+    self.hasToken = false
+    self:ShowSignedIn(state == SERVER_LOGIN and isOriginMode())
+end
+
+function Login.Requests:CheckOpenNotice()
+    if self.native:CheckLoginNoticeExist() then self.native:ShowLoginNoticeUI("", false) end
+end
+
+function Login.Requests:AccountLoginOk()
+    self.hasToken = true
+    self:ShowSignedIn(true)
+end
+
+return Login

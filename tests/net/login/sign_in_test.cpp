@@ -1,0 +1,214 @@
+#include "launch/client.h"
+#include "net/login/login_fixture.h"
+#include "net/login/login_record.h"
+#include "net/sdk/panels/login_queue_ui.h"
+#include "net/sdk/panels/ui_server_item.h"
+#include "net/wire/packet.pb.h"
+#include "platform/os/device.h"
+#include "platform/os/preferences.h"
+#include "support/render/render_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Screenshot : RenderTest {
+    using RenderTest::Capture;
+};
+
+TEST_F(LoginTest, APasswordLeadsThroughANewRoleIntoTheGameAndAKickBackToASecondLogin) {
+    servers.accounts.SignIn("ann", "open sesame");
+    Start();
+    Screenshot::Capture("Login");
+    Tap("SignIn/Submit");
+    AnswerBox("Please enter an account");
+    SignInWithPassword("wrong");
+    AnswerBox("password is wrong");
+
+    Tap("Zones/2");
+    EXPECT_EQ(UIServerItem::serverItemId, 2);
+    SignInWithPassword("open sesame");
+    Tap("Ready/Enter");
+    Tap("Window/Create");
+    AnswerBox("That name cannot be used");
+    Screenshot::Capture("CreateRole");
+    CreateRole("Ann");
+    Object("UI_Menu_Panel");
+    RunLuaRoutine("Stages.Wait()");
+    RunLua(R"(
+        check(tostring(LoginManager.Instance.Accid), "1152921504606846977")
+        check(tostring(LuaHelper.GetMe().Id), "1152921504606846978")
+        check(LuaHelper.GetMe():GetValue(2), 100))");
+    EXPECT_THAT(Preferences::GetString("LoginRecord"),
+                testing::StartsWith(R"([{"zone":2,"level":1,"id":1152921504606846978,"nickname":"Ann","timestamp":)"));
+    EXPECT_THAT(Preferences::GetString("Password"), testing::Not(HasSubstr("sesame")));
+    EXPECT_FALSE(log.Has("sesame"));
+
+    Packet::LogoutNtf kick;
+    kick.set_reason(Packet::LogoutNtf::LOGOUT_KICKOUT);
+    servers.game.Broadcast(Packet::LOGOUT_NTF, kick);
+    servers.game.DropConnections();
+    AnswerBox("removed from the game");
+    AwaitLoginScreen();
+    EXPECT_FALSE(log.Has("游戏服务器重新连接中"));
+
+    Tap("SignIn/Submit");  // with the remembered zone, account and password
+    AwaitText("Welcome back, Ann");
+    Tap("Ready/Enter");
+    AwaitLog("进入游戏成功", 2);
+}
+
+TEST_F(LoginTest, TheChannelSignsInAndItsAccountSwitchLeadsToTheLauncher) {
+    Start();
+    Sdk().resultCodes["Login"] = 201;
+    Tap("SignIn/Channel");
+    AwaitLog("CallLuaFunction > UpdateLoginUI");
+    RunFor(1);
+    Sdk().resultCodes.clear();
+    Tap("SignIn/Channel");
+    Tap("UI_ServerNotice2_Panel/Dialog/Go");
+    Object("Ready/Enter");
+    RunFor(1);
+    Tap("Ready/Enter");
+    CreateRole("Bo");
+    RunLuaRoutine("Stages.Wait()");
+
+    Sdk().Notify("NotifyRelogin", 100);
+    AwaitLoginScreen();
+    EXPECT_EQ(Received(Packet::LOGOUT_REQ).size(), 1U);
+    Tap("SignIn/Channel");
+    Object("Ready/Enter");
+    RunFor(1);
+    Tap("Ready/Enter");
+    AwaitLog("进入游戏成功", 2);
+    EXPECT_FALSE(log.Has(Sdk().sessionId));
+}
+
+TEST_F(LoginTest, InOriginModeOneStepDoesBothLoginsByChannelOrByPassword) {
+    UseOriginMode();
+    Start();
+    Object("UI_ServerNotice2_Panel");
+    RunFor(1);
+    Tap("UI_ServerNotice2_Panel/Dialog/Go");
+    Tap("Ready/Enter");
+    Object("UI_CreateRole_Panel");
+    EXPECT_EQ(Eval("LoginManager.Instance.Account").AsString(), "undefined");
+
+    RunLua("LoginManager.Instance:SwitchAccount()");
+    AnswerBox("Switch to another account?");
+    AwaitLoginScreen();
+    RunFor(1);
+    Tap("Ready/Back");
+    SignInWithPassword("secret");
+    CreateRole("Ann");
+}
+
+TEST_F(LoginTest, OverloadedServersArePassedOverAndTheQueueCountsDownOrIsLeft) {
+    devserver::GameServer busy(servers.accounts, kKey, 0);
+    busy.isOverloaded = servers.game.isOverloaded = true;
+    serverList["games"][0]["urls"].push_back(busy.GetUrl());
+    const ScopedConnection polling = Engine::On(Phase::BeginFrame).Connect([&] { busy.Poll(); });
+    Start();
+    SignInWithPassword("secret");
+    Tap("Ready/Enter");
+    AnswerBox("too busy");
+    EXPECT_EQ(log.Count("超过负载"), 2);
+
+    servers.game.isOverloaded = false;
+    servers.game.queueLength = 4;
+    Tap("Ready/Enter");
+    AwaitText("queue: 4");
+    Screenshot::Capture("LoginQueue");
+    AwaitText("queue: 3");
+    Tap("Dialog/Leave");
+    Await([&] { return Received(Packet::LOGOUT_REQ).size() == 1; });
+    EXPECT_FALSE(GameObject::Find("UI_LoginQueue_Panel"));
+
+    servers.game.queueLength = 1;
+    Tap("Ready/Enter");
+    Object("UI_CreateRole_Panel");
+    EXPECT_EQ(log.Count("游戏排队结束"), 2);
+}
+
+TEST_F(LoginTest, AQueuePanelThatArrivesAfterTheQueueHasEndedIsClosed) {
+    Start();
+    LoginQueueUI::Instance().ShowLoginQueueUI("late", nullptr);
+    LoginQueueUI::Instance().CloseNoticeUI();
+    RunFor(1);
+    EXPECT_FALSE(GameObject::Find("UI_LoginQueue_Panel"));
+}
+
+TEST_F(LoginTest, ASuccessWithoutATokenIsAnUnknownErrorWhateverWasRefusedBefore) {
+    devserver::PacketServer odd(kKey, 0);
+    odd.Received.Connect([&](auto&) { odd.GetPeers().back()->Send({{Packet::LOGIN_REP, 1, 1}, {}}); });
+    const ScopedConnection polling = Engine::On(Phase::BeginFrame).Connect([&] { odd.Poll(); });
+    servers.accounts.SignIn("ann", "secret");
+    Start();
+    SignInWithPassword("wrong");
+    AnswerBox("password is wrong");
+
+    Client::LoginUrls = {odd.GetUrl()};
+    SignInWithPassword("secret");
+    AnswerBox("Something went wrong");
+    RunLua("check(LoginManager.Instance.errorcode_verify, 2) check(LoginManager.Instance.Accid, 0)");
+}
+
+TEST_F(LoginTest, ANetworkFailureOffersARetryAndTheRolesCanBeSynced) {
+    servers.accounts.CreateRole(*servers.accounts.SignIn("ann", "secret"), 7, "Ann", 1);
+    Start();
+    Client::LoginUrls = {};
+    SignInWithPassword("secret");
+    AwaitText("cannot be reached");
+
+    Client::LoginUrls = {servers.login.GetUrl()};
+    RunLua("LoginManager.Instance.NeedUpdateRoleListFromServer = true");
+    Tap("Buttons/Ok");
+    AwaitLog("RolesSyncOk");
+    RunLua(R"(
+        check(tostring(LoginManager.Instance.RoleList[0].id), "1152921504606846978")
+        check(LoginRecord.GetFromServer(false)[0].nickname, "Ann")
+        check(#LoginRecord.GetAllRecord(true), 0)
+        RoleController.Instance:OnListRoleResponse({ { id = LoginManager.Instance.RoleList[0].id } })
+        check(tostring(LuaHelper.GetMe().Id), "1152921504606846978"))");
+}
+
+TEST_F(LoginTest, TheNoticeIsAListOfPiecesWhoseLinksOpen) {
+    std::vector<std::string> opened;
+    Device::Get().urlOpener = [&](const std::string& url) { opened.push_back(url); };
+    Start();
+    Tap("UI_Login_Panel/Notice");
+    const Transform& items = Object("List/Items")->transform();
+    RunFor(0.5);
+    Screenshot::Capture("LoginNotice");
+    ASSERT_EQ(items.GetChildCount(), 3);
+
+    Click(CenterOf(items.GetChild(2)->gameObject()) - Vector2(250, 0));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/news"));
+    Tap("Dialog/Go");
+    EXPECT_FALSE(GameObject::Find("UI_ServerNotice2_Panel"));
+}
+
+using LoginRecordTest = EngineTest;
+
+TEST_F(LoginRecordTest, DuplicatesAndUnreadableRecordsAreDroppedAndTheRestSurvivesARestart) {
+    Preferences::SetString("LoginRecord", R"([{"zone":3,"level":4},{"level":1},7,{"zone":3,"level":9}])");
+    LoginRecord::AddRecord(5);
+    EXPECT_EQ(log.TakeErrors("unreadable record"), 2);
+    EXPECT_EQ(Preferences::GetString("LoginRecord"),
+              R"([{"zone":3,"level":4,"id":0,"nickname":null,"timestamp":0,"accid":null},)"
+              R"({"zone":5,"level":1,"id":0,"nickname":null,"timestamp":0,"accid":"0"}])");
+
+    RestartEngine();
+    LoginRecord::UpdateInfo(5, 2, 77, "Ann");
+    EXPECT_EQ(LoginRecord::GetRecord("anyone", 5)->ToString(),
+              "[LoginRecord]Data: zone[5],level[2],id[77],nickname[Ann],timestamp[1767268800],accid[0]");
+
+    Preferences::SetString("LoginRecord", "[{");
+    LoginRecord::ResetRecord();
+    EXPECT_THAT(LoginRecord::GetAllRecord(true), ElementsAre());
+    EXPECT_EQ(log.TakeErrors("reading the stored list"), 1);
+}
+
+}  // namespace
