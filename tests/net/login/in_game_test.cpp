@@ -1,3 +1,4 @@
+#include "launch/config/product_config.h"
 #include "net/link/net.h"
 #include "net/login/login_fixture.h"
 #include "net/wire/packet.pb.h"
@@ -124,6 +125,7 @@ TEST_F(InGameTest, ValuesReachTheScriptsAsChangesAndALevelUpReachesTheChannel) {
 }
 
 TEST_F(InGameTest, PaymentsGoOutInOrderAndTheirResultsReachTheScript) {
+    ProductConfig::hasSeverConfig = false;
     RunLua(R"(
         results = {}
         item = [[{"pay_type":1,"item_local_id":7,"id":"gems","amount":0.99,"desc":"d","ratio":10,"type":1,"count":60,
@@ -144,7 +146,7 @@ TEST_F(InGameTest, PaymentsGoOutInOrderAndTheirResultsReachTheScript) {
     const std::string item = R"("item_local_id":"7","real_price":"0.99","item_desc":"d","ratio":"10","item_count":"60",)"
                              R"("coin_num":"60","item_name":"60Gems","vip_level":"0","bill_number":"o1","cp_callback_url")";
     EXPECT_THAT(sentToSdk["PayItem"],
-                ElementsAre(testing::AllOf(HasSubstr(R"({"pay_type":"1",)" + buyer + R"(,"item_id":)"), HasSubstr(item)),
+                ElementsAre(testing::AllOf(HasSubstr(R"({"pay_type":"1",)" + buyer + R"(,"item_id":"gems")"), HasSubstr(item)),
                             R"({"pay_type":"3",)" + buyer + "}"));
 }
 

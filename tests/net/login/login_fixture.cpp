@@ -50,7 +50,7 @@ void LoginTest::StartInGame() {
 }
 
 void LoginTest::Await(const std::function<bool()>& condition) {
-    if (!RunUntilInRealTime(condition, 60)) throw Error("what was waited for did not happen");
+    if (!RunUntilInRealTime(condition, 20)) throw Error("what was waited for did not happen");
 }
 
 void LoginTest::AwaitLog(std::string_view part, int count) {
@@ -81,6 +81,7 @@ Ref<GameObject> LoginTest::Object(const std::string& path) {
 
 void LoginTest::Tap(const std::string& path) {
     const Ref<GameObject> object = Object(path);
+    Await([] { return !GameObject::Find("UI_NetConnecting_Panel"); });
     RunFor(kClickDebounceSeconds);
     Click(*object);
 }

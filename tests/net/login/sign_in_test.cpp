@@ -6,6 +6,7 @@
 #include "net/wire/packet.pb.h"
 #include "platform/os/device.h"
 #include "platform/os/preferences.h"
+#include "platform/ui/text/text.h"
 #include "support/render/render_test.h"
 
 using namespace engine;
@@ -65,12 +66,9 @@ TEST_F(LoginTest, TheChannelSignsInAndItsAccountSwitchLeadsToTheLauncher) {
     Sdk().resultCodes["Login"] = 201;
     Tap("SignIn/Channel");
     AwaitLog("CallLuaFunction > UpdateLoginUI");
-    RunFor(1);
     Sdk().resultCodes.clear();
     Tap("SignIn/Channel");
     Tap("UI_ServerNotice2_Panel/Dialog/Go");
-    Object("Ready/Enter");
-    RunFor(1);
     Tap("Ready/Enter");
     CreateRole("Bo");
     RunLuaRoutine("Stages.Wait()");
@@ -79,8 +77,6 @@ TEST_F(LoginTest, TheChannelSignsInAndItsAccountSwitchLeadsToTheLauncher) {
     AwaitLoginScreen();
     EXPECT_EQ(Received(Packet::LOGOUT_REQ).size(), 1U);
     Tap("SignIn/Channel");
-    Object("Ready/Enter");
-    RunFor(1);
     Tap("Ready/Enter");
     AwaitLog("进入游戏成功", 2);
     EXPECT_FALSE(log.Has(Sdk().sessionId));
@@ -89,8 +85,6 @@ TEST_F(LoginTest, TheChannelSignsInAndItsAccountSwitchLeadsToTheLauncher) {
 TEST_F(LoginTest, InOriginModeOneStepDoesBothLoginsByChannelOrByPassword) {
     UseOriginMode();
     Start();
-    Object("UI_ServerNotice2_Panel");
-    RunFor(1);
     Tap("UI_ServerNotice2_Panel/Dialog/Go");
     Tap("Ready/Enter");
     Object("UI_CreateRole_Panel");
@@ -99,7 +93,6 @@ TEST_F(LoginTest, InOriginModeOneStepDoesBothLoginsByChannelOrByPassword) {
     RunLua("LoginManager.Instance:SwitchAccount()");
     AnswerBox("Switch to another account?");
     AwaitLoginScreen();
-    RunFor(1);
     Tap("Ready/Back");
     SignInWithPassword("secret");
     CreateRole("Ann");
@@ -179,12 +172,13 @@ TEST_F(LoginTest, TheNoticeIsAListOfPiecesWhoseLinksOpen) {
     Device::Get().urlOpener = [&](const std::string& url) { opened.push_back(url); };
     Start();
     Tap("UI_Login_Panel/Notice");
-    const Transform& items = Object("List/Items")->transform();
+    const Ref<GameObject> list = Object("List/Items");
     RunFor(0.5);
     Screenshot::Capture("LoginNotice");
-    ASSERT_EQ(items.GetChildCount(), 3);
+    const auto items = list->GetComponentsInChildren<Text>();
+    ASSERT_EQ(items.size(), 3U);
 
-    Click(CenterOf(items.GetChild(2)->gameObject()) - Vector2(250, 0));
+    Click(CenterOf(items[2]->gameObject()) - Vector2(250, 0));
     EXPECT_THAT(opened, ElementsAre("https://example.org/news"));
     Tap("Dialog/Go");
     EXPECT_FALSE(GameObject::Find("UI_ServerNotice2_Panel"));

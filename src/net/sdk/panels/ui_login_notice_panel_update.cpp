@@ -66,5 +66,7 @@ void Panel::ShowContent(const std::string& content) {
 void Panel::FillItem(const Ref<GameObject>& item, int index) {
     const Ref<Text> text = item->GetComponentInChildren<Text>(Inactive::Include);
     text->SetText(m_SplitedContents.at(index));
+    RectTransform& rect = RectTransform::Of(*item);
+    rect.SetSizeDelta({rect.GetSizeDelta().x, text->GetPreferredHeight()});
     OpenLinksOf(text, this);
 }
