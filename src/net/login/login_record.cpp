@@ -78,8 +78,8 @@ void Data::SetData(const Data& data) {
 }
 
 std::string Data::ToString() const {
-    return Format("[LoginRecord]Data: zone[{0}],level[{1}],id[{2}],nickname[{3}],timestamp[{4}],accid[{5}]", zone, level,
-                  id, nickname.value_or(""), timestamp, accid.value_or(""));
+    return Format("[LoginRecord]Data: zone[{0}],level[{1}],id[{2}],nickname[{3}],timestamp[{4}],accid[{5}]", zone,
+                  level, id, nickname.value_or(""), timestamp, accid.value_or(""));
 }
 
 std::string LoginRecord::LastUserACCID() {

@@ -116,12 +116,13 @@ TEST_F(InGameTest, ValuesReachTheScriptsAsChangesAndALevelUpReachesTheChannel) {
     ASSERT_EQ(reports.size(), 3U);
     EXPECT_THAT(reports[0], HasSubstr(R"({"data_type":"2",)"));
     EXPECT_THAT(reports[1], HasSubstr(R"({"data_type":"1",)"));
-    EXPECT_THAT(reports[2],
-                testing::MatchesRegex(
-                    R"(."data_type":"3","user_id":"","user_name":"","session_id":"","server_id":"1",)"
-                    R"("server_name":"Willow Vale","role_id":"1152921504606846978","role_name":"Ann","role_level":"3",)"
-                    R"("role_levelup_time":"[0-9]{10}","role_create_time":"[0-9]{10}","role_power":"0","vip_level":"0",)"
-                    R"("party_name":"","saved_balance":"0","coin_num":"100","extra_params":"0".)"));
+    EXPECT_THAT(
+        reports[2],
+        testing::MatchesRegex(
+            R"(."data_type":"3","user_id":"","user_name":"","session_id":"","server_id":"1",)"
+            R"("server_name":"Willow Vale","role_id":"1152921504606846978","role_name":"Ann","role_level":"3",)"
+            R"("role_levelup_time":"[0-9]{10}","role_create_time":"[0-9]{10}","role_power":"0","vip_level":"0",)"
+            R"("party_name":"","saved_balance":"0","coin_num":"100","extra_params":"0".)"));
 }
 
 TEST_F(InGameTest, PaymentsGoOutInOrderAndTheirResultsReachTheScript) {
@@ -141,13 +142,16 @@ TEST_F(InGameTest, PaymentsGoOutInOrderAndTheirResultsReachTheScript) {
     EXPECT_EQ(log.TakeErrors("商品价格获取失败"), 1);
     EXPECT_THAT(ErrorOf(R"(LuaHelper.PayItem('{"pay_type":"1"}', print))"), HasSubstr("item_local_id"));
 
-    const std::string buyer = R"("server_id":"1","server_name":"Willow Vale","user_id":"",)"
-                              R"("role_id":"1152921504606846978","role_name":"Ann","role_level":"1","saved_balance":"0")";
-    const std::string item = R"("item_local_id":"7","real_price":"0.99","item_desc":"d","ratio":"10","item_count":"60",)"
-                             R"("coin_num":"60","item_name":"60Gems","vip_level":"0","bill_number":"o1","cp_callback_url")";
-    EXPECT_THAT(sentToSdk["PayItem"],
-                ElementsAre(testing::AllOf(HasSubstr(R"({"pay_type":"1",)" + buyer + R"(,"item_id":"gems")"), HasSubstr(item)),
-                            R"({"pay_type":"3",)" + buyer + "}"));
+    const std::string buyer =
+        R"("server_id":"1","server_name":"Willow Vale","user_id":"",)"
+        R"("role_id":"1152921504606846978","role_name":"Ann","role_level":"1","saved_balance":"0")";
+    const std::string item =
+        R"("item_local_id":"7","real_price":"0.99","item_desc":"d","ratio":"10","item_count":"60",)"
+        R"("coin_num":"60","item_name":"60Gems","vip_level":"0","bill_number":"o1","cp_callback_url")";
+    EXPECT_THAT(
+        sentToSdk["PayItem"],
+        ElementsAre(testing::AllOf(HasSubstr(R"({"pay_type":"1",)" + buyer + R"(,"item_id":"gems")"), HasSubstr(item)),
+                    R"({"pay_type":"3",)" + buyer + "}"));
 }
 
 TEST_F(InGameTest, EscapeAsksTheChannelAndThenThePlayerBeforeQuitting) {

@@ -37,7 +37,8 @@ void Serve(const Options& options) {
     servers.game.queueLength = options.queueLength;
     // ./run waits for this line, so every server must be listening by now.
     std::cout << "Serving " << options.mirror << " at " << mirror.Url() << std::endl;
-    std::cout << "Login server at " << servers.login.GetUrl() << ", game server at " << servers.game.GetUrl() << std::endl;
+    std::cout << "Login server at " << servers.login.GetUrl() << ", game server at " << servers.game.GetUrl()
+              << std::endl;
 
     while (sigtimedwait(&stopSignals, nullptr, &kPollPause) < 0) servers.Poll();
 }

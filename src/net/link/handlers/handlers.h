@@ -17,7 +17,8 @@ void RegisterHandler(std::uint16_t id, void (*handle)(const Message&)) {
         Handler(std::uint16_t id, void (*handle)(const Message&)) : PacketHandler(id), handle(handle) {}
 
         void OnMessage(engine::ByteView content) override {
-            if (const auto message = KavoGame::Util::ProtobufSerializer::Deserialize<Message>(content)) handle(*message);
+            if (const auto message = KavoGame::Util::ProtobufSerializer::Deserialize<Message>(content))
+                handle(*message);
         }
 
         void (*handle)(const Message&);

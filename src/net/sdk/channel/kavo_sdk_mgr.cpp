@@ -23,31 +23,57 @@ EnumNames NamesOf(Event) {
             {"VipInfo", VipInfo}, {"ExitGame", ExitGame}, {"Pay", Pay},       {"CheckReview", CheckReview}};
 }
 
-void KavoSDKMgr::Init() const { Call("InitSDK"); }
+void KavoSDKMgr::Init() const {
+    Call("InitSDK");
+}
 
-void KavoSDKMgr::Login() const { Call("Login"); }
+void KavoSDKMgr::Login() const {
+    Call("Login");
+}
 
-void KavoSDKMgr::Logout() const { Call("Logout"); }
+void KavoSDKMgr::Logout() const {
+    Call("Logout");
+}
 
-void KavoSDKMgr::SwitchAccount() const { Call("SwitchAccount"); }
+void KavoSDKMgr::SwitchAccount() const {
+    Call("SwitchAccount");
+}
 
-void KavoSDKMgr::OpenOppoCommunity() const { Call("OpenOppoCommunity"); }
+void KavoSDKMgr::OpenOppoCommunity() const {
+    Call("OpenOppoCommunity");
+}
 
-void KavoSDKMgr::ShowToolBar(bool visible) const { Call("ShowToolBar", {visible}); }
+void KavoSDKMgr::ShowToolBar(bool visible) const {
+    Call("ShowToolBar", {visible});
+}
 
-std::string KavoSDKMgr::GetChannel() const { return Call("GetChannel"); }
+std::string KavoSDKMgr::GetChannel() const {
+    return Call("GetChannel");
+}
 
-std::string KavoSDKMgr::GetSdkVersion() const { return Call("GetVersion"); }
+std::string KavoSDKMgr::GetSdkVersion() const {
+    return Call("GetVersion");
+}
 
-void KavoSDKMgr::UploadGameInfo(const KavoBaseData& roleInfo) const { Call("SubmitGameData", {roleInfo.DataToString()}); }
+void KavoSDKMgr::UploadGameInfo(const KavoBaseData& roleInfo) const {
+    Call("SubmitGameData", {roleInfo.DataToString()});
+}
 
-void KavoSDKMgr::PayItem(const KavoBaseData& payInfo) const { Call("PayItem", {payInfo.DataToString()}); }
+void KavoSDKMgr::PayItem(const KavoBaseData& payInfo) const {
+    Call("PayItem", {payInfo.DataToString()});
+}
 
-void KavoSDKMgr::GetVipInfo(const std::string& userId) const { Call("CallAnyFunction", {"GetVipInfo", userId}); }
+void KavoSDKMgr::GetVipInfo(const std::string& userId) const {
+    Call("CallAnyFunction", {"GetVipInfo", userId});
+}
 
-void KavoSDKMgr::ExitGame() const { Call("ExitGame"); }
+void KavoSDKMgr::ExitGame() const {
+    Call("ExitGame");
+}
 
-void KavoSDKMgr::OnExitGame() const { Call("OnExitGame", {std::string()}); }
+void KavoSDKMgr::OnExitGame() const {
+    Call("OnExitGame", {std::string()});
+}
 
 int KavoSDKMgr::channelId() const {
     const std::string channel = GetChannel();

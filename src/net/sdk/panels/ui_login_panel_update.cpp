@@ -43,7 +43,8 @@ void Remember(const std::string& account, const std::string& password) {
     Preferences::SetInt("IsRemberPassword", 1);
     // Without a place for the key the player still signs in, and types the password again next time.
     Preferences::DeleteKey(kPasswordKey);
-    RunGuarded("remembering the password", [&] { Preferences::SetString(kPasswordKey, UserSecret::Protect(password)); });
+    RunGuarded("remembering the password",
+               [&] { Preferences::SetString(kPasswordKey, UserSecret::Protect(password)); });
 }
 
 }  // namespace
