@@ -1,5 +1,7 @@
 #include "widgets/graphics/gradient.h"
 
+#include <span>
+
 #include <algorithm>
 
 using engine::UiVertex;
@@ -66,9 +68,10 @@ void Gradient::ModifyMesh(VertexBuilder& mesh) {
 void Gradient::ShadeEachQuad(VertexBuilder& mesh, Color own) const {
     const auto direction = static_cast<size_t>(gradientDir);
     if (direction >= std::size(kCornerBlend)) return;
-    size_t corner = 0;
-    for (UiVertex& vertex : mesh.Vertices()) {
-        const float blend = kCornerBlend[direction][corner++ % 4];
+    const std::span vertexList(mesh.Vertices());
+    for (size_t index = 0; index < vertexList.size(); ++index) {
+        UiVertex& vertex = vertexList[index];
+        const float blend = kCornerBlend[direction][index % 4];
         if (overwriteAllColor || CompareCarefully(vertex.color.ToColor(), own)) {
             Multiply(vertex, Color::Lerp(vertex1, vertex2, blend));
         }

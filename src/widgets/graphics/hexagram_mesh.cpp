@@ -7,6 +7,12 @@ const RegisterComponent<HexagramMesh> kHexagramMeshType("HexagramMesh");
 constexpr int kBottomSpoke = 4;
 constexpr float CenterPivot = 0.5F;
 constexpr float kWidthOverHeight = 0.8660254F;
+constexpr int VERT_TRIANGLE = 3;
+
+/// The spokes' ends in a full hexagon of height 1, counter-clockwise from 30 degrees.
+constexpr float kSide = kWidthOverHeight / 2;
+constexpr Vector2 _vertices[] = {{kSide, 0.25F},   {0, 0.5F},  {-kSide, 0.25F},
+                                 {-kSide, -0.25F}, {0, -0.5F}, {kSide, -0.25F}};
 
 }  // namespace
 
@@ -25,11 +31,10 @@ void HexagramMesh::Draw(const std::vector<float>& ratios) {
 void HexagramMesh::FillMesh(engine::VertexBuilder& mesh) {
     const Rect picture = GetShownSprite() ? GetShownSprite()->GetOuterUV() : Rect();
     for (const int spoke : {3, 2, 1, 0, 5, 4}) {
-        const float angle = (60.0F * spoke + 30) * Mathf::kDeg2Rad;
-        const Vector2 end = Vector2(std::cos(angle), std::sin(angle)) * _vert_ratios[spoke] / 2;
+        const Vector2 end = _vertices[spoke] * _vert_ratios[spoke];
         const Vector2 _uv(end.x / kWidthOverHeight + CenterPivot, end.y + CenterPivot);
         mesh.AddVertex(Vector3(end * _length_edge), Color32(m_Color),
                        picture.Min() + Vector2::Scale(_uv, picture.Size()));
     }
-    for (int vertex = 1; vertex + 1 < VERT_NUM; ++vertex) mesh.AddTriangle(0, vertex, vertex + 1);
+    for (int fan = 0; fan <= VERT_NUM - VERT_TRIANGLE; ++fan) mesh.AddTriangle(0, fan + 1, fan + 2);
 }

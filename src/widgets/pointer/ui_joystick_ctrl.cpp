@@ -118,7 +118,8 @@ void UI_Joystick_Ctrl::PointArrow(Vector2 knob) const {
 void UI_Joystick_Ctrl::OnMove(Vector2 delta, float distance) {
     const Vector2 direction = delta.Normalized();
     m_vDirection = {direction.x, 0, direction.y};
-    m_fPower = m_Radium > 0 ? distance * kFullPower / m_Radium : 0;
+    const float power = m_Radium > 0 ? distance / m_Radium : 0;
+    m_fPower = power * kFullPower;
     OnJoystickMoveFunc(m_vDirection, m_fPower);
 }
 

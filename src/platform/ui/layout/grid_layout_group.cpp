@@ -66,13 +66,13 @@ void GridLayoutGroup::ApplyLayout(int axis) {
     if (axis == 1) return PlaceCells();
 
     // Places depend on the height too, but the children need their widths before they measure their heights.
-    for (const Ref<RectTransform>& child : std::vector(GetChildren())) {
+    for (const Ref<RectTransform>& child : std::vector(rectChildren())) {
         if (child) child->SetSizeWithCurrentAnchors(0, m_CellSize.x);
     }
 }
 
 void GridLayoutGroup::PlaceCells() {
-    const std::vector<Ref<RectTransform>> children = GetChildren();
+    const std::vector<Ref<RectTransform>> children = rectChildren();
     if (children.empty()) return;
     const int mainAxis = m_StartAxis == GridAxis::Horizontal ? 0 : 1;
     const int perLine = std::min(CellsAlong(mainAxis), ChildCount());

@@ -49,7 +49,7 @@ protected:
     int m_ConstraintCount = 2;
 
 private:
-    int ChildCount() const { return static_cast<int>(GetChildren().size()); }
+    int ChildCount() const { return static_cast<int>(rectChildren().size()); }
     /// How many lines the children take at that many to a line.
     int LinesOf(int cellsPerLine) const;
     float BlockSize(int axis, int cells) const;

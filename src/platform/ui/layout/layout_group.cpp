@@ -7,10 +7,12 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
 }
 
 void LayoutGroup::MeasureLayout(int axis) {
-    if (axis == 0) m_Children = Layout::GetPlacedChildren(rectTransform());
+    if (axis == 0) m_RectChildren = Layout::GetPlacedChildren(rectTransform());
     const Sizes sizes = MeasureChildren(axis);
     const float padding = m_Padding.Total()[axis];
-    m_Totals[axis] = {sizes.min + padding, sizes.preferred + padding, sizes.flexible};
+    m_TotalMinSize[axis] = sizes.min + padding;
+    m_TotalPreferredSize[axis] = sizes.preferred + padding;
+    m_TotalFlexibleSize[axis] = sizes.flexible;
 }
 
 float LayoutGroup::GetInnerSize(int axis) const {

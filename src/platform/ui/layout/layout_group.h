@@ -17,9 +17,9 @@ public:
     void SetChildAlignment(TextAnchor alignment) { SetProperty(m_ChildAlignment, alignment); }
 
     void MeasureLayout(int axis) override;
-    float GetMinSize(int axis) override { return m_Totals[axis].min; }
-    float GetPreferredSize(int axis) override { return m_Totals[axis].preferred; }
-    float GetFlexibleSize(int axis) override { return m_Totals[axis].flexible; }
+    float GetMinSize(int axis) override { return m_TotalMinSize[axis]; }
+    float GetPreferredSize(int axis) override { return m_TotalPreferredSize[axis]; }
+    float GetFlexibleSize(int axis) override { return m_TotalFlexibleSize[axis]; }
     bool PlacesChildren() const final { return true; }
 
 protected:
@@ -33,7 +33,7 @@ protected:
     virtual Sizes MeasureChildren(int axis) = 0;
 
     /// Active and not ignoring layout, as of the last measuring.
-    const std::vector<Ref<RectTransform>>& GetChildren() const { return m_Children; }
+    const std::vector<Ref<RectTransform>>& rectChildren() const { return m_RectChildren; }
     /// Its size without the padding.
     float GetInnerSize(int axis) const;
     /// 0 at the left or top, 1 at the right or bottom.
@@ -46,8 +46,10 @@ protected:
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
 
 private:
-    std::array<Sizes, 2> m_Totals;
-    std::vector<Ref<RectTransform>> m_Children;
+    Vector2 m_TotalMinSize;
+    Vector2 m_TotalPreferredSize;
+    Vector2 m_TotalFlexibleSize;
+    std::vector<Ref<RectTransform>> m_RectChildren;
 };
 
 }  // namespace engine

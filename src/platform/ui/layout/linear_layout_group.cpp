@@ -34,10 +34,10 @@ LayoutGroup::Sizes LinearLayoutGroup::SizesOf(const Ref<RectTransform>& child, i
 LayoutGroup::Sizes LinearLayoutGroup::MeasureChildren(int axis) {
     const bool isAlong = axis == m_MainAxis;
     const auto join = [&](float total, float size) { return isAlong ? total + size : std::max(total, size); };
-    const float gaps = isAlong && !GetChildren().empty() ? m_Spacing * (GetChildren().size() - 1) : 0;
+    const float gaps = isAlong && !rectChildren().empty() ? m_Spacing * (rectChildren().size() - 1) : 0;
 
     Sizes total{gaps, gaps, 0};
-    for (const Ref<RectTransform>& child : GetChildren()) {
+    for (const Ref<RectTransform>& child : rectChildren()) {
         const Sizes sizes = SizesOf(child, axis);
         total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred),
                  join(total.flexible, sizes.flexible)};
@@ -61,7 +61,7 @@ void LinearLayoutGroup::PlaceAlong(int axis) {
     const float sparePerWeight = total.flexible > 0 ? spare / total.flexible : 0;
 
     float offset = GetStartOffset(axis, total.flexible > 0 ? room : room - spare);
-    for (const Ref<RectTransform>& child : std::vector(GetChildren())) {
+    for (const Ref<RectTransform>& child : std::vector(rectChildren())) {
         const Sizes sizes = SizesOf(child, axis);
         const float cellSize =
             Mathf::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * sparePerWeight;
@@ -72,7 +72,7 @@ void LinearLayoutGroup::PlaceAlong(int axis) {
 
 void LinearLayoutGroup::PlaceAcross(int axis) {
     const float room = GetInnerSize(axis);
-    for (const Ref<RectTransform>& child : std::vector(GetChildren())) {
+    for (const Ref<RectTransform>& child : std::vector(rectChildren())) {
         const Sizes sizes = SizesOf(child, axis);
         const float cellSize = Mathf::Clamp(room, sizes.min, sizes.flexible > 0 ? Mathf::kInfinity : sizes.preferred);
         PlaceInCell(child, axis, GetStartOffset(axis, cellSize), cellSize);
