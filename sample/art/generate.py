@@ -8,6 +8,7 @@ import backdrop
 import creatures
 import digits
 import effects
+import emoji
 import furniture
 import houses
 import islands
@@ -20,7 +21,7 @@ from kit.model import Model
 
 # Each has a `files()` that maps a path below that folder to the bytes, or to a `Model`.
 MAKERS = {
-    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, digits, sounds),
+    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, emoji, digits, sounds),
     "resources": (backdrop,),
 }
 

@@ -7,6 +7,10 @@ local PAGES = {
     "Shapes",
     "Dragging",
     "Notices",
+    "Lists",
+    "Scrollers",
+    "Carousel",
+    "Texts",
 }
 
 local SHOWN_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
@@ -32,6 +36,7 @@ function Frame:Show(shown)
     end
     if self.page then self.page:Close() end
     self.page = require("Gallery." .. shown):Open()
+    self:Find("Shade"):SetActive(not self.page.showsScene)
 end
 
 function Gallery.Enter()

@@ -1,0 +1,58 @@
+-- The gallery's page of views that loop, turn pages, snap and scroll by arrows.
+local Cells = require "Gallery.Cells"
+
+local Scrollers = require("Base.Panel").Define("UI_GalleryScrollers_Panel")
+
+local PAGE_COUNT = 3
+local CURRENT_MARKER = Color.New(1, 0.78, 0.34, 1)
+local OTHER_MARKER = Color.New(0.22, 0.27, 0.37, 1)
+
+function Scrollers:OnOpen()
+    self:ShowLoop()
+    self:ShowPages()
+    self:ShowSnapping()
+    self:FillContent("Arc", 9)
+    self:FillContent("Arrows", 9)
+end
+
+function Scrollers:FillContent(tile, count)
+    local filler = self:Get("Tiles/" .. tile .. "/View/Content", PrefabHelper)
+    filler.onInitializeItemLua = Cells.Number
+    filler:CheckAndCreateObjs(count, 0)
+end
+
+function Scrollers:ShowLoop()
+    local loop = self:Get("Tiles/Loop/View/Content", EnhancedScrollView2D)
+    loop.onInitializeItemLua = function(cell, index)
+        Cells.Number(cell, index)
+        Cells.OnClick(cell, function() loop:OnItemClicked(cell.name) end)
+    end
+    loop.onItemSelectedLua = function(_, index, isSelected)
+        if isSelected then self:SetText("Tiles/Loop/Caption", "A loop, at " .. index + 1) end
+    end
+    loop:InitItems(8)
+end
+
+function Scrollers:ShowPages()
+    self:FillContent("Pages", PAGE_COUNT)
+    local pages = self:Get("Tiles/Pages/View", PageScrollTool)
+    pages.onInitBottomItemLua = function(marker, page)
+        Cells.OnClick(marker, function() pages:OnBottomClick(page) end)
+    end
+    pages.OnShowBottomItemLua = function(marker, _, isCurrent)
+        marker:GetComponent(typeof(OrvoEngine.UI.Image)).color = isCurrent and CURRENT_MARKER or OTHER_MARKER
+    end
+    pages:InitPages(PAGE_COUNT)
+end
+
+function Scrollers:ShowSnapping()
+    local layout = self:Get("Tiles/Snap/View", ScrollViewLayout)
+    for level = 1, 10 do
+        layout:Create(function(cell) Cells.Label(cell, "Level " .. level) end)
+    end
+    layout:SetRefreshFunc(function()
+        self:SetText("Tiles/Snap/Caption", "Snapped to level " .. layout.anchorIndex + 1)
+    end)
+end
+
+return Scrollers
