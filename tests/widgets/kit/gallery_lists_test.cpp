@@ -22,7 +22,9 @@ protected:
     /// The label that is nearest to the middle of a tile's view, or to that offset from it.
     std::string LabelIn(const std::string& tile, Vector2 offset = {}) {
         const Vector2 point = CenterOf(Tile(tile + "/View")) + offset;
-        const auto distance = [&](const Ref<Text>& label) { return (CenterOf(label->gameObject()) - point).Magnitude(); };
+        const auto distance = [&](const Ref<Text>& label) {
+            return (CenterOf(label->gameObject()) - point).Magnitude();
+        };
         const auto labels = Tile(tile + "/View").GetComponentsInChildren<Text>();
         return labels.empty() ? "" : std::ranges::min(labels, {}, distance)->GetText();
     }
@@ -41,12 +43,12 @@ TEST_F(GalleryLists, EveryListFollowsTheFinger) {
 
     Pull("Groups", {0, 150});
     EXPECT_EQ(LabelIn("Groups", {0, 80}), "- Weapons");
-    Pull("Ranks", {0, 440});
+    Pull("Ranks", {0, 460});
     EXPECT_EQ(LabelIn("Ranks"), "Rank 13");
 
     Pull("Diary", {0, -150});
     Pull("Diary", {0, -60});
-    EXPECT_EQ(Eval(R"(page:Get("Tiles/Diary/View", UIDiffSizeWarpContent).lstData.Count)"), "10");
+    EXPECT_EQ(Eval(R"(page:Get("Tiles/Diary/View", UIDiffSizeWarpContent).lstData.Count)").AsInt(), 10);
 
     const int before = std::stoi(LabelIn("Ring"));
     Pull("Ring", {60, -70});
@@ -81,6 +83,7 @@ TEST_F(GalleryLists, TheCarouselIsSwipedAndTappedInTheScene) {
     Click(Camera::Main()->WorldToScreenPoint(front).XY());
     EXPECT_EQ(hint->GetText(), "You chose the Amethyst");
 
+    RunFor(0.5F);  // taps and clicks share one debounce
     Click(*GameObject::Find("Tabs/Texts"));
     RunFor(1);
     EXPECT_FALSE(GameObject::Find("Amethyst"));

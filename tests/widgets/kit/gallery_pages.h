@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/common.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/common.h"
 #include "platform/ui/text/text.h"
 #include "support/client/client_test.h"
 #include "support/render/render_test.h"
@@ -21,7 +21,9 @@ protected:
         SaveFrame(engine::Graphics::Capture(), "Gallery" + name);
     }
     GameObject& Tile(const std::string& path) { return m_Page->transform().Find("Tiles/" + path)->gameObject(); }
-    std::string CaptionOf(const std::string& tile) { return Tile(tile + "/Caption").GetComponent<engine::Text>()->GetText(); }
+    std::string CaptionOf(const std::string& tile) {
+        return Tile(tile + "/Caption").GetComponent<engine::Text>()->GetText();
+    }
 
 private:
     Ref<GameObject> m_Page;

@@ -1,4 +1,5 @@
 // For an EmojiText: a quad with second texture coordinates shows that square of the emoji sheet, any other its glyph.
+#pragma name Sample/EmojiGlyphs
 #pragma tag RenderType Transparent
 #pragma queue Transparent
 #pragma blend Alpha
