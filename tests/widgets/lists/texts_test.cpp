@@ -1,0 +1,133 @@
+#include "platform/input/text_entry.h"
+#include "platform/render/textures/sprite.h"
+#include "support/client/client_test.h"
+#include "widget_test.h"
+#include "widgets/texts/emoji_text.h"
+#include "widgets/texts/text_pic.h"
+
+using namespace engine;
+
+namespace {
+
+class ChatInputTest : public WidgetTest<ClientTest> {
+protected:
+    ChatInputTest() {
+        Show(R"({"RectTransform": {"size": [400, 50]}, "Image": {}, "ReInputField": {"textComponent": "./Text"},
+            "CaretPosRecorder": {}, "UICharLimit": {"_input": "."},
+            "children": [{"name": "Text", "RectTransform": {"dock": "Fill"}, "Text": {}}]})",
+             "OrvoEngine.UI.InputField");
+        RunLua("Str = { DeleteInvalidChar = function(text) return (text:gsub('#', '')) end }");
+        Step();
+        Click(kMiddle);
+    }
+
+    void Key(KeyCode key, KeyModifiers modifiers = {}) {
+        InputFeed::PressAndRelease(key, modifiers);
+        Step();
+    }
+
+    std::string Typed() { return Eval("widget.text").AsString(); }
+};
+
+TEST_F(ChatInputTest, KeysTakeTokensAndPairsWhole) {
+    const std::tuple<const char*, int, KeyCode, const char*> cases[] = {
+        {"ab[xy]", 6, KeyCode::Backspace, "ab"},         {"ab[xy]cd", 4, KeyCode::Backspace, "abcd"},
+        {"ab[wxyz]", 5, KeyCode::Backspace, "ab[wyz]"}, {"ab]", 3, KeyCode::Backspace, "ab"},
+        {"a😀", 3, KeyCode::Backspace, "a"},            {"a[xy]b", 1, KeyCode::Delete, "ab"},
+        {"a😀b", 1, KeyCode::Delete, "ab"},             {"abc", 3, KeyCode::Delete, "abc"},
+    };
+    for (const auto& [text, caret, key, left] : cases) {
+        RunLua(Format("widget.text = '{0}' widget.caretPosition = {1}", text, caret));
+        Key(key);
+        EXPECT_EQ(Typed(), left) << text;
+    }
+    RunLua("widget.readOnly = true");
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(Typed(), "abc");
+}
+
+TEST_F(ChatInputTest, TypingIsFilteredKeptOnEscapeAndCutToTheLimit) {
+    InputFeed::Composition("nihao");
+    Step();
+    InputFeed::Text("你好#");
+    Clipboard::SetText("a#😀b");
+    Key(KeyCode::V, {.control = true});
+    EXPECT_EQ(Typed(), "你好a😀b");
+    RunLua("root:GetComponent(typeof(UICharLimit)).CharLimit = 4");
+    Key(KeyCode::Escape);
+    EXPECT_EQ(Typed(), "你好a");
+}
+
+TEST_F(ChatInputTest, RecorderKeepsTheCaretOutOfTokensAndInsertsThere) {
+    RunLua("recorder = root:GetComponent(typeof(CaretPosRecorder)) widget.text = '[xy]b'");
+    for (const auto& [placed, rests] : {std::pair(1, 0), std::pair(2, 4)}) {
+        RunLua(Format("widget.caretPosition = {0}", placed));
+        Step();
+        EXPECT_EQ(Eval("recorder.caretPosition").AsInt(), rests);
+    }
+    RunLua(R"(
+        check(recorder:GetEmojiString("[xy]b", "[ok]"), "[xy][ok]b")
+        check(recorder:GetEmojiString("a", "[ok]"), "a[ok]"))");
+}
+
+class RichTextTest : public WidgetTest<ClientTest> {
+protected:
+    Vector3 Vertex(int unit, int corner) {
+        return root->GetComponent<Text>()->GetMesh().GetVertex(4 * unit + corner).position;
+    }
+
+    void ClickUnit(int unit) { Click(kMiddle + ((Vertex(unit, 0) + Vertex(unit, 2)) / 2).XY()); }
+};
+
+TEST_F(RichTextTest, TextPicShowsItsLatestIconAndReportsBothLinesOfALink) {
+    Show(R"({"RectTransform": {"size": [120, 200]}, "TextPic": {"fontSize": 30}})", "TextPic");
+    RunLua(R"(
+        widget.text = "<quad name=Ring size=40 width=1 />"
+        widget.text = "<quad name=Spark size=40 width=1 />"
+        widget.onHrefClick:AddListener(function(name) note("event", name) end)
+        function widget.luaFunction(name) note("function", name) end)");
+    RunFor(0.5);
+    const Ref<Image> icon = At("Image").GetComponent<Image>();
+    EXPECT_EQ(icon->GetSprite()->GetName(), "Spark");
+    EXPECT_EQ(At("Image").GetSizeDelta(), Vector2(40, 40));
+
+    RunLua("widget.text = '<a href=shop>Come along</a> x'");
+    Step();
+    EXPECT_FALSE(icon->IsEnabled());
+    EXPECT_EQ(root->GetComponent<TextPic>()->GetLinks().at(0).boxes.size(), 2);
+    for (const int unit : {1, 7, 11}) ClickUnit(unit);
+    EXPECT_EQ(Notes(), "event:shop function:shop event:shop function:shop");
+}
+
+TEST_F(RichTextTest, HelpersFitFadeFrameAndCount) {
+    Show(R"({"SizeDepency": {"depency": "./Framed", "padding": [20, 0], "size_max": [200, 0]}, "children": [
+        {"name": "Framed", "Text": {"fontSize": 30, "text": "a text that is far too long for its frame"}},
+        {"name": "Shrunk", "RectTransform": {"size": [300, 36]}, "ShrinkText": {"text": "Hi", "bestFit": true}},
+        {"name": "Faded", "Text": {"text": "<color=#FF8800>a</color><color=#ff880011>b</color>"},
+         "TextAlphaAdapter": {}},
+        {"name": "Clock", "Text": {}, "UITimer": {"LeftTime": 125, "AutoStart": true}}]})");
+    Step();
+    const auto textAt = [this](const char* path) { return At(path).GetComponent<Text>(); };
+    EXPECT_EQ(RectTransform::Of(*root).GetSizeDelta(), Vector2(200, 100));
+    EXPECT_EQ(At("Framed").GetSizeDelta().x, 180);
+    EXPECT_EQ(textAt("Shrunk")->GetGenerator().GetFontSize(), 30);
+    EXPECT_EQ(textAt("Clock")->GetText(), "02 : 04");
+    textAt("Faded")->SetColor(Color::White().WithAlpha(0.5F));
+    EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF88007f>a</color><color=#ff88007f>b</color>");
+}
+
+TEST_F(RichTextTest, EmojiIsASquareThatClosesItsGapAndLeavesLinksClickable) {
+    Show(R"({"RectTransform": {"size": [600, 60]}, "EmojiText": {"fontSize": 30, "IsHandleHref": true}})", "EmojiText");
+    ASSERT_FALSE(EmojiConfigUtils::EmojiIndex().empty());
+    const std::string token = EmojiConfigUtils::EmojiIndex().begin()->first;
+    RunLua(Format("widget.text = 'ab{0}<a href=go>cd</a>' widget.HrefClickAction = note", token));
+    Step();
+    const Vector3 diagonal = Vertex(2, 1) - Vertex(2, 3);
+    EXPECT_NEAR(diagonal.x, diagonal.y, 0.01);
+    const int label = 2 + static_cast<int>(token.size());
+    EXPECT_NEAR(Vertex(label, 0).x, Vertex(2, 1).x, 4);
+    for (const int unit : {2, label}) ClickUnit(unit);
+    EXPECT_EQ(Notes(), "go");
+}
+
+}  // namespace
