@@ -194,8 +194,8 @@ void EnhancedScrollView2D::Fill(const ScrollItem& item) {
     if (item.mine) TellScript(onInitializeItemLua, mSelf, Ref(&item.mine->gameObject()), item.viewIndex);
 }
 
-void EnhancedScrollView2D::OnViewChanged(bool hasArrived) {
+void EnhancedScrollView2D::OnViewChanged(bool selected) {
     if (selectIndex < 0 || selectIndex >= ViewSize()) return;
     const ScrollItem item = ViewItem(selectIndex);
-    if (item.mine) TellScript(onItemSelectedLua, mSelf, Ref(&item.mine->gameObject()), item.viewIndex, hasArrived);
+    if (item.mine) TellScript(onItemSelectedLua, mSelf, Ref(&item.mine->gameObject()), item.viewIndex, selected);
 }

@@ -65,7 +65,7 @@ private:
     Routine WaitForScroll();
     void CheckIsOverDataCount();
     void Fill(const ScrollItem& item);
-    void OnViewChanged(bool hasArrived);
+    void OnViewChanged(bool selected);
 
     Ref<ReScrollRect> scrollRect;  // reports the swipes
     int dataCount = 8;

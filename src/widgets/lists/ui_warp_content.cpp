@@ -204,7 +204,8 @@ void UIWarpContent::FillAgain(bool onlyMarked) {
 
 void UIWarpContent::TellScriptOfStop() {
     const Ref<Scrollbar> bar = scrollRect && HasAxis() ? scrollRect->GetScrollbar(Axis()) : nullptr;
-    TellScript(onStopLua, mSelf, bar ? bar->GetValue() : 0.0F);
+    const float scrollBarValue = bar ? bar->GetValue() : 0;
+    TellScript(onStopLua, mSelf, scrollBarValue);
 }
 
 void UIWarpContent::OnFrame() {

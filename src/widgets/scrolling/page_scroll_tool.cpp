@@ -108,6 +108,7 @@ void PageScrollTool::OnFrame() {
 void PageScrollTool::ShowBottomHighLight(int page) {
     curPageNum = page;
     for (int index = 0; index < std::ssize(m_BtnArray); ++index) {
-        TellScript(OnShowBottomItemLua, mSelf, m_BtnArray[index], index, index == page);
+        const bool isCurrent = index == page;
+        TellScript(OnShowBottomItemLua, mSelf, m_BtnArray[index], index, isCurrent);
     }
 }

@@ -42,7 +42,10 @@ class TextAlphaAdapter : public Component {
 
     std::u16string ConvertToHex(std::u16string_view tag) const {
         const int alpha = Mathf::TruncateToInt(Mathf::Clamp01(text->GetColor().a) * 255);
-        return ToUtf16(Format("{0}{1:x2}", ToUtf8(tag.substr(0, kOpaqueTagLength)), alpha));
+        const std::string color = ToUtf8(tag.substr(0, kOpaqueTagLength));
+        if (alpha > 254) return ToUtf16(Format("{0}ff", color));
+        const std::string digits = Format("{0:x}", alpha);
+        return ToUtf16(alpha < 16 ? Format("{0}0{1}", color, digits) : color + digits);
     }
 
     Ref<Text> text;
