@@ -82,9 +82,10 @@ TEST_F(RecyclingListTest, GridSurvivesCallbacksThatChangeIt) {
     for (const auto& [change, shown] : cases) {
         for (const int atCall : {2, 8}) {  // in the window pass, and in the refresh pass
             ShowGrid();
-            RunLua(Format("local calls = 0 function widget.onInitializeItemLua() calls = calls + 1 "
-                          "if calls == {0} then {1} end end widget:Init(6)",
-                          atCall, change));
+            RunLua(
+                Format("local calls = 0 function widget.onInitializeItemLua() calls = calls + 1 "
+                       "if calls == {0} then {1} end end widget:Init(6)",
+                       atCall, change));
             Step(2);
             EXPECT_EQ(ShownNames(), shown) << change << " at call " << atCall;
         }

@@ -31,10 +31,14 @@ protected:
 
 TEST_F(ChatInputTest, KeysTakeTokensAndPairsWhole) {
     const std::tuple<const char*, int, KeyCode, const char*> cases[] = {
-        {"ab[xy]", 6, KeyCode::Backspace, "ab"},         {"ab[xy]cd", 4, KeyCode::Backspace, "abcd"},
-        {"ab[wxyz]", 5, KeyCode::Backspace, "ab[wyz]"}, {"ab]", 3, KeyCode::Backspace, "ab"},
-        {"a😀", 3, KeyCode::Backspace, "a"},            {"a[xy]b", 1, KeyCode::Delete, "ab"},
-        {"a😀b", 1, KeyCode::Delete, "ab"},             {"abc", 3, KeyCode::Delete, "abc"},
+        {"ab[xy]", 6, KeyCode::Backspace, "ab"},
+        {"ab[xy]cd", 4, KeyCode::Backspace, "abcd"},
+        {"ab[wxyz]", 5, KeyCode::Backspace, "ab[wyz]"},
+        {"ab]", 3, KeyCode::Backspace, "ab"},
+        {"a😀", 3, KeyCode::Backspace, "a"},
+        {"a[xy]b", 1, KeyCode::Delete, "ab"},
+        {"a😀b", 1, KeyCode::Delete, "ab"},
+        {"abc", 3, KeyCode::Delete, "abc"},
     };
     for (const auto& [text, caret, key, left] : cases) {
         RunLua(Format("widget.text = '{0}' widget.caretPosition = {1}", text, caret));
