@@ -3,6 +3,7 @@
 local STOPS = {
     "logo",
     "update",
+    "login",
     "town",
     "home",
     "guild",
@@ -11,6 +12,9 @@ local STOPS = {
     "battle",
     "dialogue",
     "gallery",
+    "relogin",
+    "logout",
+    "second_login",
 }
 
 for _, stop in ipairs(STOPS) do

@@ -77,6 +77,14 @@ function Player.Tap(path)
     Player.TapAt(Harness.CenterOf(control))
 end
 
+function Player.Type(field, text)
+    Player.Tap(field)
+    Harness.Type(text)
+    Harness.HitKey(OrvoEngine.KeyCode.Return)
+    Yield()
+    Yield()
+end
+
 -- `x` and `y` run from 0 to 1, from the bottom left.
 function Player.OnScreen(x, y)
     return Vector2.New(x * OrvoEngine.Screen.width, y * OrvoEngine.Screen.height)

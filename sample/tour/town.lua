@@ -4,7 +4,6 @@ local Player = require "tour.player"
 local Vector2 = OrvoEngine.Vector2
 
 return function()
-    Player.AwaitStage("Town")
     WaitForSeconds(2)
     Harness.SavePicture("town_flight")
 

@@ -21,5 +21,4 @@ return function()
     Player.AwaitDownload("the end of the update", function() return not GameObject.Find("Progress/Status") end)
     local version = Player.AwaitGame("Tables and Tables.Get('client/client')[1].version")
     assert(version == Harness.PatchVersion, "the game runs the tables of version " .. version)
-    Harness.AskGame("Stages.Begin()")
 end

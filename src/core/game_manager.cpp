@@ -7,6 +7,7 @@
 #include "core/lua/lua_manager.h"
 #include "core/timers/script_timer.h"
 #include "core/util.h"
+#include "platform/assets/resources.h"
 #include "platform/os/device.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/tween/tween.h"
@@ -169,6 +170,7 @@ Routine GameManager::Reset() {
     if (const auto lua = LuaManager::GetInst()) lua->Close();
     co_await NextFrame();
 
+    Resources::UnloadUnused();  // such as the old manifest, and the materials that panels had copied
     WordFilter::Instance().Release();
     initialize = false;
     wiring.ResetLoginRecords();

@@ -4,6 +4,7 @@
 #include "platform/assets/open_bundles.h"
 #include "platform/base/single.h"
 #include "platform/scene/asset.h"
+#include "platform/scene/loop/destruction.h"
 
 namespace engine::Resources {
 namespace {
@@ -47,7 +48,12 @@ bool HasScene(std::string_view name) {
 
 int UnloadUnused() {
     const auto packaged = Packaged();
-    return packaged ? packaged->UnloadUnused() : UnloadUnusedAssets();
+    if (!packaged) return UnloadUnusedAssets();
+    const int count = packaged->UnloadUnused();
+    // A model's meshes are free only once its template's memory has gone, and the package holds them till the next
+    // sweep.
+    if (count > 0) Destruction::AfterReclaim([] { UnloadUnused(); });
+    return count;
 }
 
 }  // namespace engine::Resources

@@ -78,7 +78,7 @@ void RunFile(Engine& engine, const Options& options) {
 }
 
 void RunTour(Engine& engine, PatchedServers& servers, const Options& options) {
-    Log::SetConsoleLevel(LogLevel::Warning);
+    Log::SetConsoleLevel(LogLevel::Error);
     Device::Get().systemLanguage = "English";
     TourHarness harness(servers, options.tourPictures);
     ClientApp::Start({servers.MirrorUrl()});

@@ -66,7 +66,6 @@ void TourHarness::Bind(LuaState& state) {
         .Function("TopmostAt", TopmostAt)
         .Function("SavePicture", [](const std::string& name) { bound->SavePicture(name); })
         .Function("TakeLoudest", [] { return std::exchange(bound->m_Loudest, 0); })
-        .Function("CountInLog", [](const std::string& text) { return bound->m_Log.Count(text); })
         .Function("AskGame", AskGame)
         .Function("TakeCensus", [] { return Json(TakeCensus()); })
         .Function("DropLink", [] { bound->m_Servers.Game().DropConnections(); })

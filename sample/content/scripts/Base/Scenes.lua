@@ -23,6 +23,12 @@ local function waitUntilIdle()
     if Scheduler.IsBusy() then Yield(function() return not Scheduler.IsBusy() end) end
 end
 
+-- The scheduler hides only the scenes that it has loaded itself, and the login's is not among them.
+local function dropLoginBackdrop()
+    local backdrop = GameObject.Find("/LoginBackdrop")
+    if backdrop then Object.Destroy(backdrop) end
+end
+
 -- In a routine: shows the scene in place of the last one, and waits until it is there. `isReady` is optional; the
 -- loading screen stays up until it returns true.
 function Scenes.Show(name, isReady)
@@ -31,6 +37,7 @@ function Scenes.Show(name, isReady)
     Scheduler.Goto(aliasOf(name), nil, nil, isReady, isReady and PREPARING_SHARE or 0)
     waitUntilIdle()
     shown = name
+    dropLoginBackdrop()
     DynamicResolution.Inst:SceneChange()
 end
 
@@ -40,6 +47,7 @@ end
 
 -- Unloads every scene.
 function Scenes.Stop()
+    BubbleInfo.ReleaseAllSubNode()  -- the bubbles keep their templates, which go with the bundles
     if aliasCount > 0 then Scheduler.ClearScene() end
     aliases, aliasCount, shown = {}, 0, nil
 end

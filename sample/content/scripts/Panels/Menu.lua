@@ -1,18 +1,23 @@
--- The button in the top right corner, and the list of stages that it unfolds.
+-- The button in the top right corner, and the list that it unfolds: the stages, and the way out.
 local Menu = require("Base.Panel").Define("UI_Menu_Panel")
 
 local CURRENT_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
 local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
+local LOG_OUT_COLOR = OrvoEngine.Color.New(0.5, 0.24, 0.26, 1)
 
 function Menu:OnOpen()
-    for _, name in ipairs(Stages.Names) do
-        self:Copy("List/Entry", name)
-        self:SetText("List/" .. name .. "/Label", name)
-        self:BindClick("List/" .. name, self.OnStageChosen)
-    end
+    for _, name in ipairs(Stages.Names) do self:AddEntry(name, name, self.OnStageChosen) end
+    self:AddEntry("LogOut", "Log out", self.LogOut)
+    self:Get("List/LogOut", OrvoEngine.UI.Image).color = LOG_OUT_COLOR
     self:BindClick("Open", self.Flip)
     self:BindClick("Outside", self.Flip)
     self:ShowCurrent()
+end
+
+function Menu:AddEntry(name, label, method)
+    self:Copy("List/Entry", name)
+    self:SetText("List/" .. name .. "/Label", label)
+    self:BindClick("List/" .. name, method)
 end
 
 function Menu:Flip()
@@ -24,6 +29,11 @@ end
 function Menu:OnStageChosen(entry)
     self:Flip()
     Stages.Go(entry.name)
+end
+
+function Menu:LogOut()
+    self:Flip()
+    LuaHelper.GetLoginManager():Logout()
 end
 
 function Menu:ShowCurrent()

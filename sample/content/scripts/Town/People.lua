@@ -25,7 +25,7 @@ end
 
 local function addOwnPlayer(position)
     loading = loading + 1
-    town():CreateOwnPlayer("Hero", FULL_SIZE, OWN_ID, "Traveller", position, false, true, HEAD_HEIGHT)
+    town():CreateOwnPlayer("Hero", FULL_SIZE, OWN_ID, LuaHelper.GetMe().NickName, position, false, true, HEAD_HEIGHT)
     addPet("Ember", OWN_ID, position, true)
 end
 
