@@ -35,7 +35,7 @@ void LoginTest::Start() {
 
     Engine::On(Phase::BeginFrame).Connect([this] { servers.Poll(); });
     servers.game.Received.Connect([this](const devserver::PacketData& packet) { m_Received.push_back(packet); });
-    Boot({"file://" + mirror.string() + "/"});
+    BootToLoginScreen({"file://" + mirror.string() + "/"});
 }
 
 void LoginTest::StartInGame() {

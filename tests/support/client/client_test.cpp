@@ -11,19 +11,19 @@ UnbootedClientTest::UnbootedClientTest() {
     Device::Get().systemLanguage = "English";
 }
 
-void UnbootedClientTest::Boot(const ClientApp::Options& options) {
+void UnbootedClientTest::BootToLoginScreen(const ClientApp::Options& options) {
     ClientApp::Start(options);
     if (!RunUntil(ClientApp::IsReady, SampleGame::kStartUpSeconds)) throw Error("the client did not start");
+}
+
+void UnbootedClientTest::Boot() {
+    BootToLoginScreen();
+    RunLua("require('Login.Flow').ClosePanels()");
+    Step();
 }
 
 LuaState& UnbootedClientTest::Lua() {
     LuaState* state = OrvoFramework::LuaManager::GetInst()->GetState();
     if (!state) throw Error("the game's Lua machine is not running");
     return *state;
-}
-
-ClientTest::ClientTest() {
-    Boot();
-    RunLua("require('Login.Flow').ClosePanels()");
-    Step();
 }

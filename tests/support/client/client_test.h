@@ -10,7 +10,9 @@ protected:
     UnbootedClientTest();
 
     /// Starts the client and steps frames until it is ready. Throws when it does not get there.
-    void Boot(const ClientApp::Options& options = {SampleGame::MirrorUrl()});
+    void BootToLoginScreen(const ClientApp::Options& options = {SampleGame::MirrorUrl()});
+    /// The same, and then closes the login screen, which would cover what the test looks at.
+    void Boot();
 
     /// Throws while the game has no machine.
     engine::LuaState& Lua() override;
@@ -19,5 +21,5 @@ protected:
 /// The whole client, headless, booted on the sample in English with a fresh data folder. The login screen is closed.
 class ClientTest : public UnbootedClientTest {
 protected:
-    ClientTest();
+    ClientTest() { Boot(); }
 };
