@@ -51,12 +51,12 @@ std::shared_ptr<GameModule> GameManager::GetGameModule(std::string_view name) co
     throw Error("there is no game module {0}", name);
 }
 
-void GameManager::RegisterGameModule(std::string name, std::shared_ptr<GameModule> module) {
+void GameManager::RegisterGameModule(std::string name, std::shared_ptr<GameModule> _kModule) {
     const auto entry = std::ranges::find_if(GameModuleList, [&](const auto& entry) { return entry.first == name; });
     if (entry == GameModuleList.end()) {
-        GameModuleList.emplace_back(std::move(name), std::move(module));
+        GameModuleList.emplace_back(std::move(name), std::move(_kModule));
     } else {
-        entry->second = std::move(module);
+        entry->second = std::move(_kModule);
     }
 }
 

@@ -46,7 +46,8 @@ public:
 
     // Scripts report these, and no service takes them.
     static void SetGameData(std::string_view /*name*/, int /*state*/, std::string_view /*reason*/) {}
-    static void SetEconomy(std::string_view /*itemName*/, int /*count*/, float /*totalPrice*/) {}
+    static void SetEconomy([[maybe_unused]] std::string_view itemName, [[maybe_unused]] int count,
+                           [[maybe_unused]] float totalPrice) {}
     static void SetAutoDefineEvent(std::string_view /*eventId*/, std::string_view /*content*/) {}
 };
 

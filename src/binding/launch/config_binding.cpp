@@ -5,6 +5,7 @@
 #include "launch/config/web_config.h"
 #include "launch/download/download_manager.h"
 #include "launch/notices/notice_config.h"
+#include "launch/update/resource_update_module.h"
 
 using namespace engine;
 using OrvoFramework::DownloadManager;
@@ -92,6 +93,7 @@ void BindDownloads(script::Module& module) {
         .Function("GetServerNameByID", [](int id) { return ServerListConfig::Instance().GetServerNameByID(id); })
         .Function("GetServerDebugFileContent", [] { return DebugConfig::Instance()->ConfigStr; })
         .Function("GetServerPackageConfigContent", [] { return EnhancedPackageConfig::Instance().ConfigStr; })
+        .Function("IsReviewMode", [] { return ResourceUpdateModule::ReviewMode; })
         .Function("OpenNoticeInGame", OpenNoticeInGame);
 }
 

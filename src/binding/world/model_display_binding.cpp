@@ -13,6 +13,7 @@ void BindModelDisplay(script::Module& module) {
         .Function("GetInst", ShowCharacterModel::GetInst)
         .Method("ShowPlayerModel", &ShowCharacterModel::ShowPlayerModel)
         .Method("HidePlayerModel", &ShowCharacterModel::HidePlayerModel);
+    module.Library("OrvoFramework.LuaHelper").Function("GetShowCharacterModel", ShowCharacterModel::GetInst);
 
     module.Class<ShowUIModelBase>("ShowUIModelBase")
         .Constructor<>()

@@ -98,9 +98,9 @@ void UIDiffSizeWarpContent::SetData() {
     UpdateRectItem();
 }
 
-float UIDiffSizeWarpContent::LengthBefore(int index) const {
+float UIDiffSizeWarpContent::LengthBefore(int itemIndex) const {
     float length = 0;
-    for (int i = 0; i < index; ++i) length += ExtentOf(i);
+    for (int i = 0; i < itemIndex; ++i) length += ExtentOf(i);
     return length;
 }
 

@@ -68,7 +68,7 @@ private:
     int Count() const { return static_cast<int>(lstData.size()); }
     /// An item's length along the list, with its gap.
     float ExtentOf(int index) const { return (GetItemSize(index, lstData) + spacing)[Axis()]; }
-    float LengthBefore(int index) const;
+    float LengthBefore(int itemIndex) const;
     Vector2 GetItemAnchorPos(int index) const;
     Vector2 GetContentSize() const;
     void SetContentSize();

@@ -1,6 +1,6 @@
 #include "core/ui/overlays/float_delay_ctrl.h"
 
-#include "core/ui/overlays/optional_parts.h"
+#include "core/ui/overlays/optional_children.h"
 #include "core/util.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/ui/overlays/ui_message_box_update.h"
 
 #include "core/ui/bridge/lua_behaviour.h"
-#include "core/ui/overlays/optional_parts.h"
+#include "core/ui/overlays/optional_children.h"
 #include "core/ui/panel_manager.h"
 
 namespace {

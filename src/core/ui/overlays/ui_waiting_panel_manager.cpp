@@ -1,7 +1,7 @@
 #include "core/ui/overlays/ui_waiting_panel_manager.h"
 
 #include "core/ui/overlays/float_delay_ctrl.h"
-#include "core/ui/overlays/optional_parts.h"
+#include "core/ui/overlays/optional_children.h"
 #include "core/ui/panel_manager.h"
 
 using OrvoFramework::PanelManager;
