@@ -6,12 +6,22 @@ local ROUNDS = 20
 local WARM_UP_ROUNDS = 2  -- what is made on first use and then kept is no leak
 local SETTLING_SECONDS = 1
 
-local function visitEveryStage()
-    for stage in Harness.AskGame("table.concat(Stages.Names, ' ', 2)"):gmatch("%S+") do
-        Player.GoTo(stage)
-        if stage == "Battle" then Player.Tap("Choice/Skill1") end
-        WaitForSeconds(0.5)
-    end
+local function listStages()
+    local stages = {}
+    for stage in Harness.AskGame("table.concat(Stages.Names, ' ')"):gmatch("%S+") do table.insert(stages, stage) end
+    return stages
+end
+
+local function visit(stage)
+    Player.GoTo(stage)
+    if stage == "Battle" then Player.Tap("Choice/Skill1") end
+    WaitForSeconds(0.5)
+end
+
+-- Each round ends at another stage, so that every one is cut short by a logout.
+local function visitEveryStage(round)
+    local stages = listStages()
+    for step = 1, #stages do visit(stages[(round + step) % #stages + 1]) end
 end
 
 local function takeCensus()
@@ -40,7 +50,7 @@ require("tour.login")()
 
 local baseline = nil
 for round = 1, ROUNDS do
-    visitEveryStage()
+    visitEveryStage(round)
     Account.LogOut()
     Account.AwaitLoginScreen()
 

@@ -4,19 +4,19 @@ local Player = require "tour.player"
 local Account = { NAME = "wren", PASSWORD = "open sesame", HERO = "Wren" }
 
 function Account.AwaitLoginScreen()
-    Player.AwaitDownload("the login screen", function() return OrvoEngine.GameObject.Find("SignIn/Submit") end)
+    Player.AwaitServer("the login screen", function() return OrvoEngine.GameObject.Find("SignIn/Submit") end)
     Player.SeeGone("Progress/Status")
 end
 
 -- With what stands in the fields.
 function Account.SignIn()
     Player.Tap("SignIn/Submit")
-    Player.AwaitDownload("the account's check", function() return OrvoEngine.GameObject.Find("Ready/Enter") end)
+    Player.AwaitServer("the account's check", function() return OrvoEngine.GameObject.Find("Ready/Enter") end)
 end
 
 function Account.EnterGame()
     Player.Tap("Ready/Enter")
-    Player.AwaitDownload("the game server", function() return not OrvoEngine.GameObject.Find("Ready/Enter") end)
+    Player.AwaitServer("the game server", function() return not OrvoEngine.GameObject.Find("Ready/Enter") end)
 end
 
 function Account.LogOut()

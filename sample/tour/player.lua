@@ -8,6 +8,8 @@ local Player = {}
 
 local PATIENCE_FRAMES = 3600
 local REACTION_SECONDS = 0.35  -- the game drops a tap that follows another too closely
+local EFFECT_SECONDS = 0.4
+local TRIES = 30
 local DRAG_FRAMES = 12
 
 -- Gives the condition's first true result. `what` completes "waited in vain for".
@@ -20,8 +22,8 @@ function Player.Await(what, condition)
     error("waited in vain for " .. what, 2)
 end
 
--- The same while the client downloads, which takes real time.
-function Player.AwaitDownload(what, condition)
+-- The same for the answer of a server, which takes real time.
+function Player.AwaitServer(what, condition)
     return Player.Await(what, function()
         Harness.Rest()
         return condition()
@@ -50,12 +52,21 @@ function Player.SeeText(path, part)
 end
 
 -- For a text that may show anywhere, such as a speech bubble.
-function Player.AwaitText(text)
-    Player.Await(("'%s'"):format(text), function()
-        for _, label in ipairs(OrvoEngine.Object.FindObjectsOfType(typeof(OrvoEngine.UI.Text)):ToTable()) do
-            if label.text == text then return true end
-        end
-    end)
+function Player.IsShown(text)
+    for _, label in ipairs(OrvoEngine.Object.FindObjectsOfType(typeof(OrvoEngine.UI.Text)):ToTable()) do
+        if label.text == text then return true end
+    end
+    return false
+end
+
+-- For a step that a passer-by may get in the way of.
+function Player.Insist(what, action, hasWorked)
+    for _ = 1, TRIES do
+        action()
+        WaitForSeconds(EFFECT_SECONDS)
+        if hasWorked() then return end
+    end
+    error("failed to " .. what, 2)
 end
 
 function Player.TapAt(point)
@@ -118,8 +129,7 @@ end
 function Player.ExpectMove(path, metres, action)
     local transform = Player.See(path).transform
     local start = transform.position
-    action()
-    Player.Await(path .. " to move", function() return Vector3.Distance(start, transform.position) >= metres end)
+    Player.Insist("move " .. path, action, function() return Vector3.Distance(start, transform.position) >= metres end)
 end
 
 function Player.AwaitStage(stage)

@@ -18,7 +18,7 @@ return function()
 
     Harness.StartGameServer()
     Player.Tap("Buttons/Ok")
-    Player.SeeGone("UI_NetConnecting_Panel")
+    Player.AwaitServer("the relogin", function() return not OrvoEngine.GameObject.Find("UI_NetConnecting_Panel") end)
     expectEcho()
     Harness.SavePicture("relogin")
 end

@@ -11,7 +11,7 @@ return function()
 
     Account.EnterGame()
     Player.See("UI_Town_Panel/Joystick")
-    Player.AwaitText(Account.HERO)
     WaitForSeconds(1)
+    assert(Player.IsShown(Account.HERO), "the hero has no name over its head")
     Harness.SavePicture("town_again")
 end

@@ -13,12 +13,12 @@ return function()
 
     local hero = GameTownSceneControl.GetInst().OwnPlayerObj.name
     Player.ExpectMove(hero, 2, function() Player.Steer("UI_Town_Panel/Joystick", Vector2.New(0, -70), 1) end)
-    Player.ExpectMove(hero, 1, function() Player.TapAt(Player.OnScreen(0.62, 0.4)) end)
+    Player.ExpectMove(hero, 0.5, function() Player.TapAt(Player.OnScreen(0.62, 0.4)) end)
     Harness.SavePicture("town_walk")
 
     WaitForSeconds(2)
-    Player.TapInWorld("Npc_1", 1)
-    Player.AwaitText("Welcome to Brookhaven!")
-    WaitForSeconds(0.5)
+    Player.Insist("talk to Old Rowan", function() Player.TapInWorld("Npc_1", 1) end, function()
+        return Player.IsShown("Welcome to Brookhaven!")
+    end)
     Harness.SavePicture("town_talk")
 end

@@ -11,14 +11,14 @@ local function hasBarMoved()
 end
 
 return function()
-    Player.AwaitDownload("the offer of a patch", function() return GameObject.Find("Buttons/Ok") end)
+    Player.AwaitServer("the offer of a patch", function() return GameObject.Find("Buttons/Ok") end)
     Harness.SavePicture("update_offer")
     Player.Tap("Buttons/Ok")
 
-    Player.AwaitDownload("the first bundles", hasBarMoved)
+    Player.AwaitServer("the first bundles", hasBarMoved)
     Harness.SavePicture("update")
 
-    Player.AwaitDownload("the end of the update", function() return not GameObject.Find("Progress/Status") end)
+    Player.AwaitServer("the end of the update", function() return not GameObject.Find("Progress/Status") end)
     local version = Player.AwaitGame("Tables and Tables.Get('client/client')[1].version")
     assert(version == Harness.PatchVersion, "the game runs the tables of version " .. version)
 end
