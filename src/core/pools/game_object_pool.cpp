@@ -12,6 +12,13 @@ void CheckCountAhead(const std::string& pool, int _iCount) {
     if (_iCount > kMostObjectsAhead) throw Error("pool \"{0}\" cannot make {1} objects ahead", pool, _iCount);
 }
 
+/// Each copy would otherwise hold all earlier ones.
+void CheckParent(const std::string& pool, const Ref<GameObject>& prefab, const Ref<Transform>& parent) {
+    if (prefab && parent && parent->IsChildOf(prefab->transform())) {
+        throw Error("pool \"{0}\" cannot keep its objects inside its template", pool);
+    }
+}
+
 }  // namespace
 
 GameObjectPool::GameObjectPool(std::string name, Ref<GameObject> _kPrefab, int _iCount, InitializeFunc initializeFunc,
@@ -22,15 +29,12 @@ GameObjectPool::GameObjectPool(std::string name, Ref<GameObject> _kPrefab, int _
       m_kInitializeFunc(std::move(initializeFunc)),
       m_bSetActiveRecursively(_bSetActiveRecursively),
       m_kParent(_kParent ? &_kParent->transform() : nullptr) {
-    // Each copy would hold all earlier ones.
-    if (Prefab && m_kParent && m_kParent->IsChildOf(Prefab->transform())) {
-        throw Error("pool \"{0}\" cannot keep its objects inside its template", m_sName);
-    }
     CheckCountAhead(m_sName, _iCount);
     for (int i = 0; i < _iCount; ++i) MakeAhead();
 }
 
 void GameObjectPool::MakeAhead() {
+    CheckParent(m_sName, Prefab, m_kParent);
     const Ref<GameObject> object = Prefab ? engine::Instantiate(*Prefab, {}, {}, m_kParent) : nullptr;
     if (!object) return Log::Info("GameObjectPool null == kObject");
     Enrol(object);
@@ -47,6 +51,7 @@ Ref<GameObject> GameObjectPool::Spawn(Vector3 _kPosition, Quaternion _kRotation)
     const auto keepAlive = weak_from_this().lock();  // the object's hooks may drop this pool
     Ref<GameObject> object;
     if (m_kUnspawnObjects.empty()) {
+        CheckParent(m_sName, Prefab, m_kParent);
         if (Prefab) object = engine::Instantiate(*Prefab, _kPosition, _kRotation);
         if (!object) {
             Log::Error("Spawnnull == kObject AvailableObjects.Count:{0}", GetAvailableCount());

@@ -14,6 +14,7 @@ Member& TableInfo::GetMember(std::string_view name) {
 }
 
 void TableInfo::TakeMembersOf(TableInfo& other) {
+    std::ranges::copy(std::exchange(other.callbackTypes, {}), std::back_inserter(callbackTypes));
     for (auto& member : std::exchange(other.members, {})) {
         member->table = this;
         members.push_back(std::move(member));
