@@ -49,7 +49,8 @@ void BindDollControl(script::Module& module) {
 
 void BindDolls(script::Module& module) {
     BindDollControl(module);
-    module.Library("Runtime").Delegate<PlayerMoveController::MoveFunc>("Action_PlayerMoveController_OrvoEngine_Vector3_OrvoEngine_GameObject");
+    module.Library("Runtime").Delegate<PlayerMoveController::MoveFunc>(
+        "Action_PlayerMoveController_OrvoEngine_Vector3_OrvoEngine_GameObject");
     module.Class<PlayerMoveController, Component>("PlayerMoveController")
         .Method("StopWalkAni", &PlayerMoveController::StopWalkAni);
 
