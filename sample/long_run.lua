@@ -2,7 +2,9 @@
 local Account = require "tour.account"
 local Player = require "tour.player"
 
+local LAPS = 3
 local ROUNDS = 20
+local STAGES_PER_ROUND = 3
 local WARM_UP_ROUNDS = 2  -- what is made on first use and then kept is no leak
 local SETTLING_SECONDS = 1
 
@@ -18,10 +20,10 @@ local function visit(stage)
     WaitForSeconds(0.5)
 end
 
--- Each round ends at another stage, so that every one is cut short by a logout.
-local function visitEveryStage(round)
+-- Each round takes the next few, so that in time every stage is cut short by a logout.
+local function visitSomeStages(round)
     local stages = listStages()
-    for step = 1, #stages do visit(stages[(round + step) % #stages + 1]) end
+    for step = 1, STAGES_PER_ROUND do visit(stages[(round * STAGES_PER_ROUND + step) % #stages + 1]) end
 end
 
 local function takeCensus()
@@ -45,21 +47,39 @@ local function describe(census)
         census.objects, census.bundles, census.textures, census["script references"])
 end
 
-require("tour.update")()
-require("tour.login")()
+-- `play` gets the round's number, and must end each round in the same state.
+local function expectSteadyCounts(title, rounds, play)
+    local baseline = nil
+    for round = 1, rounds do
+        play(round)
+        local census = takeCensus()
+        Harness.Say(("%s %d: %s"):format(title, round, describe(census)))
+        if round == WARM_UP_ROUNDS then baseline = census end
+        if baseline then expectNoGrowth(baseline, census) end
+    end
+end
 
-local baseline = nil
-for round = 1, ROUNDS do
-    visitEveryStage(round)
-    Account.LogOut()
-    Account.AwaitLoginScreen()
+local function playWithinOneLogin()
+    for _, stage in ipairs(listStages()) do visit(stage) end
+    -- The client does this itself, but only every few minutes.
+    Harness.AskGame("collectgarbage()")
+    Harness.AskGame("OrvoEngine.Resources.UnloadUnusedAssets()")
+end
 
-    local census = takeCensus()
-    Harness.Say(("Round %d: %s"):format(round, describe(census)))
-    if round == WARM_UP_ROUNDS then baseline = census end
-    if baseline then expectNoGrowth(baseline, census) end
-
+local function playFromLoginToLogin(round)
     Account.SignIn()
     Account.EnterGame()
     Player.AwaitStage("Town")
+    visit("Battle")
+    visitSomeStages(round)
+    Account.LogOut()
+    Account.AwaitLoginScreen()
 end
+
+require("tour.update")()
+require("tour.login")()
+expectSteadyCounts("Lap", LAPS, playWithinOneLogin)
+
+Account.LogOut()
+Account.AwaitLoginScreen()
+expectSteadyCounts("Round", ROUNDS, playFromLoginToLogin)
