@@ -3,6 +3,8 @@
 #include "platform/text/fonts/font_face.h"
 #include "platform/text/fonts/glyph_drawing.h"
 
+#include "platform/scene/time.h"
+
 namespace engine {
 namespace {
 
@@ -46,7 +48,9 @@ AtlasGlyph GlyphAtlas::Get(const GlyphStyle& style, std::span<const PlacedGlyph>
 AtlasGlyph GlyphAtlas::Add(const GlyphImage& image) {
     if (image.pixels.empty() || std::max(image.width, image.height) > kLargestSize / 2) return {};
     std::optional<Vector2> corner;
-    while (!(corner = Reserve(image.width + kGap, image.height + kGap))) MakeRoom();
+    while (!(corner = Reserve(image.width + kGap, image.height + kGap))) {
+        if (!MakeRoom()) return {};
+    }
 
     const int left = static_cast<int>(corner->x);
     const int bottom = static_cast<int>(corner->y);
@@ -72,14 +76,18 @@ std::optional<Vector2> GlyphAtlas::Reserve(int width, int height) {
     return corner;
 }
 
-void GlyphAtlas::MakeRoom() {
+bool GlyphAtlas::MakeRoom() {
     if (m_Size < kLargestSize) {
         Grow();
     } else {
+        // Texts that do not fit together would otherwise push one another out for ever. Their last glyphs stay blank.
+        const int frame = Time::GetFrameCount();
+        if (std::exchange(m_LastEmptiedFrame, frame) == frame) return false;
         StartAfresh(m_Size);
     }
     ++m_Generation;
     onRebuilt.Fire();
+    return true;
 }
 
 void GlyphAtlas::Grow() {

@@ -54,13 +54,15 @@ private:
 
     AtlasGlyph Add(const GlyphImage& image);
     std::optional<Vector2> Reserve(int width, int height);
-    void MakeRoom();
+    /// False when there is none to be had in this frame.
+    bool MakeRoom();
     void Grow();
     void StartAfresh(int size);
     void MarkChanged(int firstRow, int endRow);
 
     int m_Size = 0;
     int m_Generation = 0;
+    int m_LastEmptiedFrame = -1;
     std::vector<Color32> m_Pixels;
     std::vector<Shelf> m_Shelves;
     std::unordered_map<std::u32string, AtlasGlyph> m_Glyphs;
