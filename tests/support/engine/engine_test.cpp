@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/math/random.h"
 #include "platform/os/roots.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/object_loader.h"
@@ -17,6 +18,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 }  // namespace
 
 EngineTest::EngineTest() {
+    Random::Seed(1);  // so that a failure can be repeated
     Roots::Set(m_Roots / "package", m_Roots / "data");
     RestartEngine();
 }

@@ -3,6 +3,7 @@
 
 #include "app/client_app.h"
 #include "core/lua/lua_manager.h"
+#include "platform/base/math/random.h"
 #include "platform/base/strings.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
@@ -92,6 +93,7 @@ void Run(const Options& options) {
     const TempFolder data;
     Roots::Set(SampleGame::Package(), data.Path());
     const auto servers = options.tourPictures.empty() ? nullptr : std::make_unique<PatchedServers>();
+    if (!options.isRealTime) Random::Seed(1);  // so that a failure can be repeated
     Engine engine(options.isRealTime ? nullptr : std::make_shared<VirtualClock>());
     if (options.listsBindings) return ListBindings();
     if (options.printsReference) return PrintReference();
