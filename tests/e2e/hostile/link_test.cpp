@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kKey = "sample01";
 constexpr int kConnections = 40;
 constexpr int kFramesPerConnection = 40;
+constexpr int kConnectAttempts = 5;
+constexpr double kConnectSeconds = 2;
 constexpr int kDeepestMessage = 2;
 
 void AppendVarint(Bytes& bytes, std::uint64_t value) {
@@ -66,6 +68,16 @@ protected:
         return stream;
     }
 
+    /// A packet of the last stream may have begun a logout, which closes whatever link there is a little later.
+    bool Connect(Net& net, devserver::PacketServer& server) {
+        for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+            net.StartRoutine(net.Open("127.0.0.1", server.GetPort()));
+            const auto isUp = [&] { return net.Connected() && !server.GetPeers().empty(); };
+            if (RunUntilInRealTime(isUp, kConnectSeconds)) return true;
+        }
+        return false;
+    }
+
     Mutator mutator{Seed()};
 };
 
@@ -76,8 +88,7 @@ TEST_F(HostileLink, AnyStreamEndsInALostLinkAndTheNextOneConnects) {
     const Ref<Net> net = Net::Instance();
     for (int connection = 0; connection < kConnections; ++connection) {
         Attempt::Begin(Format("connection {0}", connection));
-        net->StartRoutine(net->Open("127.0.0.1", server.GetPort()));
-        ASSERT_TRUE(RunUntilInRealTime([&] { return net->Connected() && !server.GetPeers().empty(); }));
+        ASSERT_TRUE(Connect(*net, server));
         server.GetPeers().back()->SendRaw(NextStream());
         server.DropConnections();
         ASSERT_TRUE(RunUntilInRealTime([&] { return !net->Connected() && server.GetPeers().empty(); }));
