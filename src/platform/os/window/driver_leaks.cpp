@@ -16,7 +16,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    // The sanitizer guesses the bounds of a loaded driver's thread-local blocks. Now and then it guesses wrong, and the
+    // leak check crashes on them. Unwatched, those blocks still count as reachable, being the loader's.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 void engine::KeepDriversForLeakReport() {
