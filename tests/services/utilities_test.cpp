@@ -1,4 +1,5 @@
 #include "services/utilities/command_line_reader.h"
+#include "services/utilities/string_builder_extension.h"
 #include "services/utilities/string_joiner.h"
 #include "services/utilities/utility_help.h"
 #include "support/engine/engine_test.h"
@@ -47,6 +48,10 @@ TEST_F(Utilities, TextsCountUnitsAndKeepLeadingZeros) {
     EXPECT_EQ(UtilityHelp::GetStringByteLenWithMaxLen("一二三四", 10), "一二三");
     StringJoiner joiner("名a/");
     EXPECT_EQ((joiner + "B/" + 7).Replace('/', '_', 0, 3).ToLower().ToString(), "名a_b/7");
+    std::string buffer(1000, 'x');
+    StringBuilderExtension::Clear(buffer);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_LT(buffer.capacity(), 1000);
 
     const TempFolder folder;
     EXPECT_EQ(ToText(UtilityHelp::ReadAllBytes(folder.Write("wide.txt", "\xFF\xFE\x2D\x4E"))), "中");

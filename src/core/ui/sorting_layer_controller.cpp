@@ -80,7 +80,7 @@ std::optional<SortingLayerController::LayerUtils> SortingLayerController::GetPan
 }
 
 std::optional<SortingLayerController::LayerUtils> SortingLayerController::GetPanelLayerFromConfig(int id) {
-    const std::optional<ConfigRow> row = cachePanelList ? cachePanelList->UseRow(id) : std::nullopt;
+    const ConfigRow* row = cachePanelList ? cachePanelList->UseRow(id) : nullptr;
     if (!row) {
         Log::Error("{0}节点未找到！！！", id);
         return std::nullopt;

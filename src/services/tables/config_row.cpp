@@ -1,5 +1,6 @@
 #include "services/tables/config_row.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/error.h"
@@ -8,18 +9,14 @@
 
 using namespace engine;
 
-ConfigRow::ConfigRow(const Json& titles, const Json& cells) : m_Titles(&titles), m_Cells(&cells) {
-    if (cells.size() < titles.size()) {
-        throw FormatError("a table row has {0} cells for {1} columns", cells.size(), titles.size());
-    }
+void ConfigRow::Add(std::string_view key, const Json& value) {
+    if (Contains(key)) throw FormatError("a table row has two columns titled \"{0}\"", key);
+    _dict.emplace_back(key, &value);
 }
 
 const Json* ConfigRow::Find(std::string_view key) const {
-    for (size_t column = 0; column < m_Titles->size(); ++column) {
-        const auto* title = (*m_Titles)[column].get_ptr<const std::string*>();
-        if (title && *title == key) return &(*m_Cells)[column];
-    }
-    return nullptr;
+    const auto cell = std::ranges::find(_dict, key, &decltype(_dict)::value_type::first);
+    return cell == _dict.end() ? nullptr : cell->second;
 }
 
 const Json& ConfigRow::Item(std::string_view key) const {
@@ -49,10 +46,7 @@ std::optional<std::vector<Json>> ConfigRow::GetList(std::string_view key) const 
 
 Json ConfigRow::ToMapping() const {
     Json mapping = Json::object();
-    for (size_t column = 0; column < m_Titles->size(); ++column) {
-        const auto* title = (*m_Titles)[column].get_ptr<const std::string*>();
-        if (title) mapping.emplace(*title, Json((*m_Cells)[column]));
-    }
+    for (const auto& [title, cell] : _dict) mapping.emplace(std::string(title), Json(*cell));
     return mapping;
 }
 

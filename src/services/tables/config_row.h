@@ -3,15 +3,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/json.h"
 
-/// One data row of a `ConfigTable`, read by column title. It looks into its table, so it must not outlive it.
+/// One data row, read by column title. A table hands out one such row and refills it for each row asked for, so a
+/// caller copies what it needs before it asks again. Titles and cells stay where they are; the row only points at them.
 class ConfigRow {
 public:
-    /// Throws when the row has fewer cells than there are titles.
-    ConfigRow(const engine::Json& titles, const engine::Json& cells);
+    /// `key` and `value` must outlive the row. Throws when the row has a cell of that title already.
+    void Add(std::string_view key, const engine::Json& value);
+    /// Keeps the storage for the next row.
+    void Clear() { _dict.clear(); }
 
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     /// Null for a missing column.
@@ -33,6 +37,5 @@ private:
     const engine::Json* Find(std::string_view key) const;
     const engine::Json* Get(std::string_view key, engine::Json::value_t kind) const;
 
-    const engine::Json* m_Titles;
-    const engine::Json* m_Cells;
+    std::vector<std::pair<std::string_view, const engine::Json*>> _dict;  // title and cell, in column order
 };

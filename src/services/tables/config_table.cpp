@@ -19,21 +19,24 @@ bool ConfigTable::ResetData(Json datas) {
     }
     const auto isTitle = [](const Json& title) { return title.is_string() || title.is_null(); };
     if (!std::ranges::all_of(datas[0], isTitle)) throw FormatError("a data table's titles must be texts");
+    _row.Clear();
     _datas = std::move(datas);
+    _title.clear();
+    for (const Json& title : _datas[0]) _title.push_back(title.get_ptr<const std::string*>());
     _CheckColCount();
 
-    const Json& titles = _datas[0];
-    const auto idTitle = std::find(titles.begin(), titles.end(), Json(IdKey));
-    if (idTitle == titles.end()) {
+    const auto idTitle =
+        std::ranges::find_if(_title, [](const std::string* title) { return title && *title == IdKey; });
+    if (idTitle == _title.end()) {
         Log::Error("数据表中没有id列！！");
         return false;
     }
-    _idIndex = idTitle - titles.begin();
+    _idIndex = idTitle - _title.begin();
     return true;
 }
 
 void ConfigTable::_CheckColCount() const {
-    const size_t titleCount = _datas[0].size();
+    const size_t titleCount = _title.size();
     for (size_t row = 1; row < _datas.size(); ++row) {
         if (_datas[row].size() == titleCount) continue;
         Log::Error("表格第{0}行数据出错，标题数：{1}，列数：{2}", row, titleCount, _datas[row].size());
@@ -54,18 +57,26 @@ int ConfigTable::GetId(int idx) const {
     return ConfigRow::ToInt(cells[_idIndex]);
 }
 
-std::optional<ConfigRow> ConfigTable::UseRow(int id) const {
+const ConfigRow* ConfigTable::UseRow(int id) const {
     const int index = IndexOf(id);
-    return index < 0 ? std::nullopt : std::optional(UseRowByIndex(index));
+    return index < 0 ? nullptr : &UseRowByIndex(index);
 }
 
-ConfigRow ConfigTable::UseRowByIndex(int idx) const {
+const ConfigRow& ConfigTable::UseRowByIndex(int idx) const {
     if (idx < 0 || idx >= Count()) throw Error("a table of {0} rows has no row {1}", Count(), idx);
-    return {_datas[0], _datas[idx + 1]};
+    const Json& cells = _datas[idx + 1];
+    if (cells.size() < _title.size()) {
+        throw FormatError("table row {0} has {1} cells for {2} columns", idx + 1, cells.size(), _title.size());
+    }
+    _row.Clear();
+    for (size_t column = 0; column < _title.size(); ++column) {
+        if (_title[column]) _row.Add(*_title[column], cells[column]);
+    }
+    return _row;
 }
 
 std::optional<Json> ConfigTable::GetRow(int id) const {
-    const std::optional<ConfigRow> row = UseRow(id);
+    const ConfigRow* row = UseRow(id);
     if (!row) return std::nullopt;
     return std::optional<Json>(std::in_place, row->ToMapping());
 }

@@ -22,10 +22,10 @@ Json JsonManager::DeserializeFile(const std::filesystem::path& filepath) {
     return value;
 }
 
-ConfigTable JsonManager::ParseConfigRows(ByteView bytes, std::string_view source) {
+ConfigRows JsonManager::ParseConfigRows(ByteView bytes, std::string_view source) {
     ConfigTable table;
-    if (!table.ResetData(Deserialize(bytes, source))) return {};
-    return table;
+    if (!table.ResetData(Deserialize(bytes, source))) return ConfigRows({});
+    return ConfigRows(std::move(table));
 }
 
 std::shared_ptr<ConfigTable> JsonManager::Parse2Table(ByteView bytes, std::string_view source) {

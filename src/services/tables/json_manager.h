@@ -6,6 +6,19 @@
 #include "platform/base/bytes.h"
 #include "services/tables/config_table.h"
 
+/// A table read for one walk over its rows: `for (const ConfigRow& row : JsonManager::ParseConfigRows(bytes))`.
+class ConfigRows {
+public:
+    explicit ConfigRows(ConfigTable table) : m_Table(std::move(table)) {}
+
+    int Count() const { return m_Table.Count(); }
+    ConfigTable::Rows::Iterator begin() const { return m_Table.Iterate().begin(); }
+    ConfigTable::Rows::Iterator end() const { return m_Table.Iterate().end(); }
+
+private:
+    ConfigTable m_Table;
+};
+
 /// Reads data tables, and turns values into JSON text and back.
 class JsonManager {
 public:
@@ -17,9 +30,8 @@ public:
     /// Null, after logging, on any failure.
     static engine::Json DeserializeFile(const std::filesystem::path& filepath);
 
-    /// For `for (const ConfigRow& row : ParseConfigRows(bytes))`. Without an id column there are no rows. Throws when
-    /// the bytes are no table.
-    static ConfigTable ParseConfigRows(engine::ByteView bytes, std::string_view source = "data table");
+    /// Without an id column there are no rows. Throws when the bytes are no table.
+    static ConfigRows ParseConfigRows(engine::ByteView bytes, std::string_view source = "data table");
 
     /// None, after logging, when it is no table. One without an id column is still returned.
     static std::shared_ptr<ConfigTable> Parse2Table(engine::ByteView bytes, std::string_view source = "data table");

@@ -24,8 +24,6 @@ public:
     StringJoiner ToLower() const;
     int Length() const;
     const std::string& ToString() const { return Builder; }
-    /// Empties it and gives its storage back.
-    void Clear() { std::string().swap(Builder); }
 
 private:
     std::string Builder;

@@ -24,23 +24,25 @@ void FastFilter::AddKey(std::string_view word) {
     for (size_t i = 0; i < units.size(); ++i) m_fastCheck[units[i]] |= 1U << i;
     m_startLength[units.front()] |= 1U << (units.size() - 1);
     m_endLength[units.back()] |= 1U << (units.size() - 1);
-    m_hashSet.insert(std::move(units));
+    m_hashSet.Add(std::move(units));
 }
 
-size_t FastFilter::MatchLength(std::u16string_view text) const {
-    const size_t limit = std::min(maxWordLength, text.size());
-    for (size_t last = 0; last < limit; ++last) {
-        const unsigned bit = 1U << last;
-        if (!(m_fastCheck[text[last]] & bit)) break;
-        const bool mayBeWord = m_startLength[text.front()] & m_endLength[text[last]] & bit;
-        if (mayBeWord && m_hashSet.contains(text.substr(0, last + 1))) return last + 1;
+size_t FastFilter::MatchLength(std::u16string_view text, size_t start) const {
+    const size_t limit = std::min(maxWordLength, text.size() - start);
+    const char16_t first = text[start];
+    for (size_t offset = 0; offset < limit; ++offset) {
+        const unsigned bit = 1U << offset;
+        const char16_t last = text[start + offset];
+        if (!(m_fastCheck[last] & bit)) break;
+        const bool mayBeWord = m_startLength[first] & m_endLength[last] & bit;
+        if (mayBeWord && m_hashSet.Contains(text, start, offset + 1)) return offset + 1;
     }
     return 0;
 }
 
 std::optional<FastFilter::Match> FastFilter::FindFrom(std::u16string_view text, size_t start) const {
     for (; start < text.size(); ++start) {
-        if (const size_t length = MatchLength(text.substr(start))) return Match{start, length};
+        if (const size_t length = MatchLength(text, start)) return Match{start, length};
     }
     return std::nullopt;
 }

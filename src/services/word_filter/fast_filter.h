@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "services/word_filter/hash_string_set.h"
 
 namespace Kelbo::Util {
 
@@ -26,20 +27,14 @@ public:
 private:
     static constexpr size_t CharCount = 65'536;
 
-    /// Lets the set be probed with a piece of the text, without making a string of it.
-    struct UnitHash : std::hash<std::u16string_view> {
-        using is_transparent = void;
-    };
-    using HashStringSet = std::unordered_set<std::u16string, UnitHash, std::equal_to<>>;
-
     struct Match {
         size_t start;
         size_t length;
     };
 
     std::optional<Match> FindFrom(std::u16string_view text, size_t start) const;
-    /// The length of the shortest word that `text` starts with; 0 for none.
-    size_t MatchLength(std::u16string_view text) const;
+    /// The length of the shortest word that starts at `start`; 0 for none.
+    size_t MatchLength(std::u16string_view text, size_t start) const;
 
     size_t maxWordLength = 0;
     HashStringSet m_hashSet;

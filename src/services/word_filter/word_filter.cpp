@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kBadWordsConfigPath = "normal/BadWords";
 constexpr const char* kCodeRangesConfigPath = "normal/CodeRanges";
 
-ConfigTable LoadTable(const char* path) {
+ConfigRows LoadTable(const char* path) {
     const std::optional<Bytes> bytes = OrvoFramework::ResourceManager::LoadMultiVersionConfigBytes(path);
     if (!bytes) throw Error("the table is missing");
     return JsonManager::ParseConfigRows(*bytes, path);
