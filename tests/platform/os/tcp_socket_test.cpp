@@ -39,8 +39,9 @@ TEST_F(Tcp, AllThatWasSentLeavesInOrderDespiteAnImmediateClose) {
     Bytes sent(8'000'000);  // more than the system buffers
     for (size_t i = 0; i < sent.size(); ++i) sent[i] = i % 251;
     TcpSocket client("localhost", m_Port);
+    // The listener's backlog completes the connect, so a failed one ends the test here instead of blocking in accept.
+    ASSERT_EQ(Settle(client), State::Connected) << client.ErrorText();
     const Descriptor peer = Accept();
-    ASSERT_EQ(Settle(client), State::Connected);
     send(peer.Number(), "unread", 6, 0);
 
     EXPECT_TRUE(client.Send(ByteView(sent).first(sent.size() - 3)));
