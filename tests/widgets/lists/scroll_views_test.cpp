@@ -1,4 +1,5 @@
 #include "platform/render/renderers/renderer.h"
+#include "platform/ui/controls/scroll_rect.h"
 #include "widget_test.h"
 
 using namespace engine;
@@ -60,6 +61,80 @@ TEST_F(ScrollViewTest, ClampedGlidePassesLinesAndStopsAtTheEnd) {
         last = CellsScrolled();
     }
     EXPECT_NEAR(last, 700, 0.1);
+}
+
+TEST_F(ScrollViewTest, AHorizontalListFollowsTheFingerAndRefillsFromItsRightEnd) {
+    Show(R"({"RectTransform": {"size": [500, 200]}, "Image": {},
+        "UIScrollRect": {"Prefab": "./Cell", "_content": "./Content", "_axis": "Horizontal", "_moveAxis": "X"},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "FillLeft"}, "HorizontalLayoutGroup": {},
+             "ContentSizeFitter": {"horizontalFit": "PreferredSize"}},
+            {"name": "Cell", "active": false, "RectTransform": {}, "LayoutElement": {"preferred": [100, 200]}}]})",
+         "OrvoEngine.UI.UIScrollRect");
+    RunLua(R"(
+        local itemOf = {}
+        function widget.FillCellAction(cell, index) itemOf[cell] = index end
+        function scrolled()
+            for cell, index in pairs(itemOf) do
+                if cell.activeSelf then return 467 + 100 * index - cell.transform.position.x end
+            end
+        end
+        widget:RefillCells(30, 0))");
+    Step();
+    EXPECT_NEAR(CellsScrolled(), 0, 0.01);
+    Pull({-50, 0});
+    for (int distance = 0; distance <= 900; distance += 30) {
+        MoveTo(kMiddle - Vector2(distance + 20.0F, 0));
+        ASSERT_NEAR(CellsScrolled(), distance, 30) << "a column came or went with a jump";
+    }
+    EXPECT_LT(At("Content").GetChildCount(), 14);
+    Release();
+
+    RunLua("widget:RefillCellsFromEnd(30, 0)");
+    Step();
+    EXPECT_NEAR(CellsScrolled(), 2500, 0.01) << "the last item ends at the view's right edge";
+}
+
+TEST_F(ScrollViewTest, ArrowsMoveTheContentAndShowOnlyWhileThereIsMoreThatWay) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "Image": {},
+        "ScrollRect": {"content": "./Content", "horizontalScrollbar": "./Across", "verticalScrollbar": "./Down",
+            "movementType": "Clamped", "inertia": false},
+        "UI_ScrollerCtrl": {"button_L": "./L", "button_R": "./R", "button_U": "./U", "button_D": "./D",
+            "obj_Content": "./Content", "move_offset": 50},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "TopLeft", "size": [203, 203]}},
+            {"name": "Across", "Scrollbar": {}}, {"name": "Down", "Scrollbar": {}},
+            {"name": "L", "RectTransform": {"at": [-80, 0], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "R", "RectTransform": {"at": [80, 0], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "U", "RectTransform": {"at": [0, 80], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "D", "RectTransform": {"at": [0, -80], "size": [30, 30]}, "Image": {}, "Button": {}}]})",
+         "OrvoEngine.UI.ScrollRect");
+    Step(2);
+    const auto widget = [&]() -> ScrollRect& { return *root->GetComponent<ScrollRect>(); };
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"L", "R", "U", "D"}) {
+            if (At(name).gameObject().IsActiveSelf()) names += name;
+        }
+        return names;
+    };
+    widget().SetNormalizedPosition({0.5F, 0.5F});
+    Step();
+    EXPECT_EQ(shown(), "LRUD") << "nothing hides while both ways are open";
+    widget().SetNormalizedPosition({1, 1});
+    Step();
+    EXPECT_EQ(shown(), "LRD") << "a bar this full moves no arrow across, but one down";
+
+    At("Content").SetSizeDelta({203, 1000});
+    At("Content").SetAnchoredPosition({0, 400});
+    Step(2);
+    EXPECT_EQ(shown(), "LRUD");
+    for (const auto& [arrow, height] : {std::pair("U", 350), std::pair("D", 400), std::pair("D", 450)}) {
+        Click(At(arrow).gameObject());
+        RunFor(0.6);
+        EXPECT_EQ(At("Content").GetAnchoredPosition().y, height) << arrow;
+    }
+    EXPECT_EQ(shown(), "LRUD");
 }
 
 TEST_F(ScrollViewTest, RingTurnsWithUprightItemsAndSpringsBack) {
