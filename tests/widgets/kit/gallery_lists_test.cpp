@@ -50,10 +50,21 @@ TEST_F(GalleryLists, EveryListFollowsTheFinger) {
     Pull("Diary", {0, -60});
     EXPECT_EQ(Eval(R"(page:Get("Tiles/Diary/View", UIDiffSizeWarpContent).lstData.Count)").AsInt(), 10);
 
+    EXPECT_EQ(LabelIn("Row"), "2");
+    Pull("Row", {-300, 0});
+    EXPECT_EQ(LabelIn("Row"), "6");
+
     const int before = std::stoi(LabelIn("Ring"));
     Pull("Ring", {60, -70});
     EXPECT_GT(std::stoi(LabelIn("Ring")), before);
     SaveFrame(Graphics::Capture(), "GalleryListsDragged");
+}
+
+TEST_F(GalleryLists, TheGridIsCutIntoItsColumnsAndRows) {
+    Open("Lists");
+    EXPECT_EQ(RectTransform::Of(Tile("Columns/Cells/GalleryCell11")).GetRect().Size(), Vector2(75, 50));
+    EXPECT_THAT(CenterOf(Tile("Columns/Cells/GalleryCell11")) - CenterOf(Tile("Columns/Cells/GalleryCell0")),
+                IsNear(150, -150));
 }
 
 TEST_F(GalleryLists, ScrollersComeToRestOnAnItem) {

@@ -179,6 +179,30 @@ TEST_F(GalleryPages, TheDropDownOffersTheScriptsOptionsAndReportsAChoice) {
     EXPECT_EQ(options, "Easy Normal Hard Daring Reckless ") << "a second list joins the first";
 }
 
+TEST_F(GalleryPages, ABadgeFollowsItsButtonsStateAndAFrameMarksItsItem) {
+    Open("Notices");
+    const Ref<Image> badge = Tile("Badge/Key/Badge").GetComponent<Image>();
+    const Ref<Sprite> own = badge->GetSprite();
+    Press(CenterOf(Tile("Badge/Key")));
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "check");
+    Release();
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "dot") << "it stays selected";
+    Tile("Badge/Key").GetComponent<Selectable>()->SetInteractable(false);
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "cross");
+    Tile("Badge/Key").GetComponent<Selectable>()->SetInteractable(true);
+    EXPECT_EQ(badge->GetShownSprite(), own);
+
+    Transform& frame = Tile("Slot/Frame").transform();
+    EXPECT_EQ(frame.GetChild(0).GetName(), "Panel");
+    EXPECT_EQ(frame.GetChild(1).GetName(), "Gem");
+    EXPECT_FALSE(frame.Find("mark")->gameObject().IsActiveSelf());
+    Click(Tile("Slot/Choose"));
+    SaveFrame(Graphics::Capture(), "GalleryNoticesChosen");
+    EXPECT_TRUE(frame.Find("mark")->gameObject().IsActiveSelf());
+    Click(Tile("Slot/Drop"));
+    EXPECT_FALSE(frame.Find("mark")->gameObject().IsActiveSelf());
+}
+
 TEST_F(GalleryPages, AMessageHidesAfterItsClipAndTabsSwapTheirPages) {
     Open("Notices");
     RunLua(R"(ends = 0
