@@ -1,5 +1,6 @@
 #include "platform/input/text_entry.h"
 #include "platform/render/textures/sprite.h"
+#include "platform/scene/method_call.h"
 #include "support/client/client_test.h"
 #include "widget_test.h"
 #include "widgets/texts/emoji_text.h"
@@ -118,6 +119,70 @@ TEST_F(RichTextTest, HelpersFitFadeFrameAndCount) {
     EXPECT_EQ(textAt("Clock")->GetText(), "02 : 04");
     textAt("Faded")->SetColor(Color::White().WithAlpha(0.5F));
     EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF88007f>a</color><color=#ff88007f>b</color>");
+}
+
+TEST_F(RichTextTest, AClickedLinkIsLoggedWhileTheLoggerIsEnabled) {
+    Show(R"({"RectTransform": {"size": [120, 200]}, "TextPic": {"fontSize": 30}})", "TextPic");
+    root->AddComponent(*ComponentType::Find("testHref"));
+    RunLua("widget.text = '<a href=shop>Come along</a> x'");
+    Step();
+    ClickUnit(1);
+    EXPECT_EQ(log.Count("点击了 shop"), 1);
+    root->SetActive(false);
+    root->SetActive(true);
+    ClickUnit(1);
+    EXPECT_EQ(log.Count("点击了 shop"), 2) << "enabled again, it logs each click once";
+}
+
+TEST_F(RichTextTest, BackgroundsFollowTheSizesOfWhatTheyHold) {
+    Show(R"({"children": [
+        {"name": "Single", "ResetWidth": {"m_Offset": 10, "m_High": 30},
+         "children": [{"name": "Text", "RectTransform": {"size": [100, 20]}, "Text": {"text": "Hello"}}]},
+        {"name": "Multi", "ResetWidth": {"m_Offset": 10, "m_High": 44, "m_IsMutil": true},
+         "children": [{"name": "Text", "RectTransform": {"size": [100, 20]}, "Text": {"text": "Hello"}}]},
+        {"name": "Summed", "PreferredAutoSize": {"FindImage": true, "FindText": true, "ApplyWidth": true,
+            "DefaultSize": [7, 9], "Offset": [10, 10]}, "Image": {},
+         "children": [{"name": "Icon", "RectTransform": {"size": [40, 30]}, "Image": {}},
+            {"name": "Hidden", "active": false, "RectTransform": {"size": [500, 500]}, "Image": {}},
+            {"name": "Text", "Text": {"text": "Hello"}}]},
+        {"name": "First", "PreferredAutoSize": {"ApplyWidth": true, "ApplyHeight": true},
+         "children": [{"name": "Box", "RectTransform": {"size": [64, 48]}}, {"name": "Other", "RectTransform": {}}]}]})");
+    Step();
+    const Ref<Text> hello = At("Single/Text").GetComponent<Text>();
+    EXPECT_EQ(At("Single").GetSizeDelta(), Vector2(110, 50));
+    EXPECT_EQ(At("Multi").GetSizeDelta(), Vector2(hello->GetPreferredWidth() + 10, 44));
+    EXPECT_EQ(At("Summed").GetSizeDelta(), Vector2(40 + hello->GetPreferredWidth() + 10, 19))
+        << "an inactive image counts for nothing, and the height is the default";
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(64, 48));
+
+    At("Single/Text").SetSizeDelta({150, 40});
+    At("First/Box").SetSizeDelta({10, 10});
+    Step();
+    EXPECT_EQ(At("Single").GetSizeDelta(), Vector2(160, 70)) << "followed every frame";
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(64, 48)) << "measured only when enabled";
+    MethodCall{&At("First").gameObject(), "ForceUpdate"}.Invoke();
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(10, 10));
+}
+
+TEST_F(RichTextTest, AMarqueeBringsItsLinesInTurnAndSendsTheOldOneAway) {
+    Show(R"({"UIAutoScrollText": {"chatText": "./Line", "content": "./Lines", "bornPoint": "./Below",
+            "gonePoint": "./Above", "tempText": ["one", "two", "three"]},
+        "children": [{"name": "Line", "active": false, "Text": {}}, {"name": "Lines"},
+            {"name": "Below", "position": [0, -1, 0]}, {"name": "Above", "position": [0, 1, 0]}]})");
+    const auto lines = [&] {
+        std::string shown;
+        for (const Transform* line : At("Lines").Children()) {
+            shown += Format("{0}@{1} ", line->GetComponent<Text>()->GetText(), line->GetLocalPosition().y);
+        }
+        return shown;
+    };
+    RunFor(2.9);
+    EXPECT_EQ(lines(), "");
+    for (const char* text : {"one", "two", "three", "one"}) {
+        RunFor(1.5);
+        EXPECT_EQ(lines(), Format("{0}@0 ", text)) << "a line rests where the template lies; the last has gone";
+        RunFor(1.5);
+    }
 }
 
 TEST_F(RichTextTest, EmojiIsASquareThatClosesItsGapAndLeavesLinksClickable) {
