@@ -137,6 +137,55 @@ TEST_F(ScrollViewTest, ArrowsMoveTheContentAndShowOnlyWhileThereIsMoreThatWay) {
     EXPECT_EQ(shown(), "LRUD");
 }
 
+TEST_F(ScrollViewTest, RowsSnapToTheFrameOnTheirOwnAxisAndAJumpLinesOneUpAtOnce) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "Image": {},
+        "ScrollRect": {"content": "./Content", "horizontal": false},
+        "ScrollViewLayout": {"itemPrefab": "./Row", "LayoutParent": "./Content", "scroll": ".",
+            "anchorObject": "./Frame", "CanLerp": true, "lerpType": "Vertical"},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "FillTop"}, "VerticalLayoutGroup": {},
+             "ContentSizeFitter": {"verticalFit": "PreferredSize"}},
+            {"name": "Frame", "RectTransform": {"at": [30, 80], "size": [200, 40]}},
+            {"name": "Row", "active": false, "RectTransform": {"size": [200, 40]}}]})",
+         "ScrollViewLayout");
+    RunLua(R"(
+        for row = 1, 10 do widget:Create(function(item) item.name = "Row" .. row item:SetActive(true) end) end
+        widget.startDragFunc = function() note("drag") end
+        widget:SetRefreshFunc(function() note("settled", widget.anchorIndex) end))");
+    Step(2);
+    const float x = At("Content").GetPosition().x;
+    const auto rowOffFrame = [&](const char* row) { return At(row).GetPosition().y - At("Frame").GetPosition().y; };
+    PullAndRest({0, 95});
+    RunFor(2);
+    EXPECT_EQ(Notes(), "settled:0 drag settled:2") << "it starts settled on the first row";
+    EXPECT_NEAR(rowOffFrame("Content/Row3"), 0, 0.5) << "95 is nearer 80 than 120";
+    EXPECT_EQ(At("Content").GetPosition().x, x);
+
+    RunLua("widget:LerpToIndex(6)");
+    EXPECT_NEAR(rowOffFrame("Content/Row7"), 0, 0.01);
+    EXPECT_EQ(At("Content").GetPosition().x, x);
+    RunLua(R"(widget:CreateWithGameobject(at("Content/Row1").gameObject, function(item) item.name = "Row0" end))");
+    EXPECT_EQ(At("Content").GetChild(0).GetName(), "Row0");
+    RunFor(0.1);
+    EXPECT_NEAR(rowOffFrame("Content/Row6"), 0, 0.01) << "the same place in the list, now one row further down";
+}
+
+TEST_F(ScrollViewTest, ChildrenNearTheAnchorStandLargerAndHigher) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "ScrollRect": {"content": "./Content"},
+        "BottomScrollViewLayout": {"scrollRect": ".", "anchorObject": "./Anchor"},
+        "children": [{"name": "Anchor", "RectTransform": {"at": [0, 5]}},
+            {"name": "Content", "RectTransform": {}, "children": [
+                {"name": "On", "RectTransform": {"at": [0, 0]}}, {"name": "Near", "RectTransform": {"at": [1, 0]}},
+                {"name": "Far", "RectTransform": {"at": [-3, 0]}}]}]})");
+    Step();
+    for (const auto& [child, scale, drop] :
+         {std::tuple("On", 1.0F, 0.0F), std::tuple("Near", 0.75F, 0.1F), std::tuple("Far", 0.5F, 0.3F)}) {
+        const std::string path = std::string("Content/") + child;
+        EXPECT_NEAR(At(path).GetLocalScale().x, scale, 0.001) << child;
+        EXPECT_NEAR(At("Anchor").GetPosition().y - At(path).GetPosition().y, drop, 0.001) << child;
+    }
+}
+
 TEST_F(ScrollViewTest, RingTurnsWithUprightItemsAndSpringsBack) {
     Show(R"({"RectTransform": {"size": [400, 400]}, "Image": {},
         "UIRingWrapContent": {"m_Content": "./Ring", "m_ItemPrefab": "./Item", "m_Radius": 100, "m_StartAngle": 90,

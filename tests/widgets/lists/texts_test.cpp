@@ -51,6 +51,36 @@ TEST_F(ChatInputTest, KeysTakeTokensAndPairsWhole) {
     EXPECT_EQ(Typed(), "abc");
 }
 
+TEST_F(ChatInputTest, UpAndDownKeepTheColumnAcrossLinesAndStopAtTheEnds) {
+    const auto press = [&](KeyCode key, bool shift = false) {
+        Key(key, {.shift = shift});
+        return Format("{0}-{1}", Eval("widget.selectionAnchorPosition").AsInt(),
+                      Eval("widget.selectionFocusPosition").AsInt());
+    };
+    RunLua("widget.text = 'aaaa' widget.caretPosition = 2");
+    EXPECT_EQ(press(KeyCode::UpArrow), "0-0") << "a single line goes to its start";
+    EXPECT_EQ(press(KeyCode::DownArrow), "4-4");
+
+    Show(R"({"RectTransform": {"size": [400, 200]}, "Image": {},
+        "ReInputField": {"textComponent": "./Text", "lineType": "MultiLineNewline"},
+        "children": [{"name": "Text", "RectTransform": {"dock": "Fill"}, "Text": {}}]})",
+         "OrvoEngine.UI.InputField");
+    Step();
+    Click(kMiddle);
+    RunLua("widget.text = 'aaaa\\naaaa\\naaaa' widget.caretPosition = 7");
+    Step();
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::UpArrow, "2-2"},
+                                                     {KeyCode::UpArrow, "0-0"},
+                                                     {KeyCode::DownArrow, "5-5"},
+                                                     {KeyCode::DownArrow, "10-10"},
+                                                     {KeyCode::DownArrow, "14-14"}};
+    for (const auto& [key, positions] : steps) EXPECT_EQ(press(key), positions);
+    RunLua("widget.caretPosition = 12");
+    Step();
+    EXPECT_EQ(press(KeyCode::UpArrow, true), "12-7") << "with shift the selection grows";
+    EXPECT_EQ(press(KeyCode::DownArrow), "14-14") << "without, it collapses to its lower end and goes on from there";
+}
+
 TEST_F(ChatInputTest, TypingIsFilteredKeptOnEscapeAndCutToTheLimit) {
     InputFeed::Composition("nihao");
     Step();
