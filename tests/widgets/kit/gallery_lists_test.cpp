@@ -85,6 +85,24 @@ TEST_F(GalleryLists, ScrollersComeToRestOnAnItem) {
     SaveFrame(Graphics::Capture(), "GalleryScrollersDragged");
 }
 
+TEST_F(GalleryLists, APlayedCardLeavesTheHandAndTheRestCloseUp) {
+    Open("Scrollers");
+    const auto xOf = [&](const char* card) { return CenterOf(Tile(std::string("Hand/Row/") + card)).x; };
+    const float step = xOf("Card2") - xOf("Card1");
+    EXPECT_NEAR(step, 44, 0.01);
+    const float second = xOf("Card2");
+    Press(CenterOf(Tile("Hand/Row/Card2")) + Vector2(-10, 0));  // beside the third card, which lies on top
+    EXPECT_TRUE(Tile("Hand/Row/Card2/Lift").IsActiveSelf());
+    Release();
+    EXPECT_FALSE(Tile("Hand/Row/Card2").IsActiveSelf());
+    RunFor(0.2F);
+    EXPECT_NEAR(xOf("Card3"), second, 0.01);
+    SaveFrame(Graphics::Capture(), "GalleryScrollersPlayed");
+    Click(Tile("Hand/Deal"));
+    RunFor(0.2F);
+    EXPECT_NEAR(xOf("Card3"), second + step, 0.01);
+}
+
 TEST_F(GalleryLists, TheCarouselIsSwipedAndTappedInTheScene) {
     Open("Carousel");
     const auto hint = GameObject::Find("Hint/Caption")->GetComponent<Text>();

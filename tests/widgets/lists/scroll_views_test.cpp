@@ -271,6 +271,12 @@ TEST_F(ScrollViewTest, CarouselSwipesPosesAlongAndReportsTapsOnTheCentre) {
     EXPECT_EQ(Notes(), "C:false:2 B:true:1 tapped:B");
     EXPECT_EQ(materialOf("B")->GetColor("_EmissionColor"), Color::Red());
     EXPECT_NE(materialOf("C")->GetColor("_EmissionColor"), Color::Red());
+
+    RunLua("widget:SetPageGrayState('A', true) widget:SetPageGrayState('Missing', true)");
+    EXPECT_EQ(materialOf("A")->GetFloat("_Gray"), 1);
+    EXPECT_EQ(materialOf("B")->GetFloat("_Gray"), 0);
+    RunLua("widget:SetPageGrayState('A', false)");
+    EXPECT_EQ(materialOf("A")->GetFloat("_Gray"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ local Scrollers = require("Base.Panel").Define("UI_GalleryScrollers_Panel")
 local PAGE_COUNT = 3
 local CURRENT_MARKER = Color.New(1, 0.78, 0.34, 1)
 local OTHER_MARKER = Color.New(0.22, 0.27, 0.37, 1)
+local HAND_SIZE = 5
 
 function Scrollers:OnOpen()
     self:ShowLoop()
@@ -13,6 +14,25 @@ function Scrollers:OnOpen()
     self:ShowSnapping()
     self:FillContent("Arc", 9)
     self:FillContent("Arrows", 9)
+    self:DealHand()
+    self:BindClick("Tiles/Hand/Deal", function() self:DealHand() end)
+end
+
+-- Played cards are hidden, and the row closes up behind them.
+function Scrollers:DealHand()
+    local row = self:Get("Tiles/Hand/Row", SmoothTranslateSortObj)
+    for index = 1, HAND_SIZE do
+        local name = "Card" .. index
+        local dealt = self.transform:Find("Tiles/Hand/Row/" .. name)
+        local card = dealt and dealt.gameObject or self:Copy("Tiles/Hand/Row/Card", name)
+        card:SetActive(true)
+        self:SetText("Tiles/Hand/Row/" .. name .. "/Label", tostring(index))
+        card:GetComponent(typeof(ClickHandCard)).OnPointerClickFun = function()
+            card:SetActive(false)
+            row:SmoothTranslateSort(false)
+        end
+    end
+    row:SmoothTranslateSort(true)
 end
 
 function Scrollers:FillContent(tile, count)
