@@ -4,6 +4,7 @@
 #include "platform/render/renderers/skinned_mesh_renderer.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "widgets/effects/ui_multi_eff_attacher.h"
+#include "widgets/layout/animation_curve_helper.h"
 #include "widgets/lists/widget_test.h"
 #include "widgets/small/material_tool.h"
 
@@ -109,6 +110,36 @@ TEST_F(SmallWidgetsTest, ALazyEffectNodeMakesItsCopiesAtTheFirstPlay) {
     Destroy(root->GetComponent<UIMultiEffAttacher>());
     Step();
     for (const char* parent : {"A", "B", "C"}) EXPECT_EQ(At(parent).GetChildCount(), 0) << parent;
+}
+
+TEST_F(SmallWidgetsTest, AColumnStacksAroundItsMiddleAndBendsByTheDistanceFromIt) {
+    Show(R"({"RectTransform": {}, "AnimationCurveHelper": {}, "children": [
+        {"name": "A", "RectTransform": {"at": [5, 0], "size": [100, 40]}},
+        {"name": "Off", "active": false, "RectTransform": {"size": [100, 40]}},
+        {"name": "B", "RectTransform": {"size": [100, 40]}}, {"name": "C", "RectTransform": {"size": [100, 40]}}]})",
+         "AnimationCurveHelper");
+    const Ref<GameObject> middle = Make(R"({"position": [0, 300, 0]})");
+    auto& column = *root->GetComponent<AnimationCurveHelper>();
+    column.positionCurve = AnimationCurve::Linear(0, 0, 0.5F, 10);
+    const float startX = At("A").GetPosition().x;
+    column.SetAnimationCurveData(*middle);
+    Step();
+    // Three rows put the middle line at the second; rows are 0.4 high and 0.2 apart on a wide screen.
+    const std::tuple<const char*, float, float> rows[] = {{"A", 0.75F, 5}, {"B", 0.15F, 0}, {"C", -0.45F, 0}};
+    for (const auto& [row, above, shifted] : rows) {
+        const float closeness = 1 - std::abs(above) / 5;
+        EXPECT_NEAR(At(row).GetPosition().y, 300 + above, 0.001) << row;
+        EXPECT_NEAR(At(row).GetPosition().x, startX - 5 + shifted + 10 * closeness * closeness - 1.7F, 0.001) << row;
+    }
+    EXPECT_EQ(At("Off").GetPosition().y, At(".").GetPosition().y) << "an inactive child is left alone";
+
+    At("C").SetPosition({0, 300, 0});
+    Step();
+    EXPECT_NEAR(At("C").GetPosition().x, startX - 5 + 10 - 1.7F, 0.001) << "on the line it stands out most";
+    column.SetEnabled(false);
+    At("C").SetPosition({0, 400, 0});
+    Step();
+    EXPECT_EQ(At("C").GetPosition().x, 0) << "a disabled column bends nothing";
 }
 
 }  // namespace
