@@ -138,4 +138,13 @@ TEST_F(GalleryLists, TypedTextIsFilteredAndShownWithItsEmoji) {
     SaveFrame(Graphics::Capture(), "GalleryTextsTyped");
 }
 
+TEST_F(GalleryLists, ADimmedLineDimsItsColouredNameAndTheClockSitsOnAPlate) {
+    Open("Texts");
+    EXPECT_THAT(Tile("Chat/Line").GetComponent<Text>()->GetText(), testing::HasSubstr("<color=#5a9bffa0>"));
+    SaveFrame(Graphics::Capture(), "GalleryTextsDimmed");
+
+    const auto time = Tile("Timer/Plate/Time").GetComponent<Text>();
+    EXPECT_EQ(RectTransform::Of(Tile("Timer/Plate")).GetSizeDelta(), Vector2(time->GetPreferredWidth() + 40, 80));
+}
+
 }  // namespace

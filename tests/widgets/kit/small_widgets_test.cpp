@@ -2,7 +2,10 @@
 #include "platform/render/cameras/camera.h"
 #include "platform/render/materials/material.h"
 #include "platform/render/renderers/skinned_mesh_renderer.h"
+#include "platform/render/textures/texture2d.h"
+#include "platform/scene/method_call.h"
 #include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/graphics/image.h"
 #include "widgets/effects/ui_multi_eff_attacher.h"
 #include "widgets/layout/animation_curve_helper.h"
 #include "widgets/lists/widget_test.h"
@@ -110,6 +113,34 @@ TEST_F(SmallWidgetsTest, ALazyEffectNodeMakesItsCopiesAtTheFirstPlay) {
     Destroy(root->GetComponent<UIMultiEffAttacher>());
     Step();
     for (const char* parent : {"A", "B", "C"}) EXPECT_EQ(At(parent).GetChildCount(), 0) << parent;
+}
+
+TEST_F(SmallWidgetsTest, AFrameTakesACopyOfItsContentBetweenItsBackAndItsMark) {
+    Show(R"({"RectTransform": {}, "children": [
+        {"name": "Frame", "RectTransform": {}, "UI_Item_Container": {"BottomImage": "../Back", "TopMarkImage": "../Mark",
+            "contentName": "item"}},
+        {"name": "Back", "RectTransform": {}, "scale": [2, 2, 2]}, {"name": "Mark", "RectTransform": {}},
+        {"name": "Sword", "RectTransform": {}, "Image": {}}, {"name": "Shield", "RectTransform": {}, "Image": {}}]})");
+    const Ref<Sprite> shield = Sprite::Create(Texture2D::Create(Bitmap(4, 4)));
+    At("Shield").GetComponent<Image>()->SetSprite(shield);
+    Step();
+    Transform& frame = At("Frame");
+    const auto children = [&] {
+        std::string names;
+        for (const Transform* child : frame.Children()) names += child->GetName() + " ";
+        return names;
+    };
+    EXPECT_EQ(children(), "Panel mark ");
+    EXPECT_EQ(frame.GetChild(0).GetLocalScale(), Vector3::One());
+    EXPECT_FALSE(frame.Find("mark")->gameObject().IsActiveSelf());
+
+    MethodCall{&frame.gameObject(), "setContent", "../Sword"}.Invoke();
+    EXPECT_EQ(children(), "Panel item mark ");
+    EXPECT_TRUE(At("Sword").gameObject().IsActiveSelf()) << "the original stays";
+    MethodCall{&frame.gameObject(), "changeContent", "../Shield"}.Invoke();
+    EXPECT_EQ(frame.Find("item")->GetComponent<Image>()->GetSprite(), shield);
+    MethodCall{&frame.gameObject(), "onChoosed"}.Invoke();
+    EXPECT_TRUE(frame.Find("mark")->gameObject().IsActiveSelf());
 }
 
 TEST_F(SmallWidgetsTest, AColumnStacksAroundItsMiddleAndBendsByTheDistanceFromIt) {

@@ -147,6 +147,8 @@ TEST_F(RichTextTest, HelpersFitFadeFrameAndCount) {
     EXPECT_EQ(At("Framed").GetSizeDelta().x, 180);
     EXPECT_EQ(textAt("Shrunk")->GetGenerator().GetFontSize(), 30);
     EXPECT_EQ(textAt("Clock")->GetText(), "02 : 04");
+    EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF8800ff>a</color><color=#ff8800ff>b</color>")
+        << "a text from before the start is brought in step";
     textAt("Faded")->SetColor(Color::White().WithAlpha(0.5F));
     EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF88007f>a</color><color=#ff88007f>b</color>");
 }
