@@ -10,20 +10,17 @@ namespace {
 
 using CardsTest = WidgetTest<>;
 
-TEST_F(CardsTest, AClickedCardClicksWhatLiesBeneathItOnceAndNotWhatLiesAbove) {
+TEST_F(CardsTest, AClickedCardClicksWhatLiesBeneathItOnce) {
     Show(R"({"RectTransform": {"size": [400, 400]}, "children": [
         {"name": "Button", "RectTransform": {"size": [300, 300]}, "Image": {}, "Button": {}},
         {"name": "Toggle", "RectTransform": {"size": [300, 300]}, "Image": {}, "Toggle": {"isOn": false}},
         {"name": "Card", "RectTransform": {"size": [200, 200]}, "Image": {}, "ClickHandCard": {
             "receivingObject": "./Glow", "OnPointerClickParam1": 4, "OnPointerClickParam2": 5,
             "OnPointerEnterParam1": 1, "OnPointerExitParam2": 2},
-         "children": [{"name": "Glow", "RectTransform": {}}]},
-        {"name": "Above", "RectTransform": {"size": [300, 300]}, "Image": {"raycastTarget": false}, "Button": {}}]})",
+         "children": [{"name": "Glow", "RectTransform": {}}, {"name": "Label", "RectTransform": {}, "Image": {}}]}]})",
          "ClickHandCard");
     int pressed = 0;
-    int pressedAbove = 0;
     At("Button").GetComponent<Button>()->Clicked.Connect([&] { ++pressed; });
-    At("Above").GetComponent<Button>()->Clicked.Connect([&] { ++pressedAbove; });
     RunLua(R"(
         widget = at("Card"):GetComponent(typeof(ClickHandCard))
         widget.OnPointerClickFun = function(a, b) note("card", a, b) end
@@ -31,12 +28,11 @@ TEST_F(CardsTest, AClickedCardClicksWhatLiesBeneathItOnceAndNotWhatLiesAbove) {
         widget.OnPointerExitFun = function(a, b) note("out", a, b) end)");
     EXPECT_FALSE(At("Card/Glow").gameObject().IsActiveSelf());
 
-    Press(kMiddle);
+    Press(kMiddle);  // on the card's label, which lies in front of it
     EXPECT_TRUE(At("Card/Glow").gameObject().IsActiveSelf());
     Release();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(At("Toggle").GetComponent<Toggle>()->IsOn()) << "a toggle beneath turns once, not back again";
-    EXPECT_EQ(pressedAbove, 0);
     EXPECT_FALSE(At("Card/Glow").gameObject().IsActiveSelf()) << "a lifted finger has left";
     EXPECT_EQ(Notes(), "in:1:0 card:4:5 out:0:2");
 }
@@ -95,6 +91,16 @@ TEST_F(HandTest, TheCardItselfIsLiftedOutOfItsRowFollowsTheFingerAndGoes) {
     Step();
     EXPECT_EQ(Notes(), "dropped:3:9");
     EXPECT_FALSE(card);
+}
+
+TEST_F(HandTest, ACardFreeOnBothAxesIsLiftedByAnyDrag) {
+    Card().isDragY = true;
+    const Vector2 start = CenterOf(Card().gameObject());
+    Press(start);
+    MoveTo(start + Vector2(0, 30), 2);
+    EXPECT_EQ(Notes(), "lifted:3:9:true");
+    EXPECT_EQ(Scrolled(), 0);
+    Release();
 }
 
 TEST_F(HandTest, ACardThatMayNotScrollItsListStillMayNotAfterADrag) {

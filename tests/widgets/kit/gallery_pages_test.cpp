@@ -69,7 +69,12 @@ TEST_F(GalleryPages, ACardScrollsItsListOrIsLiftedAndDropped) {
     MoveTo(CenterOf(card) + Vector2(60, 0), 3);
     MoveTo(CenterOf(Tile("Table")), 5);
     EXPECT_TRUE(Tile("Table/Glow").IsActiveSelf());
+    MoveTo(CenterOf(Tile("Pictures")), 3);
+    EXPECT_FALSE(Tile("Table/Glow").IsActiveSelf()) << "the glow goes with the card";
+    MoveTo(CenterOf(Tile("Table")), 3);
+    EXPECT_TRUE(Tile("Table/Glow").IsActiveSelf());
     Release();
+    EXPECT_FALSE(Tile("Table/Glow").IsActiveSelf());
     RunLua(R"(check(ended, "27Ripple is played"))");
 }
 
