@@ -103,6 +103,23 @@ TEST_F(GalleryLists, APlayedCardLeavesTheHandAndTheRestCloseUp) {
     EXPECT_NEAR(xOf("Card3"), second + step, 0.01);
 }
 
+TEST_F(GalleryLists, TheStripSpringsBackAndItsChipFitsWhatItSays) {
+    Open("Scrollers");
+    GameObject& strip = Tile("Strip/Track/Bar");
+    const Vector2 start = CenterOf(strip);
+    Press(start);
+    MoveTo(start + Vector2(70, 0), 5);
+    MoveTo(start + Vector2(70, 30), 2);
+    EXPECT_NEAR(CenterOf(strip).y, start.y, 0.01) << "it moves only sideways";
+    Release();
+    Step();
+    EXPECT_THAT(CenterOf(strip), IsWithin(start, 0.01F));
+    const auto label = Tile("Strip/Chip/Label").GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "70 to the right");
+    EXPECT_NEAR(RectTransform::Of(Tile("Strip/Chip")).GetSizeDelta().x, 24 + label->GetPreferredWidth() + 26, 0.01);
+    SaveFrame(Graphics::Capture(), "GalleryScrollersStrip");
+}
+
 TEST_F(GalleryLists, TheCarouselIsSwipedAndTappedInTheScene) {
     Open("Carousel");
     const auto hint = GameObject::Find("Hint/Caption")->GetComponent<Text>();

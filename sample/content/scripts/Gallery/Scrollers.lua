@@ -1,4 +1,4 @@
--- The gallery's page of views that loop, turn pages, snap and scroll by arrows.
+-- The gallery's page of views that loop, turn pages, snap and scroll by arrows, of a hand of cards and of a strip.
 local Cells = require "Gallery.Cells"
 
 local Scrollers = require("Base.Panel").Define("UI_GalleryScrollers_Panel")
@@ -16,6 +16,17 @@ function Scrollers:OnOpen()
     self:FillContent("Arrows", 9)
     self:DealHand()
     self:BindClick("Tiles/Hand/Deal", function() self:DealHand() end)
+    self:ShowStrip()
+end
+
+-- The strip springs back when it is let go; the chip, which fits its words, says how far it went.
+function Scrollers:ShowStrip()
+    local strip = self:Get("Tiles/Strip/Track/Bar", Tweens.MyDragObject)
+    strip.DragUpFunc = function(at)
+        local moved = math.floor(at.x + 0.5)
+        local side = moved < 0 and " to the left" or " to the right"
+        self:SetText("Tiles/Strip/Chip/Label", moved == 0 and "Not at all" or math.abs(moved) .. side)
+    end
 end
 
 -- Played cards are hidden, and the row closes up behind them.
