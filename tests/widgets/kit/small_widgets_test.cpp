@@ -46,6 +46,9 @@ TEST_F(SmallWidgetsTest, AnOverlayMaterialIsAddedUpToTheFilterAndTakenOffEverywh
     EXPECT_EQ(countOn("Hair"), 0);
     MaterialTool::AddMaterial(nullptr, glow);
     MaterialTool::RemoveMaterial(model, nullptr);
+
+    EXPECT_TRUE(MaterialTool::LoadFromResource("AtlasMat"));
+    EXPECT_FALSE(MaterialTool::LoadFromResource("NoSuchMaterial"));
 }
 
 TEST_F(SmallWidgetsTest, IslandPointersComeFromAPoolAndScrollingIsReported) {
