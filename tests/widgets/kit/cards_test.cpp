@@ -86,6 +86,11 @@ TEST_F(HandTest, TheCardItselfIsLiftedOutOfItsRowFollowsTheFingerAndGoes) {
     EXPECT_EQ(Scrolled(), 0) << "a lifted card keeps the drag from the list";
     EXPECT_THAT(CenterOf(Card().gameObject()), IsWithin(start + Vector2(60, -120), 0.5F));
     EXPECT_THAT(CenterOf(At("Viewport/Content/Other").gameObject()), IsWithin(start, 0.5F)) << "the others close up";
+    At("Viewport/Content/Other").SetSizeDelta({200, 200});
+    At("Viewport/Content/Last").SetSizeDelta({200, 100});
+    MoveTo(start + Vector2(60, -110));
+    EXPECT_THAT(CenterOf(Card().gameObject()), IsWithin(start + Vector2(60, -110), 0.5F))
+        << "the row's layout leaves a lifted card alone";
     const Ref<GameObject> card = &Card().gameObject();
     Release();
     Step();
