@@ -43,9 +43,11 @@ void ClickHandCard::OnPointerClick(PointerEventData& event) {
     if (std::exchange(m_IsPassing, true)) return;
     const ScopeExit finish([this] { m_IsPassing = false; });
 
-    for (const auto& object : ObjectsBeneath(event.position)) Events::Send(object, &SubmitHandler::OnSubmit, event);
-    for (const auto& object : ObjectsBeneath(event.position)) {
-        Events::Send(object, &PointerClickHandler::OnPointerClick, event);
+    // A control that takes both, such as a button or a toggle, would act twice: it gets only the click.
+    const std::vector<Ref<GameObject>> beneath = ObjectsBeneath(event.position);
+    for (const auto& object : beneath) {
+        if (!Events::CanHandle<PointerClickHandler>(object)) Events::Send(object, &SubmitHandler::OnSubmit, event);
     }
+    for (const auto& object : beneath) Events::Send(object, &PointerClickHandler::OnPointerClick, event);
     OnPointerClickFun(OnPointerClickParam1, OnPointerClickParam2);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/rect/rect_utility.h"
 
 using namespace engine;
@@ -66,6 +67,8 @@ void DragHandCard::BeginDrag(const PointerEventData& event) {
     m_DraggingIcon->transform().SetParent(home, false);
     m_DraggingIcon->transform().SetAsLastSibling();
     m_DraggingIcon->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    // The row it leaves may have a layout group, which would otherwise pull it back at its next pass.
+    m_DraggingIcon->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
     PlaceIcon(event);
     DragBeginFun(DragParam, DropParam, m_DraggingIcon);
 }

@@ -37,9 +37,11 @@ private:
         MoveOnClick(button_D, {0, 1, 0});
     }
 
+    // The bar's size is read at each change: at the first frame the view has not yet measured its content.
     void FollowBar(const Ref<Scrollbar>& bar, float fullSize, Ref<Button> towardsZero, Ref<Button> towardsOne) {
-        if (!bar || bar->GetSize() >= fullSize) return;
-        m_Listeners.push_back(bar->ValueChanged.Connect([towardsZero, towardsOne](float value) {
+        if (!bar) return;
+        m_Listeners.push_back(bar->ValueChanged.Connect([bar, fullSize, towardsZero, towardsOne](float value) {
+            if (bar->GetSize() >= fullSize) return;
             if (towardsZero) towardsZero->gameObject().SetActive(value > 0);
             if (towardsOne) towardsOne->gameObject().SetActive(value < 1);
         }));

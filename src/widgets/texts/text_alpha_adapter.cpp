@@ -11,9 +11,12 @@ namespace {
 class TextAlphaAdapter : public Component {
     static constexpr size_t kOpaqueTagLength = std::string_view("color=#rrggbb").size();
 
+    // A text set before this starts is brought in step at once, not at its next change.
     void OnFirstFrame() override {
         text = GetComponent<Text>();
-        if (text && text->IsRichText()) Listen();
+        if (!text || !text->IsRichText()) return;
+        Listen();
+        DirtyVertices();
     }
 
     void OnEnabled() override {

@@ -50,10 +50,21 @@ TEST_F(GalleryLists, EveryListFollowsTheFinger) {
     Pull("Diary", {0, -60});
     EXPECT_EQ(Eval(R"(page:Get("Tiles/Diary/View", UIDiffSizeWarpContent).lstData.Count)").AsInt(), 10);
 
+    EXPECT_EQ(LabelIn("Row"), "2");
+    Pull("Row", {-300, 0});
+    EXPECT_EQ(LabelIn("Row"), "6");
+
     const int before = std::stoi(LabelIn("Ring"));
     Pull("Ring", {60, -70});
     EXPECT_GT(std::stoi(LabelIn("Ring")), before);
     SaveFrame(Graphics::Capture(), "GalleryListsDragged");
+}
+
+TEST_F(GalleryLists, TheGridIsCutIntoItsColumnsAndRows) {
+    Open("Lists");
+    EXPECT_EQ(RectTransform::Of(Tile("Columns/Cells/GalleryCell11")).GetRect().Size(), Vector2(75, 50));
+    EXPECT_THAT(CenterOf(Tile("Columns/Cells/GalleryCell11")) - CenterOf(Tile("Columns/Cells/GalleryCell0")),
+                IsNear(150, -150));
 }
 
 TEST_F(GalleryLists, ScrollersComeToRestOnAnItem) {
@@ -72,6 +83,41 @@ TEST_F(GalleryLists, ScrollersComeToRestOnAnItem) {
     RunFor(1);
     EXPECT_TRUE(Tile("Arrows/View/Back").IsActiveSelf());
     SaveFrame(Graphics::Capture(), "GalleryScrollersDragged");
+}
+
+TEST_F(GalleryLists, APlayedCardLeavesTheHandAndTheRestCloseUp) {
+    Open("Scrollers");
+    const auto xOf = [&](const char* card) { return CenterOf(Tile(std::string("Hand/Row/") + card)).x; };
+    const float step = xOf("Card2") - xOf("Card1");
+    EXPECT_NEAR(step, 44, 0.01);
+    const float second = xOf("Card2");
+    Press(CenterOf(Tile("Hand/Row/Card2")) + Vector2(-10, 0));  // beside the third card, which lies on top
+    EXPECT_TRUE(Tile("Hand/Row/Card2/Lift").IsActiveSelf());
+    Release();
+    EXPECT_FALSE(Tile("Hand/Row/Card2").IsActiveSelf());
+    RunFor(0.2F);
+    EXPECT_NEAR(xOf("Card3"), second, 0.01);
+    SaveFrame(Graphics::Capture(), "GalleryScrollersPlayed");
+    Click(Tile("Hand/Deal"));
+    RunFor(0.2F);
+    EXPECT_NEAR(xOf("Card3"), second + step, 0.01);
+}
+
+TEST_F(GalleryLists, TheStripSpringsBackAndItsChipFitsWhatItSays) {
+    Open("Scrollers");
+    GameObject& strip = Tile("Strip/Track/Bar");
+    const Vector2 start = CenterOf(strip);
+    Press(start);
+    MoveTo(start + Vector2(70, 0), 5);
+    MoveTo(start + Vector2(70, 30), 2);
+    EXPECT_NEAR(CenterOf(strip).y, start.y, 0.01) << "it moves only sideways";
+    Release();
+    Step();
+    EXPECT_THAT(CenterOf(strip), IsWithin(start, 0.01F));
+    const auto label = Tile("Strip/Chip/Label").GetComponent<Text>();
+    EXPECT_EQ(label->GetText(), "70 to the right");
+    EXPECT_NEAR(RectTransform::Of(Tile("Strip/Chip")).GetSizeDelta().x, 24 + label->GetPreferredWidth() + 26, 0.01);
+    SaveFrame(Graphics::Capture(), "GalleryScrollersStrip");
 }
 
 TEST_F(GalleryLists, TheCarouselIsSwipedAndTappedInTheScene) {
@@ -107,6 +153,15 @@ TEST_F(GalleryLists, TypedTextIsFilteredAndShownWithItsEmoji) {
     EXPECT_EQ(CaptionOf("Links"), "You chose: shop");
     RunFor(4);
     SaveFrame(Graphics::Capture(), "GalleryTextsTyped");
+}
+
+TEST_F(GalleryLists, ADimmedLineDimsItsColouredNameAndTheClockSitsOnAPlate) {
+    Open("Texts");
+    EXPECT_THAT(Tile("Chat/Line").GetComponent<Text>()->GetText(), testing::HasSubstr("<color=#5a9bffa0>"));
+    SaveFrame(Graphics::Capture(), "GalleryTextsDimmed");
+
+    const auto time = Tile("Timer/Plate/Time").GetComponent<Text>();
+    EXPECT_EQ(RectTransform::Of(Tile("Timer/Plate")).GetSizeDelta(), Vector2(time->GetPreferredWidth() + 40, 80));
 }
 
 }  // namespace

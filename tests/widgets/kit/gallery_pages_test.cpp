@@ -2,7 +2,9 @@
 
 #include "core/ui/tools/ui_tools.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/scroll_rect.h"
+#include "platform/ui/graphics/image.h"
 #include "widgets/atlas/ui_runtime_atlas.h"
 #include "widgets/pointer/ui_joystick_ctrl.h"
 
@@ -67,8 +69,31 @@ TEST_F(GalleryPages, ACardScrollsItsListOrIsLiftedAndDropped) {
     MoveTo(CenterOf(card) + Vector2(60, 0), 3);
     MoveTo(CenterOf(Tile("Table")), 5);
     EXPECT_TRUE(Tile("Table/Glow").IsActiveSelf());
+    MoveTo(CenterOf(Tile("Pictures")), 3);
+    EXPECT_FALSE(Tile("Table/Glow").IsActiveSelf()) << "the glow goes with the card";
+    MoveTo(CenterOf(Tile("Table")), 3);
+    EXPECT_TRUE(Tile("Table/Glow").IsActiveSelf());
     Release();
+    EXPECT_FALSE(Tile("Table/Glow").IsActiveSelf());
     RunLua(R"(check(ended, "27Ripple is played"))");
+}
+
+TEST_F(GalleryPages, APictureIsDroppedInItsFrameAndTheWindowStaysInItsTile) {
+    Open("Dragging");
+    Press(CenterOf(Tile("Pictures/From")));
+    MoveTo(CenterOf(Tile("Pictures/To")), 5);
+    SaveFrame(Graphics::Capture(), "GalleryDraggingPicture");
+    Release();
+    EXPECT_EQ(Tile("Pictures/To").GetComponent<Image>()->GetShownSprite(),
+              Tile("Pictures/From").GetComponent<Image>()->GetSprite());
+
+    RectTransform& window = RectTransform::Of(Tile("Window/Window"));
+    const Vector2 bar = CenterOf(Tile("Window/Window/Bar"));
+    Drag(bar, bar + Vector2(30, -40), 4);
+    EXPECT_THAT(CenterOf(Tile("Window/Window/Bar")), IsWithin(bar + Vector2(30, -40), 0.5F));
+    const Vector2 moved = CenterOf(Tile("Window/Window/Bar"));
+    Drag(moved, moved + Vector2(-400, 400), 4);
+    EXPECT_THAT(window.GetLocalPosition().XY(), IsNear(-60, 80)) << "held at the tile's top left corner";
 }
 
 TEST_F(GalleryPages, AClickPassesThroughGlassOnceEvenWithGlassOnTheGlass) {
@@ -137,6 +162,50 @@ TEST_F(GalleryPages, AFollowingJoystickIsPulledAlongBeyondItsRadius) {
     const Vector2 start = CenterOf(base);
     MoveTo(start + Vector2(120, 0));
     EXPECT_THAT(CenterOf(base), IsWithin(start + Vector2(40, 0), 0.1F));
+}
+
+TEST_F(GalleryPages, TheDropDownOffersTheScriptsOptionsAndReportsAChoice) {
+    Open("Notices");
+    Click(Tile("Choice/Options"));
+    Step();
+    SaveFrame(Graphics::Capture(), "GalleryNoticesChoice");
+    Click(Tile("Choice/Options/List/Viewport/Content/Item 2"));
+    EXPECT_EQ(CaptionOf("Choice"), "Hard");
+    RunLua(R"(local choice = page:Get("Tiles/Choice/Options", DropDownHelper)
+              check(choice:GetDropDownValue(), 2)
+              choice:SetValue(1)
+              choice:AddOption("Daring", true, false)
+              choice:AddOption("Reckless", false, true))");
+    EXPECT_EQ(CaptionOf("Choice"), "Normal");
+    std::string options;
+    for (const DropdownOption& option : Tile("Choice/Options").GetComponent<Dropdown>()->GetOptions()) {
+        options += option.text + " ";
+    }
+    EXPECT_EQ(options, "Easy Normal Hard Daring Reckless ") << "a second list joins the first";
+}
+
+TEST_F(GalleryPages, ABadgeFollowsItsButtonsStateAndAFrameMarksItsItem) {
+    Open("Notices");
+    const Ref<Image> badge = Tile("Badge/Key/Badge").GetComponent<Image>();
+    const Ref<Sprite> own = badge->GetSprite();
+    Press(CenterOf(Tile("Badge/Key")));
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "check");
+    Release();
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "dot") << "it stays selected";
+    Tile("Badge/Key").GetComponent<Selectable>()->SetInteractable(false);
+    EXPECT_EQ(badge->GetShownSprite()->GetName(), "cross");
+    Tile("Badge/Key").GetComponent<Selectable>()->SetInteractable(true);
+    EXPECT_EQ(badge->GetShownSprite(), own);
+
+    Transform& frame = Tile("Slot/Frame").transform();
+    EXPECT_EQ(frame.GetChild(0).GetName(), "Panel");
+    EXPECT_EQ(frame.GetChild(1).GetName(), "Gem");
+    EXPECT_FALSE(frame.Find("mark")->gameObject().IsActiveSelf());
+    Click(Tile("Slot/Choose"));
+    SaveFrame(Graphics::Capture(), "GalleryNoticesChosen");
+    EXPECT_TRUE(frame.Find("mark")->gameObject().IsActiveSelf());
+    Click(Tile("Slot/Drop"));
+    EXPECT_FALSE(frame.Find("mark")->gameObject().IsActiveSelf());
 }
 
 TEST_F(GalleryPages, AMessageHidesAfterItsClipAndTabsSwapTheirPages) {

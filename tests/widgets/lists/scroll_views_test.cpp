@@ -1,4 +1,5 @@
 #include "platform/render/renderers/renderer.h"
+#include "platform/ui/controls/scroll_rect.h"
 #include "widget_test.h"
 
 using namespace engine;
@@ -60,6 +61,129 @@ TEST_F(ScrollViewTest, ClampedGlidePassesLinesAndStopsAtTheEnd) {
         last = CellsScrolled();
     }
     EXPECT_NEAR(last, 700, 0.1);
+}
+
+TEST_F(ScrollViewTest, AHorizontalListFollowsTheFingerAndRefillsFromItsRightEnd) {
+    Show(R"({"RectTransform": {"size": [500, 200]}, "Image": {},
+        "UIScrollRect": {"Prefab": "./Cell", "_content": "./Content", "_axis": "Horizontal", "_moveAxis": "X"},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "FillLeft"}, "HorizontalLayoutGroup": {},
+             "ContentSizeFitter": {"horizontalFit": "PreferredSize"}},
+            {"name": "Cell", "active": false, "RectTransform": {}, "LayoutElement": {"preferred": [100, 200]}}]})",
+         "OrvoEngine.UI.UIScrollRect");
+    RunLua(R"(
+        local itemOf = {}
+        function widget.FillCellAction(cell, index) itemOf[cell] = index end
+        function scrolled()
+            for cell, index in pairs(itemOf) do
+                if cell.activeSelf then return 467 + 100 * index - cell.transform.position.x end
+            end
+        end
+        widget:RefillCells(30, 0))");
+    Step();
+    EXPECT_NEAR(CellsScrolled(), 0, 0.01);
+    Pull({-50, 0});
+    for (int distance = 0; distance <= 900; distance += 30) {
+        MoveTo(kMiddle - Vector2(distance + 20.0F, 0));
+        ASSERT_NEAR(CellsScrolled(), distance, 30) << "a column came or went with a jump";
+    }
+    EXPECT_LT(At("Content").GetChildCount(), 14);
+    Release();
+
+    RunLua("widget:RefillCellsFromEnd(30, 0)");
+    Step();
+    EXPECT_NEAR(CellsScrolled(), 2500, 0.01) << "the last item ends at the view's right edge";
+}
+
+TEST_F(ScrollViewTest, ArrowsMoveTheContentAndShowOnlyWhileThereIsMoreThatWay) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "Image": {},
+        "ScrollRect": {"content": "./Content", "horizontalScrollbar": "./Across", "verticalScrollbar": "./Down",
+            "movementType": "Clamped", "inertia": false},
+        "UI_ScrollerCtrl": {"button_L": "./L", "button_R": "./R", "button_U": "./U", "button_D": "./D",
+            "obj_Content": "./Content", "move_offset": 50},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "TopLeft", "size": [203, 203]}},
+            {"name": "Across", "Scrollbar": {}}, {"name": "Down", "Scrollbar": {}},
+            {"name": "L", "RectTransform": {"at": [-80, 0], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "R", "RectTransform": {"at": [80, 0], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "U", "RectTransform": {"at": [0, 80], "size": [30, 30]}, "Image": {}, "Button": {}},
+            {"name": "D", "RectTransform": {"at": [0, -80], "size": [30, 30]}, "Image": {}, "Button": {}}]})",
+         "OrvoEngine.UI.ScrollRect");
+    Step(2);
+    const auto widget = [&]() -> ScrollRect& { return *root->GetComponent<ScrollRect>(); };
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"L", "R", "U", "D"}) {
+            if (At(name).gameObject().IsActiveSelf()) names += name;
+        }
+        return names;
+    };
+    widget().SetNormalizedPosition({0.5F, 0.5F});
+    Step();
+    EXPECT_EQ(shown(), "LRUD") << "nothing hides while both ways are open";
+    widget().SetNormalizedPosition({1, 1});
+    Step();
+    EXPECT_EQ(shown(), "LRD") << "a bar this full moves no arrow across, but one down";
+
+    At("Content").SetSizeDelta({203, 1000});
+    At("Content").SetAnchoredPosition({0, 400});
+    Step(2);
+    EXPECT_EQ(shown(), "LRUD");
+    for (const auto& [arrow, height] : {std::pair("U", 350), std::pair("D", 400), std::pair("D", 450)}) {
+        Click(At(arrow).gameObject());
+        RunFor(0.6);
+        EXPECT_EQ(At("Content").GetAnchoredPosition().y, height) << arrow;
+    }
+    EXPECT_EQ(shown(), "LRUD");
+}
+
+TEST_F(ScrollViewTest, RowsSnapToTheFrameOnTheirOwnAxisAndAJumpLinesOneUpAtOnce) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "Image": {},
+        "ScrollRect": {"content": "./Content", "horizontal": false},
+        "ScrollViewLayout": {"itemPrefab": "./Row", "LayoutParent": "./Content", "scroll": ".",
+            "anchorObject": "./Frame", "CanLerp": true, "lerpType": "Vertical"},
+        "children": [
+            {"name": "Content", "RectTransform": {"dock": "FillTop"}, "VerticalLayoutGroup": {},
+             "ContentSizeFitter": {"verticalFit": "PreferredSize"}},
+            {"name": "Frame", "RectTransform": {"at": [30, 80], "size": [200, 40]}},
+            {"name": "Row", "active": false, "RectTransform": {"size": [200, 40]}}]})",
+         "ScrollViewLayout");
+    RunLua(R"(
+        for row = 1, 10 do widget:Create(function(item) item.name = "Row" .. row item:SetActive(true) end) end
+        widget.startDragFunc = function() note("drag") end
+        widget:SetRefreshFunc(function() note("settled", widget.anchorIndex) end))");
+    Step(2);
+    const float x = At("Content").GetPosition().x;
+    const auto rowOffFrame = [&](const char* row) { return At(row).GetPosition().y - At("Frame").GetPosition().y; };
+    PullAndRest({0, 95});
+    RunFor(2);
+    EXPECT_EQ(Notes(), "settled:0 drag settled:2") << "it starts settled on the first row";
+    EXPECT_NEAR(rowOffFrame("Content/Row3"), 0, 0.5) << "95 is nearer 80 than 120";
+    EXPECT_EQ(At("Content").GetPosition().x, x);
+
+    RunLua("widget:LerpToIndex(6)");
+    EXPECT_NEAR(rowOffFrame("Content/Row7"), 0, 0.01);
+    EXPECT_EQ(At("Content").GetPosition().x, x);
+    RunLua(R"(widget:CreateWithGameobject(at("Content/Row1").gameObject, function(item) item.name = "Row0" end))");
+    EXPECT_EQ(At("Content").GetChild(0).GetName(), "Row0");
+    RunFor(0.1);
+    EXPECT_NEAR(rowOffFrame("Content/Row6"), 0, 0.01) << "the same place in the list, now one row further down";
+}
+
+TEST_F(ScrollViewTest, ChildrenNearTheAnchorStandLargerAndHigher) {
+    Show(R"({"RectTransform": {"size": [200, 200]}, "ScrollRect": {"content": "./Content"},
+        "BottomScrollViewLayout": {"scrollRect": ".", "anchorObject": "./Anchor"},
+        "children": [{"name": "Anchor", "RectTransform": {"at": [0, 5]}},
+            {"name": "Content", "RectTransform": {}, "children": [
+                {"name": "On", "RectTransform": {"at": [0, 0]}}, {"name": "Near", "RectTransform": {"at": [1, 0]}},
+                {"name": "Far", "RectTransform": {"at": [-3, 0]}}]}]})");
+    Step();
+    for (const auto& [child, scale, drop] :
+         {std::tuple("On", 1.0F, 0.0F), std::tuple("Near", 0.75F, 0.1F), std::tuple("Far", 0.5F, 0.3F)}) {
+        const std::string path = std::string("Content/") + child;
+        EXPECT_NEAR(At(path).GetLocalScale().x, scale, 0.001) << child;
+        EXPECT_NEAR(At("Anchor").GetPosition().y - At(path).GetPosition().y, drop, 0.001) << child;
+    }
 }
 
 TEST_F(ScrollViewTest, RingTurnsWithUprightItemsAndSpringsBack) {
@@ -147,6 +271,12 @@ TEST_F(ScrollViewTest, CarouselSwipesPosesAlongAndReportsTapsOnTheCentre) {
     EXPECT_EQ(Notes(), "C:false:2 B:true:1 tapped:B");
     EXPECT_EQ(materialOf("B")->GetColor("_EmissionColor"), Color::Red());
     EXPECT_NE(materialOf("C")->GetColor("_EmissionColor"), Color::Red());
+
+    RunLua("widget:SetPageGrayState('A', true) widget:SetPageGrayState('Missing', true)");
+    EXPECT_EQ(materialOf("A")->GetFloat("_Gray"), 1);
+    EXPECT_EQ(materialOf("B")->GetFloat("_Gray"), 0);
+    RunLua("widget:SetPageGrayState('A', false)");
+    EXPECT_EQ(materialOf("A")->GetFloat("_Gray"), 0);
 }
 
 }  // namespace

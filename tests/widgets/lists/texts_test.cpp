@@ -1,5 +1,6 @@
 #include "platform/input/text_entry.h"
 #include "platform/render/textures/sprite.h"
+#include "platform/scene/method_call.h"
 #include "support/client/client_test.h"
 #include "widget_test.h"
 #include "widgets/texts/emoji_text.h"
@@ -48,6 +49,36 @@ TEST_F(ChatInputTest, KeysTakeTokensAndPairsWhole) {
     RunLua("widget.readOnly = true");
     Key(KeyCode::Backspace);
     EXPECT_EQ(Typed(), "abc");
+}
+
+TEST_F(ChatInputTest, UpAndDownKeepTheColumnAcrossLinesAndStopAtTheEnds) {
+    const auto press = [&](KeyCode key, bool shift = false) {
+        Key(key, {.shift = shift});
+        return Format("{0}-{1}", Eval("widget.selectionAnchorPosition").AsInt(),
+                      Eval("widget.selectionFocusPosition").AsInt());
+    };
+    RunLua("widget.text = 'aaaa' widget.caretPosition = 2");
+    EXPECT_EQ(press(KeyCode::UpArrow), "0-0") << "a single line goes to its start";
+    EXPECT_EQ(press(KeyCode::DownArrow), "4-4");
+
+    Show(R"({"RectTransform": {"size": [400, 200]}, "Image": {},
+        "ReInputField": {"textComponent": "./Text", "lineType": "MultiLineNewline"},
+        "children": [{"name": "Text", "RectTransform": {"dock": "Fill"}, "Text": {}}]})",
+         "OrvoEngine.UI.InputField");
+    Step();
+    Click(kMiddle);
+    RunLua("widget.text = 'aaaa\\naaaa\\naaaa' widget.caretPosition = 7");
+    Step();
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::UpArrow, "2-2"},
+                                                     {KeyCode::UpArrow, "0-0"},
+                                                     {KeyCode::DownArrow, "5-5"},
+                                                     {KeyCode::DownArrow, "10-10"},
+                                                     {KeyCode::DownArrow, "14-14"}};
+    for (const auto& [key, positions] : steps) EXPECT_EQ(press(key), positions);
+    RunLua("widget.caretPosition = 12");
+    Step();
+    EXPECT_EQ(press(KeyCode::UpArrow, true), "12-7") << "with shift the selection grows";
+    EXPECT_EQ(press(KeyCode::DownArrow), "14-14") << "without, it collapses to its lower end and goes on from there";
 }
 
 TEST_F(ChatInputTest, TypingIsFilteredKeptOnEscapeAndCutToTheLimit) {
@@ -116,8 +147,74 @@ TEST_F(RichTextTest, HelpersFitFadeFrameAndCount) {
     EXPECT_EQ(At("Framed").GetSizeDelta().x, 180);
     EXPECT_EQ(textAt("Shrunk")->GetGenerator().GetFontSize(), 30);
     EXPECT_EQ(textAt("Clock")->GetText(), "02 : 04");
+    EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF8800ff>a</color><color=#ff8800ff>b</color>")
+        << "a text from before the start is brought in step";
     textAt("Faded")->SetColor(Color::White().WithAlpha(0.5F));
     EXPECT_EQ(textAt("Faded")->GetText(), "<color=#FF88007f>a</color><color=#ff88007f>b</color>");
+}
+
+TEST_F(RichTextTest, AClickedLinkIsLoggedWhileTheLoggerIsEnabled) {
+    Show(R"({"RectTransform": {"size": [120, 200]}, "TextPic": {"fontSize": 30}})", "TextPic");
+    root->AddComponent(*ComponentType::Find("testHref"));
+    RunLua("widget.text = '<a href=shop>Come along</a> x'");
+    Step();
+    ClickUnit(1);
+    EXPECT_EQ(log.Count("点击了 shop"), 1);
+    root->SetActive(false);
+    root->SetActive(true);
+    ClickUnit(1);
+    EXPECT_EQ(log.Count("点击了 shop"), 2) << "enabled again, it logs each click once";
+}
+
+TEST_F(RichTextTest, BackgroundsFollowTheSizesOfWhatTheyHold) {
+    Show(R"({"children": [
+        {"name": "Single", "ResetWidth": {"m_Offset": 10, "m_High": 30},
+         "children": [{"name": "Text", "RectTransform": {"size": [100, 20]}, "Text": {"text": "Hello"}}]},
+        {"name": "Multi", "ResetWidth": {"m_Offset": 10, "m_High": 44, "m_IsMutil": true},
+         "children": [{"name": "Text", "RectTransform": {"size": [100, 20]}, "Text": {"text": "Hello"}}]},
+        {"name": "Summed", "PreferredAutoSize": {"FindImage": true, "FindText": true, "ApplyWidth": true,
+            "DefaultSize": [7, 9], "Offset": [10, 10]}, "Image": {},
+         "children": [{"name": "Icon", "RectTransform": {"size": [40, 30]}, "Image": {}},
+            {"name": "Hidden", "active": false, "RectTransform": {"size": [500, 500]}, "Image": {}},
+            {"name": "Text", "Text": {"text": "Hello"}}]},
+        {"name": "First", "PreferredAutoSize": {"ApplyWidth": true, "ApplyHeight": true},
+         "children": [{"name": "Box", "RectTransform": {"size": [64, 48]}}, {"name": "Other", "RectTransform": {}}]}]})");
+    Step();
+    const Ref<Text> hello = At("Single/Text").GetComponent<Text>();
+    EXPECT_EQ(At("Single").GetSizeDelta(), Vector2(110, 50));
+    EXPECT_EQ(At("Multi").GetSizeDelta(), Vector2(hello->GetPreferredWidth() + 10, 44));
+    EXPECT_EQ(At("Summed").GetSizeDelta(), Vector2(40 + hello->GetPreferredWidth() + 10, 19))
+        << "an inactive image counts for nothing, and the height is the default";
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(64, 48));
+
+    At("Single/Text").SetSizeDelta({150, 40});
+    At("First/Box").SetSizeDelta({10, 10});
+    Step();
+    EXPECT_EQ(At("Single").GetSizeDelta(), Vector2(160, 70)) << "followed every frame";
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(64, 48)) << "measured only when enabled";
+    MethodCall{&At("First").gameObject(), "ForceUpdate"}.Invoke();
+    EXPECT_EQ(At("First").GetSizeDelta(), Vector2(10, 10));
+}
+
+TEST_F(RichTextTest, AMarqueeBringsItsLinesInTurnAndSendsTheOldOneAway) {
+    Show(R"({"UIAutoScrollText": {"chatText": "./Line", "content": "./Lines", "bornPoint": "./Below",
+            "gonePoint": "./Above", "tempText": ["one", "two", "three"]},
+        "children": [{"name": "Line", "active": false, "Text": {}}, {"name": "Lines"},
+            {"name": "Below", "position": [0, -1, 0]}, {"name": "Above", "position": [0, 1, 0]}]})");
+    const auto lines = [&] {
+        std::string shown;
+        for (const Transform* line : At("Lines").Children()) {
+            shown += Format("{0}@{1} ", line->GetComponent<Text>()->GetText(), line->GetLocalPosition().y);
+        }
+        return shown;
+    };
+    RunFor(2.9);
+    EXPECT_EQ(lines(), "");
+    for (const char* text : {"one", "two", "three", "one"}) {
+        RunFor(1.5);
+        EXPECT_EQ(lines(), Format("{0}@0 ", text)) << "a line rests where the template lies; the last has gone";
+        RunFor(1.5);
+    }
 }
 
 TEST_F(RichTextTest, EmojiIsASquareThatClosesItsGapAndLeavesLinksClickable) {

@@ -19,6 +19,14 @@ function Lists:OnOpen()
     ranks.FillCellAction = function(cell, index) Cells.Label(cell, "Rank " .. index + 1) end
     ranks:RefillCells(50, 0)
 
+    local row = self:Get("Tiles/Row/View", OrvoEngine.UI.UIScrollRect)
+    row.FillCellAction = Cells.Number
+    row:RefillCells(40, 0)
+
+    local columns = self:Get("Tiles/Columns/Cells", PrefabHelper)
+    columns.onInitializeItemLua = Cells.Number
+    columns:CheckAndCreateObjs(12, 0)
+
     local ring = self:Get("Tiles/Ring/View", UIRingWrapContent)
     ring.onInitializeItemLua = function(_, cell, index) Cells.Number(cell, index) end
     ring:InitItem(12)
