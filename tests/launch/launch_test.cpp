@@ -41,10 +41,7 @@ void LaunchScreenTest::ClickOn(std::string_view text) {
 }
 
 void LaunchScreenTest::SaveScreen(std::string_view name) {
-    struct Access : RenderTest {
-        using RenderTest::Capture;
-    };
-    Access::Capture(name);
+    Capture(name);
 }
 
 LaunchTest::LaunchTest() {

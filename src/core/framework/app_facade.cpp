@@ -1,6 +1,6 @@
 #include "core/framework/app_facade.h"
 
-#include "core/framework/message.h"
+#include "core/framework/noti_const.h"
 #include "core/host_wiring.h"
 
 void AppFacade::InitFramework() {

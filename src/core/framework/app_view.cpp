@@ -1,5 +1,7 @@
 #include "core/framework/app_view.h"
 
+#include "core/framework/noti_const.h"
+
 const RegisterComponent<AppView> kAppViewType("AppView");
 
 void AppView::OnCreate() {

@@ -6,6 +6,7 @@
 #include "platform/base/math/color.h"
 #include "platform/base/math/mathf.h"
 #include "platform/base/math/matrix4x4.h"
+#include "platform/base/math/plane.h"
 #include "platform/base/math/quaternion.h"
 #include "platform/base/math/random.h"
 #include "platform/base/math/ray.h"

@@ -59,12 +59,10 @@ double VirtualClock::BeginFrame() {
 }
 
 std::int64_t VirtualClock::EpochMilliseconds() const {
-    if (m_HasRealEpoch) return SystemEpochMilliseconds();
     return m_EpochAtStart + std::llround(m_Seconds * kMillisecondsPerSecond);
 }
 
 void VirtualClock::SetEpochMilliseconds(std::int64_t now) {
-    m_HasRealEpoch = false;
     m_EpochAtStart += now - EpochMilliseconds();
 }
 

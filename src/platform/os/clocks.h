@@ -55,15 +55,12 @@ public:
     void Skip(double seconds) { m_Seconds = m_Seconds + seconds; }
     void SetEpochMilliseconds(std::int64_t now);
     void SetUtcOffsetSeconds(int offset) { m_UtcOffset = offset; }
-    /// Makes the epoch clock the system's, so that time-outs on real sockets take their real time.
-    void UseRealEpoch() { m_HasRealEpoch = true; }
 
 private:
     double m_FrameSeconds = 1.0 / 60;
     std::atomic<double> m_Seconds = 0;
     std::atomic<std::int64_t> m_EpochAtStart = 1'767'268'800'000;  // 2026-01-01 12:00 UTC
     std::atomic<int> m_UtcOffset = 0;
-    std::atomic<bool> m_HasRealEpoch = false;
 };
 
 /// The current source's readings.

@@ -11,7 +11,6 @@ public:
     /// The callback will not run. The template's reference is still the caller's to give back.
     void Withdraw();
 
-    bool IsPending() const { return m_IsPending; }
     /// Whether `Start` has yet to return.
     bool IsStarting() const { return m_IsStarting; }
 

@@ -15,14 +15,10 @@ using testing::HasSubstr;
 
 namespace {
 
-struct Screenshot : RenderTest {
-    using RenderTest::Capture;
-};
-
 TEST_F(LoginTest, APasswordLeadsThroughANewRoleIntoTheGameAndAKickBackToASecondLogin) {
     servers.accounts.SignIn("ann", "open sesame");
     Start();
-    Screenshot::Capture("Login");
+    Capture("Login");
     Tap("SignIn/Submit");
     AnswerBox("Please enter an account");
     SignInWithPassword("wrong");
@@ -34,7 +30,7 @@ TEST_F(LoginTest, APasswordLeadsThroughANewRoleIntoTheGameAndAKickBackToASecondL
     Tap("Ready/Enter");
     Tap("Window/Create");
     AnswerBox("That name cannot be used");
-    Screenshot::Capture("CreateRole");
+    Capture("CreateRole");
     CreateRole("Ann");
     Object("UI_Menu_Panel");
     RunLuaRoutine("Stages.Wait()");
@@ -113,7 +109,7 @@ TEST_F(LoginTest, OverloadedServersArePassedOverAndTheQueueCountsDownOrIsLeft) {
     servers.game.queueLength = 4;
     Tap("Ready/Enter");
     AwaitText("queue: 4");
-    Screenshot::Capture("LoginQueue");
+    Capture("LoginQueue");
     AwaitText("queue: 3");
     Tap("Dialog/Leave");
     Await([&] { return Received(Packet::LOGOUT_REQ).size() == 1; });
@@ -174,7 +170,7 @@ TEST_F(LoginTest, TheNoticeIsAListOfPiecesWhoseLinksOpen) {
     Tap("UI_Login_Panel/Notice");
     const Ref<GameObject> list = Object("List/Items");
     RunFor(0.5);
-    Screenshot::Capture("LoginNotice");
+    Capture("LoginNotice");
     const auto items = list->GetComponentsInChildren<Text>();
     ASSERT_EQ(items.size(), 3U);
 

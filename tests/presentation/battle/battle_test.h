@@ -62,11 +62,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !timeline->IsPlaying(); }));
     }
 
-    static engine::Bitmap Capture(std::string_view name) {
-        engine::Bitmap frame = engine::Graphics::Capture();
-        SaveFrame(frame, name);
-        return frame;
-    }
     static Color32 PixelOver(const engine::Bitmap& frame, Vector3 world) {
         const Vector3 point = engine::Camera::Main()->WorldToScreenPoint(world);
         return frame.At(static_cast<int>(point.x), static_cast<int>(point.y));

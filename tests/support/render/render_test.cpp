@@ -23,7 +23,7 @@ void SaveFrame(const Bitmap& frame, std::string_view name) {
     Files::WriteUnsynced(folder / Format("{0}.png", name), frame.EncodePng());
 }
 
-Bitmap RenderTest::Capture(std::string_view name) {
+Bitmap Capture(std::string_view name) {
     Bitmap frame = Graphics::Capture();
     if (!name.empty()) SaveFrame(frame, name);
     return frame;

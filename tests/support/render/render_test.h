@@ -12,13 +12,12 @@ testing::Matcher<engine::Color32> IsColor(engine::Color expected, int tolerance 
 
 /// Writes build/PRESET/frames/NAME.png, for a person to look at.
 void SaveFrame(const engine::Bitmap& frame, std::string_view name);
+/// Draws the screen as the scene stands, and saves it when given a name: `const Bitmap frame = Capture("Town");`
+engine::Bitmap Capture(std::string_view name = {});
 
-/// An engine whose pictures a test looks at: `const Bitmap frame = Capture("Town");`
+/// An engine whose pictures a test looks at.
 class RenderTest : public EngineTest {
 protected:
-    /// Draws the screen as the scene stands, and saves it when given a name.
-    static engine::Bitmap Capture(std::string_view name = {});
-
     /// Makes the screen that large, and adds a main camera that clears to black and whose world units are the
     /// screen's pixels. It stands at z = -100.
     static engine::Ref<engine::Camera> AddPixelCamera(int width = 100, int height = 100);

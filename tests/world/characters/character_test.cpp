@@ -52,12 +52,6 @@ GameBase::PoolPtr CharacterTest::PoolOf(const std::string& name) {
     return pools.contains(name) ? pools.at(name) : nullptr;
 }
 
-Bitmap CharacterTest::Capture(std::string_view name) {
-    Bitmap frame = Graphics::Capture();
-    if (!name.empty()) SaveFrame(frame, name);
-    return frame;
-}
-
 int CharacterTest::CountDifferences(const Bitmap& a, const Bitmap& b) {
     int count = 0;
     for (int y = 0; y < a.GetHeight(); ++y) {

@@ -19,7 +19,6 @@ protected:
 
     /// Null once the last reference to the template has been given back.
     static GameBase::PoolPtr PoolOf(const std::string& name);
-    static engine::Bitmap Capture(std::string_view name = {});
     static int CountDifferences(const engine::Bitmap& a, const engine::Bitmap& b);
 
     Ref<engine::Camera> camera;

@@ -6,12 +6,6 @@ Vector3 TownClientTest::PositionOf(const std::string& name) {
     return Town().GetSceneObjPos(Town().SceneObjEnum(name)).second;
 }
 
-Bitmap TownClientTest::Capture(std::string_view name) {
-    Bitmap frame = Graphics::Capture();
-    if (!name.empty()) SaveFrame(frame, name);
-    return frame;
-}
-
 void TownClientTest::TapAt(Vector3 position) {
     RunFor(0.25);
     Click(Town().WorldToScreenPoint(position).XY());

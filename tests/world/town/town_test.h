@@ -11,7 +11,6 @@ protected:
     static GameTownSceneControl& Town() { return *GameTownSceneControl::GetInst(); }
     static Vector3 PositionOf(const std::string& name);
     static Vector3 OwnPosition() { return Town().GetOwnPlayerPos().second; }
-    static engine::Bitmap Capture(std::string_view name = {});
 
     /// Taps where that place of the world is on the screen, after the debounce of any earlier tap.
     void TapAt(Vector3 position);

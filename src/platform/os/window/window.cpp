@@ -93,7 +93,7 @@ void Window::DestroyContext() {
 void Window::Resize(PixelSize size) {
     if (size.width < 1 || size.height < 1) throw Error("a window cannot be {0} x {1}", size.width, size.height);
     if (m_IsOpen) SDL_SetWindowSize(m_Window, size.width, size.height);
-    SetSize(size);
+    m_Size = size;
 }
 
 float Window::GetDpi() const {
@@ -137,11 +137,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::ReadSize() {
     PixelSize size;
     SDL_GL_GetDrawableSize(m_Window, &size.width, &size.height);
-    if (size.width > 0 && size.height > 0) SetSize(size);
-}
-
-void Window::SetSize(PixelSize size) {
-    if (std::exchange(m_Size, size) != size) Resized.Fire();
+    if (size.width > 0 && size.height > 0) m_Size = size;
 }
 
 void Window::SetPaused(bool isPaused) {

@@ -60,14 +60,12 @@ public:
     Signal<const SDL_Event&> EventReceived;
     Signal<> QuitRequested;
     Signal<bool> PauseChanged;  // true when minimised or sent to the background
-    Signal<> Resized;
 
 private:
     void CreateContext(const std::string& title, PixelSize size, bool isVisible);
     void DestroyContext();
     void Handle(const SDL_Event& event);
     void ReadSize();
-    void SetSize(PixelSize size);
     void SetPaused(bool isPaused);
 
     SDL_Window* m_Window = nullptr;

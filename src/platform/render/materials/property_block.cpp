@@ -37,14 +37,6 @@ Color ShaderValues::GetColor(std::string_view name) const {
     return {value.x, value.y, value.z, value.w};
 }
 
-Matrix4x4 ShaderValues::GetMatrix(std::string_view name) const {
-    return ValueOrZero<Matrix4x4>(Find(name));
-}
-
-std::vector<float> ShaderValues::GetFloatArray(std::string_view name) const {
-    return ValueOrZero<std::vector<float>>(Find(name));
-}
-
 Ref<Texture> ShaderValues::GetTexture(std::string_view name) const {
     return ValueOrZero<Ref<Texture>>(Find(name));
 }

@@ -33,8 +33,6 @@ public:
     int GetInt(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
-    Matrix4x4 GetMatrix(std::string_view name) const;
-    std::vector<float> GetFloatArray(std::string_view name) const;
     Ref<Texture> GetTexture(std::string_view name) const;
 
     bool IsEmpty() const { return m_Values.empty(); }
