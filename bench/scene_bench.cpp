@@ -3,8 +3,28 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 
+// The yardstick's classes stand outside the anonymous namespace. Inside it the compiler sees the whole hierarchy and
+// puts the increment in place of each call, and the loop would no longer make the virtual calls it stands for.
+namespace engine::plain {
+
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Step() {}
+};
+
+struct PlainStepper : PlainBase {
+    void Step() override { benchmark::DoNotOptimize(++steps); }
+
+    int steps = 0;
+};
+
+}  // namespace engine::plain
+
 namespace engine {
 namespace {
+
+using plain::PlainBase;
+using plain::PlainStepper;
 
 class Stepper : public Component {
     void OnFrame() override { benchmark::DoNotOptimize(++m_Steps); }
@@ -38,17 +58,6 @@ void scene_step(benchmark::State& state) {
     RunFrames(state, 10'000, 0);
 }
 BENCHMARK(scene_step);
-
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Step() {}
-};
-
-struct PlainStepper : PlainBase {
-    void Step() override { benchmark::DoNotOptimize(++steps); }
-
-    int steps = 0;
-};
 
 void scene_step_baseline(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;

@@ -66,14 +66,37 @@ TEST_F(Binder, SaysWhatWasWrong) {
     EXPECT_EQ(Lua().GetTop(), 0);
 }
 
+TEST_F(Binder, SettersTakeWhatReadsAsAMathValue) {
+    RunLua(R"(
+        gadget.offset = Vector3.New(1, 2, 3)
+        check(gadget.offset, Vector3.New(1, 2, 3))
+        gadget.offset = { x = 4, y = 5 }
+        check(gadget.offset, Vector3.New(4, 5, 0))
+        gadget.tint = { r = 1, g = 0.5, b = 0 }
+        check(gadget.tint, Color.New(1, 0.5, 0, 1))
+        gadget.transform.localPosition = Vector2.New(6, 7)
+        check(gadget.transform.localPosition, Vector3.New(6, 7, 0))
+    )");
+    const std::pair<const char*, const char*> cases[] = {
+        {"gadget.offset = { x = 1 }", "test:1: bad value for 'Gadget.offset' (Vector3 expected, got table)"},
+        {"gadget.offset = { x = 1, y = 2, z = '3' }", "bad value for 'Gadget.offset' (Vector3 expected, got table)"},
+        {"gadget.tint = 1", "bad value for 'Gadget.tint' (Color expected, got number)"},
+        {"gadget.transform.localPosition = Vector3.New(0 / 0, 0, 0)",
+         "test:1: Transform.localPosition: the position of \"Gadget\" must be finite"},
+    };
+    for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error));
+    EXPECT_EQ(gadget->offset, Vector3(4, 5, 0));
+    EXPECT_EQ(gadget->transform().GetLocalPosition(), Vector3(6, 7, 0));
+}
+
 TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
     RunLua(R"(
         cog, names, clicked = gadget.cog, gadget.names, gadget.clicked
         Object.Destroy(gadget.gameObject)
     )");
     Step(2);
-    for (const char* chunk : {"return gadget.speed", "gadget:Add(1, 2)", "cog.teeth = 1", "names:Add('x')",
-                              "return names[0]", "clicked:Invoke(1)"}) {
+    for (const char* chunk : {"return gadget.speed", "gadget:Add(1, 2)", "gadget.offset = Vector3.New(1, 2, 3)",
+                              "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
         EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
     }
     RunLua("assert(gadget:Equals(nil) and not Object.IsAlive(gadget)); check(tostring(gadget), 'null')");

@@ -36,6 +36,8 @@ void BindGadget(script::Module& module) {
         .Field("document", &Gadget::document)
         .Field("kept", &Gadget::kept)
         .Field("cog", &Gadget::cog)
+        .Field("offset", &Gadget::offset)
+        .Field("tint", &Gadget::tint)
         .Field("names", &Gadget::names)
         .Field("spares", &Gadget::spares)
         .Field("onTick", &Gadget::onTick)

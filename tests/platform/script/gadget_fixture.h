@@ -31,6 +31,8 @@ public:
     Json document;
     LuaValue kept;
     Cog cog;
+    Vector3 offset;
+    Color tint;
     std::vector<std::string> names;
     std::vector<std::shared_ptr<Cog>> spares;
     Action<int> onTick;

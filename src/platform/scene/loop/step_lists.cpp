@@ -62,9 +62,15 @@ template <void (Component::*Hook)()>
 void StepLists::RunList(StepKind kind) {
     const auto index = static_cast<size_t>(kind);
     Tidy(index);
-    // Nothing joins during a pass, and those that leave only leave a gap.
+    // Nothing joins during a pass, and those that leave only leave a gap. The guard is written out here, not taken
+    // from `Component::Call`, so that each step is one direct call through the component's table.
     for (Component* component : m_Lists[index].components) {
-        if (component) component->Call(Hook);
+        if (!component) continue;
+        try {
+            (component->*Hook)();
+        } catch (const std::exception& exception) {
+            component->LogFailure(exception);
+        }
     }
 }
 

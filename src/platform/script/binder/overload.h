@@ -25,6 +25,8 @@ struct Overload {
     }
 
     Invoke invoke;
+    /// For a setter of a math value: the same, with the value's components as numbers after self.
+    Invoke invokeSpread = nullptr;
     std::span<const Parameter* const> parameters;  // with self first, when there is one
     void* target[2] = {};                          // a pointer to a function, a member or a variable
     bool hasSelf = false;
@@ -59,10 +61,27 @@ struct Caller<Pointer, Result, std::index_sequence<kPositions...>, Args...> {
     }
 };
 
+/// A member that takes an instance and a math value, and gives nothing.
+template <class Result, class... Args>
+concept SpreadSetter = std::is_void_v<Result> && sizeof...(Args) == 2 && requires {
+    StackOf<std::tuple_element_t<1, std::tuple<Args...>>>::kIsMath;
+};
+
+/// Calls such a member with the value's components, which a script function has checked and taken apart.
+template <class Pointer, class Self, class Value>
+struct SpreadCaller {
+    static void Invoke(lua_State* lua, const Overload& overload) {
+        using Call = Caller<Pointer, void, std::index_sequence<0, 1>, Self, Value>;
+        Call::Apply(overload.Target<Pointer>(), StackOf<Self>::Read(lua, 1), StackOf<Value>::ReadSpread(lua, 2));
+    }
+};
+
 template <class Result, class... Args, class Pointer>
 Overload OverloadOver(Pointer pointer) {
-    return {Caller<Pointer, Result, std::index_sequence_for<Args...>, Args...>::Invoke, pointer,
-            kParametersOf<Args...>};
+    Overload overload(Caller<Pointer, Result, std::index_sequence_for<Args...>, Args...>::Invoke, pointer,
+                      kParametersOf<Args...>);
+    if constexpr (SpreadSetter<Result, Args...>) overload.invokeSpread = SpreadCaller<Pointer, Args...>::Invoke;
+    return overload;
 }
 
 // `MakeOverload<Self>(f)` takes a function, a lambda without captures, or a member function of `Self` or its bases.
@@ -100,7 +119,13 @@ Overload MakeSetter(Value Owner::*field) {
     const auto set = [](lua_State* lua, const Overload& overload) {
         Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::Read(lua, 2);
     };
-    return {set, field, kParametersOf<Self, Value>};
+    Overload overload(set, field, kParametersOf<Self, Value>);
+    if constexpr (requires { Stack<Value>::kIsMath; }) {
+        overload.invokeSpread = [](lua_State* lua, const Overload& overload) {
+            Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::ReadSpread(lua, 2);
+        };
+    }
+    return overload;
 }
 
 template <class Value>

@@ -114,6 +114,8 @@ void PushBoolean(lua_State* lua, bool value) {
 }
 
 double ReadNumber(lua_State* lua, int index) {
+    // Most arguments are plain numbers, which need no detour through an optional.
+    if (lua_type(lua, index) == LUA_TNUMBER) return lua_tonumber(lua, index);
     return Required(ToNumber(lua, index), lua, index, Kind::Number);
 }
 

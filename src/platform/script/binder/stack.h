@@ -140,11 +140,19 @@ struct Stack<Bytes> : Stack<ByteView> {
 template <class T, Shape kValueShape>
 struct MathStack {
     using Components = std::array<float, sizeof(T) / sizeof(float)>;
+    static constexpr bool kIsMath = true;
     static constexpr Parameter kParameter{.kind = Parameter::Kind::Math, .shape = kValueShape};
 
     static T Read(lua_State* lua, int index) {
         Components components;
         ReadMath(lua, index, kValueShape, components.data());
+        return std::bit_cast<T>(components);
+    }
+    /// From one number for each component, starting at `first`.
+    static T ReadSpread(lua_State* lua, int first) {
+        Components components;
+        for (size_t i = 0; i < components.size(); ++i)
+            components[i] = static_cast<float>(ReadNumber(lua, first + static_cast<int>(i)));
         return std::bit_cast<T>(components);
     }
     static void Push(lua_State* lua, const T& value) {

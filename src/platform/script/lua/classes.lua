@@ -129,6 +129,87 @@ function helpers.addVariable(descriptor, name, get, set, isStatic)
     descriptor.variables[name] = { get = get, set = set, isStatic = isStatic }
 end
 
+-- Setters of math values take the components as numbers, read here where the compiler folds the look-ups into the
+-- script, in place of one native look-up through the stack for each. Each accepts what the native side would: numbers
+-- under the keys, where the last ones of some shapes may be left out. Anything else goes the general way, which also
+-- words the errors.
+local spreadSetters = {
+    Vector2 = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local x, y = rawget(value, "x"), rawget(value, "y")
+                if type(x) == "number" and type(y) == "number" then return spread(self, x, y) end
+            end
+            return set(self, value)
+        end
+    end,
+    Vector3 = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local x, y, z = rawget(value, "x"), rawget(value, "y"), rawget(value, "z")
+                if z == nil then z = 0 end
+                if type(x) == "number" and type(y) == "number" and type(z) == "number" then
+                    return spread(self, x, y, z)
+                end
+            end
+            return set(self, value)
+        end
+    end,
+    Vector4 = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local x, y, z, w = rawget(value, "x"), rawget(value, "y"), rawget(value, "z"), rawget(value, "w")
+                if z == nil then z = 0 end
+                if w == nil then w = 0 end
+                if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
+                    return spread(self, x, y, z, w)
+                end
+            end
+            return set(self, value)
+        end
+    end,
+    Quaternion = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local x, y, z, w = rawget(value, "x"), rawget(value, "y"), rawget(value, "z"), rawget(value, "w")
+                if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
+                    return spread(self, x, y, z, w)
+                end
+            end
+            return set(self, value)
+        end
+    end,
+    Color = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local r, g, b, a = rawget(value, "r"), rawget(value, "g"), rawget(value, "b"), rawget(value, "a")
+                if a == nil then a = 1 end
+                if type(r) == "number" and type(g) == "number" and type(b) == "number" and type(a) == "number" then
+                    return spread(self, r, g, b, a)
+                end
+            end
+            return set(self, value)
+        end
+    end,
+    Rect = function(set, spread)
+        return function(self, value)
+            if type(value) == "table" then
+                local x, y = rawget(value, "x"), rawget(value, "y")
+                local width, height = rawget(value, "width"), rawget(value, "height")
+                local isValid = type(x) == "number" and type(y) == "number"
+                if isValid and type(width) == "number" and type(height) == "number" then
+                    return spread(self, x, y, width, height)
+                end
+            end
+            return set(self, value)
+        end
+    end,
+}
+
+function helpers.spreadSetter(shape, set, spread)
+    return spreadSetters[shape](set, spread)
+end
+
 function helpers.addConstant(descriptor, name, value)
     helpers.addVariable(descriptor, name, function() return value end, nil, true)
 end

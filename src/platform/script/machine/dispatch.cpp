@@ -104,11 +104,17 @@ std::string DescribeArgumentError(const Accessor& accessor, const Overload& over
 }
 
 /// Gives the number of results, or none with the error's text on the stack.
+template <bool kIsSpread>
 std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     const ScopeExit restoreThread([outer = std::exchange(runningThread, lua)] { runningThread = outer; });
     const Variant* variant = &accessor.variants.front();
     int argumentCount = 0;
     try {
+        if constexpr (kIsSpread) {
+            argumentCount = lua_gettop(lua);
+            variant->overload.invokeSpread(lua, variant->overload);
+            return 0;
+        }
         if (accessor.variants.size() > 1) variant = &Choose(lua, accessor);
         if (!variant->defaults.empty()) ApplyDefaults(lua, *variant);
         argumentCount = lua_gettop(lua);
@@ -124,9 +130,10 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     return std::nullopt;
 }
 
+template <bool kIsSpread>
 int Dispatch(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
-    if (const auto resultCount = TryCall(lua, accessor)) return *resultCount;
+    if (const auto resultCount = TryCall<kIsSpread>(lua, accessor)) return *resultCount;
     luaL_where(lua, 1);
     lua_insert(lua, -2);
     lua_concat(lua, 2);
@@ -137,7 +144,19 @@ int Dispatch(lua_State* lua) {
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {
     lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
-    lua_pushcclosure(lua, Dispatch, 1);
+    lua_pushcclosure(lua, Dispatch<false>, 1);
+}
+
+const Overload* SpreadOverloadOf(const Accessor& accessor) {
+    if (accessor.variants.size() != 1) return nullptr;
+    const Variant& variant = accessor.variants.front();
+    const bool isSpread = variant.overload.invokeSpread && variant.overload.hasSelf && variant.defaults.empty();
+    return isSpread ? &variant.overload : nullptr;
+}
+
+void PushSpreadAccessor(lua_State* lua, const Accessor& accessor) {
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    lua_pushcclosure(lua, Dispatch<true>, 1);
 }
 
 }  // namespace engine::script

@@ -7,4 +7,9 @@ namespace engine::script {
 /// Pushes the Lua function that picks a variant of `accessor`, calls it, and turns its exceptions into Lua errors.
 void PushAccessor(lua_State* lua, const Accessor& accessor);
 
+/// The overload of a setter of a math value that can take the value's components in its place; null for others.
+const Overload* SpreadOverloadOf(const Accessor& accessor);
+/// The same as `PushAccessor`, for a function that takes self and then the components of a setter's value.
+void PushSpreadAccessor(lua_State* lua, const Accessor& accessor);
+
 }  // namespace engine::script

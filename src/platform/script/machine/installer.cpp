@@ -27,6 +27,17 @@ void PushAccessorOrNil(lua_State* lua, const Accessor& accessor) {
     accessor ? PushAccessor(lua, accessor) : PushNil(lua);
 }
 
+/// A setter of a math value goes through a script function that takes the value apart where the compiler sees it.
+void PushSetter(lua_State* lua, const Accessor& set) {
+    const Overload* spread = SpreadOverloadOf(set);
+    if (!spread) return PushAccessorOrNil(lua, set);
+    PushHelper(lua, "spreadSetter");
+    PushString(lua, NameOf(spread->parameters.back()->shape));
+    PushAccessor(lua, set);
+    PushSpreadAccessor(lua, set);
+    lua_call(lua, 3, 1);
+}
+
 void InstallMember(lua_State* lua, int descriptor, const Member& member) {
     const Accessor& access = member.get ? member.get : member.set;
     PushHelper(lua, member.constant ? "addConstant" : (access ? "addVariable" : "addFunction"));
@@ -37,7 +48,7 @@ void InstallMember(lua_State* lua, int descriptor, const Member& member) {
         PushNumber(lua, *member.constant);
     } else if (access) {
         PushAccessorOrNil(lua, member.get);
-        PushAccessorOrNil(lua, member.set);
+        PushSetter(lua, member.set);
         PushBoolean(lua, !access.variants.front().overload.hasSelf);
     } else {
         PushAccessor(lua, member.call);

@@ -14,7 +14,7 @@ struct Layout {
     float fallback;  // of the components that may be left out
 };
 
-// In the order of `Shape`.
+// In the order of `Shape`. The setters of lua/classes.lua check values the same way.
 constexpr Layout kLayouts[] = {
     {"Vector2", &typeid(Vector2), {"x", "y"}, 2, 2, 0},
     {"Vector3", &typeid(Vector3), {"x", "y", "z"}, 3, 2, 0},
