@@ -21,10 +21,15 @@ void ExpectSoundDiagram(const VoronoiGenerator::Sites& sites) {
     for (const auto& site : sites) {
         ASSERT_TRUE(site->halfEdge());
         for (const HalfEdge* edge = site->halfEdge(); edge; edge = edge->Next()) {
+            ASSERT_EQ(&edge->GetFace(), site.get());
+            if (edge->Next()) {
+                ASSERT_EQ(edge->Next()->Previous(), edge);
+            }
             for (const IEvent* end : {edge->GetTarget(), edge->Twin()->GetTarget()}) {
                 ASSERT_TRUE(end);
+                // In double: far ends lie thousands of units out, where a float's step exceeds the tolerance.
                 const auto distance = [end](const VectorNode& to) {
-                    return std::hypot(end->X() - to.x(), end->Y() - to.y());
+                    return std::hypot(static_cast<double>(end->X()) - to.x(), static_cast<double>(end->Y()) - to.y());
                 };
                 for (const auto& other : sites) ASSERT_LE(distance(*site), distance(*other) + 1e-4);
             }
@@ -50,6 +55,8 @@ TEST(Voronoi, AbsorbsLinesSquaresAndRepeats) {
         {{0, 5}, {4, 5}, {9, 5}, {3, 0}},
         {{0, 0}, {0, 2}, {2, 0}, {2, 2}},
         {{0, 3}, {0, 1}, {4, 1}},
+        // The first two give one float to a weighted sum of x, y and x y.
+        {{1, 0}, {0, 3441.781494140625F}, {5, 5}},
     };
     for (const auto& layout : layouts) {
         VoronoiGenerator::Sites sites = MakeSites(layout);
@@ -59,6 +66,63 @@ TEST(Voronoi, AbsorbsLinesSquaresAndRepeats) {
         EXPECT_EQ(sites.size(), layout.size());
         ExpectSoundDiagram(sites);
     }
+}
+
+TEST(Voronoi, PairsInLineWithAnAxisGetTheTrueCircumcentre) {
+    struct Triple {
+        Vector2 left, center, right, circumcentre;
+    };
+    const Triple circles[] = {
+        {{0, 3}, {0, 1}, {4, 1}, {2, 2}},
+        {{-1, 0}, {1, 0}, {0, 2}, {0, 0.75F}},
+        {{5, 5}, {5, -5}, {-5, 5}, {0, 0}},
+        {{-3, 1}, {2, 4}, {7, 1.0000001F}, {2, -1.6666666F}},
+    };
+    for (const auto& [left, center, right, circumcentre] : circles) {
+        VectorNode l(left), c(center), r(right);
+        const CircleEvent event{TreeItem(l), TreeItem(c), TreeItem(r)};
+        ASSERT_TRUE(event.IsCircle());
+        EXPECT_NEAR(event.X(), circumcentre.x, 1e-4);
+        EXPECT_NEAR(event.Y(), circumcentre.y, 1e-4);
+        EXPECT_NEAR(event.GetR(), Vector2::Distance(left, circumcentre), 1e-4);
+    }
+    const Triple lines[] = {{{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {0, 1}, {0, 3}}, {{0, 0}, {1, 2}, {0, 0}}};
+    for (const auto& [left, center, right, unused] : lines) {
+        VectorNode l(left), c(center), r(right);
+        EXPECT_FALSE((CircleEvent{TreeItem(l), TreeItem(c), TreeItem(r)}.IsCircle()));
+    }
+
+    // Sites in columns put such pairs everywhere in the sweep.
+    Random::Seed(11);
+    VoronoiGenerator::Sites sites;
+    for (int i = 0; i < 80; ++i) {
+        sites.push_back(std::make_shared<VectorNode>(Random::Range(-4, 5) * 5.0F, Random::Range(-50.0F, 50.0F)));
+    }
+    VoronoiGenerator generator(sites);
+    generator.CreateDiagram();
+    ExpectSoundDiagram(sites);
+}
+
+TEST(Voronoi, SitesInALineMeetNoCircleAndSitesLevelWithTheFirstRiseToFarVertices) {
+    const std::vector<Vector2> lines[] = {
+        {{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {0, 1}, {0, 3}}, {{3, -1}, {1, -1}, {2, -1}}};
+    for (const auto& line : lines) {
+        VoronoiGenerator::Sites sites = MakeSites(line);
+        VoronoiGenerator generator(sites);
+        generator.CreateDiagram();
+        ExpectSoundDiagram(sites);
+        // Only the closing walk made vertices; a vertex of a circle has a radius.
+        for (const CircleEvent* vertex : generator.GetAllCircleEvents()) EXPECT_EQ(vertex->GetR(), 0);
+    }
+
+    VoronoiGenerator::Sites sites = MakeSites({{0, 5}, {4, 5}, {9, 5}, {3, 0}});
+    VoronoiGenerator generator(sites);
+    generator.CreateDiagram();
+    std::vector<float> above;
+    for (const CircleEvent* vertex : generator.GetAllCircleEvents()) {
+        if (vertex->Y() == 9'000'005) above.push_back(vertex->X());
+    }
+    EXPECT_THAT(above, testing::ElementsAre(2, 6.5F));
 }
 
 TEST(Curves, ASplineCoversSpeedTimesTimeAndFinishesOnce) {

@@ -6,8 +6,16 @@
 
 using namespace engine;
 
+std::unique_ptr<const JsonSerializer> JsonManager::_jsonSerializer;
+
+const JsonSerializer& JsonManager::Serializer() {
+    // Made once even when two threads ask first at the same time.
+    static const JsonSerializer& serializer = *(_jsonSerializer = std::make_unique<const JsonSerializer>());
+    return serializer;
+}
+
 Json JsonManager::Deserialize(std::string_view text, std::string_view source) {
-    Json value = Trim(WithoutByteOrderMark(text)).empty() ? Json() : ParseJson(text, source);
+    Json value = Trim(WithoutByteOrderMark(text)).empty() ? Json() : Serializer().Deserialize(text, source);
     if (value.is_null()) Log::Error("Json.Deserialize出错，得到null，请检查配置格式！！");
     return value;
 }

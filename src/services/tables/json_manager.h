@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "platform/base/bytes.h"
 #include "services/tables/config_table.h"
@@ -19,10 +21,30 @@ private:
     ConfigTable m_Table;
 };
 
+/// Turns values into JSON text and back, with the settings that every table and stored value of the program keeps.
+class JsonSerializer {
+public:
+    // A number without fraction or exponent is read as a 64-bit integer, any other as a double.
+    static_assert(std::is_same_v<engine::Json::number_integer_t, std::int64_t>);
+    static_assert(std::is_same_v<engine::Json::number_float_t, double>);
+
+    std::string Serialize(const engine::Json& value) const { return engine::ToJsonText(value, _indent); }
+    /// Throws `FormatError`, naming `source`.
+    engine::Json Deserialize(std::string_view text, std::string_view source) const {
+        return engine::ParseJson(text, source);
+    }
+
+private:
+    int _indent = -1;  // compact
+};
+
 /// Reads data tables, and turns values into JSON text and back.
 class JsonManager {
 public:
-    static std::string Serialize(const engine::Json& value) { return engine::ToJsonText(value); }
+    /// The one serializer that all of these use, made on first use.
+    static const JsonSerializer& Serializer();
+
+    static std::string Serialize(const engine::Json& value) { return Serializer().Serialize(value); }
 
     /// Null, after logging, for an empty text or the literal null. Throws `FormatError`, naming `source`.
     static engine::Json Deserialize(std::string_view text, std::string_view source = "JSON text");
@@ -36,4 +58,7 @@ public:
     /// None, after logging, when it is no table. One without an id column is still returned.
     static std::shared_ptr<ConfigTable> Parse2Table(engine::ByteView bytes, std::string_view source = "data table");
     static std::shared_ptr<ConfigTable> Parse2Table(std::string_view text, std::string_view source = "data table");
+
+private:
+    static std::unique_ptr<const JsonSerializer> _jsonSerializer;
 };

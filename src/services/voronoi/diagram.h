@@ -5,6 +5,7 @@
 // What a caller reads of a Voronoi diagram. The sites are the caller's; all else belongs to the generator.
 namespace VoronoiVq {
 
+class CircleEvent;
 class HalfEdge;
 
 /// A site, and the first half-edge of its cell.
@@ -32,10 +33,10 @@ class IEvent {
 public:
     virtual ~IEvent() = default;
 
-    virtual double X() const = 0;
-    virtual double Y() const = 0;
+    virtual float X() const = 0;
+    virtual float Y() const = 0;
     /// The y of the sweep line when it meets the event.
-    virtual double GetDistanceToLine() const = 0;
+    virtual float GetDistanceToLine() const = 0;
 };
 
 /// One side of an edge: the segment from its twin's target to its own, as the cell of `GetFace` sees it.
@@ -47,18 +48,18 @@ public:
     HalfEdge* Twin() const { return _twin; }
     HalfEdge* Next() const { return _next; }
     HalfEdge* Previous() const { return _previous; }
-    const IEvent* GetTarget() const { return _target; }
+    const CircleEvent* GetTarget() const { return _target; }
 
     void SetTwin(HalfEdge* twin) { _twin = twin; }
     void SetNext(HalfEdge* next) { _next = next; }
     void SetPrevious(HalfEdge* previous) { _previous = previous; }
-    void SetTarget(const IEvent* target) { _target = target; }
+    void SetTarget(const CircleEvent* target) { _target = target; }
 
 private:
     HalfEdge* _next = nullptr;
     HalfEdge* _previous = nullptr;
     HalfEdge* _twin = nullptr;
-    const IEvent* _target = nullptr;
+    const CircleEvent* _target = nullptr;
     VectorNode* _face;
 };
 

@@ -1,48 +1,73 @@
 #include "services/voronoi/event_tree.h"
 
+#include "services/voronoi/events.h"
+
 namespace VoronoiVq {
 namespace {
 
-void AppendToCell(HalfEdge& edge) {
-    HalfEdge* last = edge.GetFace().halfEdge();
-    if (!last) return edge.GetFace().SetHalfEdge(&edge);
-    while (last->Next()) last = last->Next();
-    last->SetNext(&edge);
-    edge.SetPrevious(last);
+constexpr float kLevelEdgeHeight = 9'000'000;
+constexpr float kJustBelowSite = 0.0001F;
+constexpr float kBelowNewSite = 1;
+
+/// The one of the edge and its twin that bounds the cell of `face`.
+HalfEdge& SideOf(HalfEdge& edge, const VectorNode& face) {
+    return &edge.GetFace() == &face ? edge : *edge.Twin();
 }
 
 }  // namespace
 
-HalfEdge& EventTree::AddEdge(VectorNode& face, VectorNode& opposite) {
+void InsertAfter(HalfEdge& h, HalfEdge& edge) {
+    HalfEdge* next = h.Next();
+    edge.SetPrevious(&h);
+    edge.SetNext(next);
+    if (next) next->SetPrevious(&edge);
+    h.SetNext(&edge);
+}
+
+void EventTree::BreakpointNode::SetLChild(TreeNode& child) {
+    _leftChild = &child;
+    child.SetParent(this);
+}
+
+void EventTree::BreakpointNode::SetRChild(TreeNode& child) {
+    _rightChild = &child;
+    child.SetParent(this);
+}
+
+EventTree::EventTree() = default;
+EventTree::EventTree(EventTree&&) noexcept = default;
+EventTree& EventTree::operator=(EventTree&&) noexcept = default;
+EventTree::~EventTree() = default;
+
+EventTree::LeafNode& EventTree::AddLeaf(TreeItem item) {
+    return m_Leaves.emplace_back(m_Items.emplace_back(item));
+}
+
+EventTree::BreakpointNode& EventTree::AddBreakpointNode(const TreeItem& left, const TreeItem& right) {
+    return m_Breakpoints.emplace_back(Breakpoint(left, right));
+}
+
+HalfEdge& EventTree::AddTwins(VectorNode& face, VectorNode& opposite) {
     HalfEdge& edge = halfEdges.emplace_back(face);
     HalfEdge& twin = halfEdges.emplace_back(opposite);
     edge.SetTwin(&twin);
     twin.SetTwin(&edge);
-    AppendToCell(edge);
-    AppendToCell(twin);
     return edge;
 }
 
-LeafNode& EventTree::AddLeafAfter(LeafNode& left, TreeItem item) {
-    LeafNode& leaf = m_Leaves.emplace_back(item);
-    leaf._previous = &left;
-    leaf._next = left._next;
-    leaf._breakpoint = left._breakpoint;
-    if (leaf._next) {
-        leaf._next->_previous = &leaf;
-        leaf._breakpoint->_breakpoint._leftListEvent = &leaf._listItem;
-    }
-    left._next = &leaf;
-    Branch(left);
-    return leaf;
+CircleEvent* EventTree::Watch(LeafNode& left, LeafNode& center, LeafNode& right, BreakpointNode& leftBreakpoint,
+                              BreakpointNode& rightBreakpoint) {
+    CircleEvent& event = *m_Events.emplace_back(std::make_unique<CircleEvent>(left, center, right));
+    if (!event.IsCircle()) return nullptr;
+    leftBreakpoint.CalculatePosition(event.GetDistanceToLine());
+    rightBreakpoint.CalculatePosition(event.GetDistanceToLine());
+    if (!event.DoBreakpointsConverge()) return nullptr;
+    center._disappearEvent = &event;
+    return &event;
 }
 
-void EventTree::Branch(LeafNode& left) {
-    BreakpointNode& node = m_Breakpoints.emplace_back(Breakpoint{&left._listItem, &left._next->_listItem});
-    Replace(left, node);
-    node.SetLChild(left);
-    node.SetRChild(*left._next);
-    left._breakpoint = &node;
+CircleEvent& EventTree::MakeVertex(float x, float y) {
+    return *m_Events.emplace_back(std::make_unique<CircleEvent>(x, y));
 }
 
 void EventTree::Replace(const TreeNode& old, TreeNode& replacement) {
@@ -57,56 +82,134 @@ void EventTree::Replace(const TreeNode& old, TreeNode& replacement) {
     }
 }
 
+EventTree::LeafNode* EventTree::GetLeftLeaf(const LeafNode& leaf) {
+    const TreeNode* node = &leaf;
+    while (node->Parent() && node->Parent()->LChild() == node) node = node->Parent();
+    if (!node->Parent()) return nullptr;
+    TreeNode* left = node->Parent()->LChild();
+    while (left->RChild()) left = left->RChild();
+    return static_cast<LeafNode*>(left);
+}
+
+EventTree::LeafNode* EventTree::GetRightLeaf(const LeafNode& leaf) {
+    const TreeNode* node = &leaf;
+    while (node->Parent() && node->Parent()->RChild() == node) node = node->Parent();
+    if (!node->Parent()) return nullptr;
+    TreeNode* right = node->Parent()->RChild();
+    while (right->LChild()) right = right->LChild();
+    return static_cast<LeafNode*>(right);
+}
+
+EventTree::BreakpointNode* EventTree::GetNextBreakpointNode(const LeafNode& leaf) {
+    const TreeNode* node = &leaf;
+    while (node->Parent() && node->Parent()->RChild() == node) node = node->Parent();
+    return node->Parent();
+}
+
 void EventTree::InsertFirst(VectorNode& site) {
-    _root = &m_Leaves.emplace_back(TreeItem(site));
+    _root = &AddLeaf(TreeItem(site));
     _maxY = site.y();
 }
 
-HalfEdge& EventTree::AppendLevelSite(VectorNode& site) {
-    LeafNode& rightmost = m_Leaves.back();
-    HalfEdge& edge = AddEdge(rightmost._listItem.GetNode(), site);
-    rightmost._listItem.SetHalfEdge(&edge);
-    AddLeafAfter(rightmost, TreeItem(site));
-    return *edge.Twin();
-}
+CircleEvent& EventTree::InsertLevelSite(VectorNode& site) {
+    TreeNode* rightmost = _root;
+    while (rightmost->RChild()) rightmost = rightmost->RChild();
+    LeafNode& last = static_cast<LeafNode&>(*rightmost);
+    VectorNode& lastSite = last._listItem->GetNode();
+    LeafNode& added = AddLeaf(TreeItem(site));
 
-LeafNode* EventTree::GetClosest(const VectorNode& site) const {
-    TreeNode* node = _root;
-    while (const auto* inner = dynamic_cast<BreakpointNode*>(node)) {
-        const double x = inner->CalculatePosition(site.y());
-        if (site.x() == x) return nullptr;
-        node = site.x() < x ? inner->LChild() : inner->RChild();
+    HalfEdge& edge = AddTwins(lastSite, site);
+    if (HalfEdge* chain = lastSite.halfEdge()) {
+        while (chain->Next()) chain = chain->Next();
+        InsertAfter(*chain, edge);
+    } else {
+        lastSite.SetHalfEdge(&edge);
     }
-    return static_cast<LeafNode*>(node);
+    last._listItem->SetHalfEdge(&edge);
+    added._listItem->SetHalfEdge(&edge);
+    site.SetHalfEdge(edge.Twin());
+
+    BreakpointNode& node = AddBreakpointNode(*last._listItem, *added._listItem);
+    Replace(last, node);
+    node.SetLChild(last);
+    node.SetRChild(added);
+    last._breakpoint = &node;
+
+    // The two sites share the sweep line, so the edge between them is vertical and has no upper end: it gets one
+    // far above.
+    const float x = (site.x() + lastSite.x()) / 2;
+    const float y = site.y() + kLevelEdgeHeight;
+    node._breakpoint.SetPosition(x, y);
+    CircleEvent& vertex = MakeVertex(x, y);
+    edge.SetTarget(&vertex);
+    vertex.halfEdge = &edge;
+    return vertex;
 }
 
-LeafNode& EventTree::InsertNewSiteEvent(LeafNode& arc, VectorNode& site) {
-    // The right piece of the arc goes on tracing the arc's edge; the two new breakpoints trace one new edge.
-    LeafNode& middle = AddLeafAfter(arc, TreeItem(site));
-    AddLeafAfter(middle, arc._listItem);
-    HalfEdge& edge = AddEdge(arc._listItem.GetNode(), site);
-    arc._listItem.SetHalfEdge(&edge);
-    middle._listItem.SetHalfEdge(edge.Twin());
-    return middle;
+EventTree::TreeNode& EventTree::GetClosest(const VectorNode& site) const {
+    const float sweepLine = site.y() - kJustBelowSite;
+    TreeNode* node = _root;
+    while (true) {
+        node->CalculatePosition(sweepLine);
+        TreeNode* child = nullptr;
+        if (site.x() > node->GetX()) child = node->RChild();
+        if (site.x() < node->GetX()) child = node->LChild();
+        if (!child) return *node;
+        node = child;
+    }
 }
 
-void EventTree::RemoveNode(const CircleEvent& event) {
-    LeafNode& left = event.GetLeftLeafNode();
-    LeafNode& center = event.GetCenterLeafNode();
-    LeafNode& right = event.GetRightLeafNode();
-    left._listItem.GetHalfEdge()->SetTarget(&event);
-    center._listItem.GetHalfEdge()->SetTarget(&event);
-    HalfEdge& edge = AddEdge(left._listItem.GetNode(), right._listItem.GetNode());
-    edge.Twin()->SetTarget(&event);
-    left._listItem.SetHalfEdge(&edge);
+std::vector<CircleEvent*> EventTree::InsertNewSiteEvent(LeafNode& arc, VectorNode& site) {
+    TreeItem& item = *arc._listItem;
+    VectorNode& arcSite = item.GetNode();
+    HalfEdge& edge = AddTwins(arcSite, site);
+    if (!arcSite.halfEdge()) arcSite.SetHalfEdge(&edge);
+    site.SetHalfEdge(edge.Twin());
 
-    // The arc's parent is one of its two breakpoints and goes with it; the other then lies between its neighbours.
-    const BreakpointNode& parent = *center.Parent();
-    if (left._breakpoint == &parent) left._breakpoint = center._breakpoint;
-    left._breakpoint->_breakpoint = {&left._listItem, &right._listItem};
-    left._next = &right;
-    right._previous = &left;
-    Replace(parent, parent.LChild() == &center ? *parent.RChild() : *parent.LChild());
+    HalfEdge* const old = item.GetHalfEdge();
+    item.SetHalfEdge(&edge);
+    LeafNode* const before = GetLeftLeaf(arc);
+    LeafNode* const after = GetRightLeaf(arc);
+
+    // The arc goes on left of the new one and, as a copy of its item, right of it: arc, added, rest.
+    LeafNode& added = AddLeaf(TreeItem(site));
+    added._listItem->SetHalfEdge(&edge);
+    LeafNode& rest = AddLeaf(item.Copy());
+    BreakpointNode& left = AddBreakpointNode(item, *added._listItem);
+    BreakpointNode& right = AddBreakpointNode(*added._listItem, *rest._listItem);
+    left.CalculatePosition(site.y() - kBelowNewSite);
+    right.CalculatePosition(site.y() - kBelowNewSite);
+    arc._breakpoint = &left;
+    added._breakpoint = &right;
+    Replace(arc, left);
+    left.SetLChild(arc);
+    left.SetRChild(right);
+    right.SetLChild(added);
+    right.SetRChild(rest);
+
+    if (old) {
+        rest._listItem->SetHalfEdge(old);
+        InsertAfter(SideOf(*old, arcSite), edge);
+    }
+
+    std::vector<CircleEvent*> events;
+    if (before) {
+        before->_breakpoint->_breakpoint = Breakpoint(*before->_listItem, item);
+        if (CircleEvent* event = Watch(*before, arc, added, *before->_breakpoint, left)) events.push_back(event);
+    }
+    if (!after) {
+        rest._listItem->SetHalfEdge(&edge);
+    } else {
+        rest._breakpoint = GetNextBreakpointNode(rest);
+        rest._breakpoint->_breakpoint = Breakpoint(*rest._listItem, *after->_listItem);
+        if (CircleEvent* event = Watch(added, rest, *after, right, *rest._breakpoint)) events.push_back(event);
+    }
+    return events;
+}
+
+void EventTree::RemoveNode(LeafNode& leaf) {
+    const BreakpointNode& parent = *leaf.Parent();
+    Replace(parent, parent.LChild() == &leaf ? *parent.RChild() : *parent.LChild());
 }
 
 }  // namespace VoronoiVq

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/voronoi/tree_nodes.h"
+#include "services/voronoi/event_tree.h"
 
 namespace VoronoiVq {
 
@@ -9,41 +9,61 @@ class SiteEvent : public IEvent {
 public:
     explicit SiteEvent(VectorNode& vector) : _vector(&vector) {}
 
-    double X() const override { return _vector->x(); }
-    double Y() const override { return _vector->y(); }
-    double GetDistanceToLine() const override { return Y(); }
+    float X() const override { return _vector->x(); }
+    float Y() const override { return _vector->y(); }
+    float GetDistanceToLine() const override { return Y(); }
     VectorNode& GetNode() const { return *_vector; }
 
 private:
     VectorNode* _vector;
 };
 
-/// The sweep line leaves the circle through three neighbouring arcs' sites, and the middle arc vanishes at its centre.
+/// The circle through the sites of three neighbouring arcs. When the sweep line leaves it, the middle arc vanishes
+/// at its centre, which is from then on a vertex of the diagram.
 class CircleEvent : public IEvent {
 public:
+    /// Keeps the items as they are now, and computes their circle.
+    CircleEvent(TreeItem left, TreeItem center, TreeItem right);
     /// A bare vertex.
-    CircleEvent(double x, double y) : _X(x), _Y(y) {}
-    /// For an arc whose breakpoints converge.
-    explicit CircleEvent(LeafNode& center);
+    CircleEvent(float x, float y) : _X(x), _Y(y) {}
+    /// Copies the items of the leaves and keeps the leaves, and computes the circle.
+    CircleEvent(EventTree::LeafNode& left, EventTree::LeafNode& center, EventTree::LeafNode& right);
 
-    /// Whether the arc has two neighbours, and its ends move towards each other.
-    static bool DoBreakpointsConverge(const LeafNode& center);
+    float X() const override { return _X; }
+    float Y() const override { return _Y; }
+    /// The lowest point of the circle.
+    float GetDistanceToLine() const override { return _Y - _R; }
+    float GetR() const { return _R; }
+    /// False when the three sites lie on no circle.
+    bool IsCircle() const { return _isCircle; }
+    /// Whether the breakpoints on either side of the middle arc move towards each other.
+    bool DoBreakpointsConverge() const;
 
-    double X() const override { return _X; }
-    double Y() const override { return _Y; }
-    double GetDistanceToLine() const override { return _Y - _R; }
-    double GetR() const { return _R; }
-    LeafNode& GetLeftLeafNode() const { return *_centerNode->_previous; }
-    LeafNode& GetCenterLeafNode() const { return *_centerNode; }
-    LeafNode& GetRightLeafNode() const { return *_centerNode->_next; }
+    const TreeItem& L() const { return _left; }
+    const TreeItem& C() const { return _center; }
+    const TreeItem& R() const { return _right; }
+    EventTree::LeafNode& GetLeftLeafNode() const { return *_leftNode; }
+    EventTree::LeafNode& GetCenterLeafNode() const { return *_centerNode; }
+    EventTree::LeafNode& GetRightLeafNode() const { return *_rightNode; }
+
+    /// The one of the two half-edges that end here which runs along the middle arc's cell; null for a bare vertex.
+    HalfEdge* halfEdge = nullptr;
 
 private:
-    void CalculateCircle();
+    bool CalculateCircle();
+    /// For sites in line with an axis, whose slopes would be infinite: the circle of a turned copy, turned back.
+    bool RotateAndCalculateCircle(float degrees);
 
-    double _X = 0;
-    double _Y = 0;
-    double _R = 0;
-    LeafNode* _centerNode = nullptr;
+    float _R = 0;
+    float _X = 0;
+    float _Y = 0;
+    TreeItem _left;
+    TreeItem _center;
+    TreeItem _right;
+    EventTree::LeafNode* _leftNode = nullptr;
+    EventTree::LeafNode* _rightNode = nullptr;
+    EventTree::LeafNode* _centerNode = nullptr;
+    bool _isCircle = false;
 };
 
 }  // namespace VoronoiVq

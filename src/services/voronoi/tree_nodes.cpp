@@ -1,32 +1,35 @@
 #include "services/voronoi/tree_nodes.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace VoronoiVq {
 
-double Breakpoint::CalculateBreakpoint(double sweepLine) const {
+void Breakpoint::SetPosition(float x, float y) {
+    _x = x;
+    _y = y;
+}
+
+bool Breakpoint::CalculateBreakpoint(float sweepLine) {
     const VectorNode& left = _leftListEvent->GetNode();
     const VectorNode& right = _rightListEvent->GetNode();
-    const double leftHeight = left.y() - sweepLine;
-    const double rightHeight = right.y() - sweepLine;
-    const double apart = static_cast<double>(right.x()) - left.x();
-    if (leftHeight == rightHeight) return left.x() + apart / 2;
-
-    // The crossing of the two parabolas, in a form that also holds for a site on the sweep line.
-    const double rise = rightHeight - leftHeight;
-    const double root = std::sqrt(std::max(0.0, leftHeight * rightHeight * (apart * apart + rise * rise)));
-    return left.x() + (root - apart * leftHeight) / rise;
-}
-
-void BreakpointNode::SetLChild(TreeNode& child) {
-    _leftChild = &child;
-    child.SetParent(this);
-}
-
-void BreakpointNode::SetRChild(TreeNode& child) {
-    _rightChild = &child;
-    child.SetParent(this);
+    const float lineSquare = sweepLine * sweepLine;
+    // Each arc as a1 x^2 - 2 a1 lx x + a1 (lx^2 + ly^2 - L^2); the breakpoint is where the two are equal.
+    const float a1 = 0.5F / (left.y() - sweepLine);
+    const float a2 = 0.5F / (right.y() - sweepLine);
+    const float k = a1 * (left.y() * left.y() + left.x() * left.x() - lineSquare) -
+                    a2 * (right.y() * right.y() + right.x() * right.x() - lineSquare);
+    const float b = -2 * (a1 * left.x() - a2 * right.x());
+    float x = 0;
+    if (left.y() == right.y()) {
+        x = -k / b;
+    } else {
+        const float discriminant = b * b - 4 * (a1 - a2) * k;
+        if (discriminant < 0) return false;
+        x = (std::sqrt(discriminant) - b) / (2 * (a1 - a2));
+    }
+    const float rise = x - left.x();
+    SetPosition(x, (left.y() * left.y() + rise * rise - lineSquare) / (2 * (left.y() - sweepLine)));
+    return true;
 }
 
 }  // namespace VoronoiVq

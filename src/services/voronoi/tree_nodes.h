@@ -2,71 +2,44 @@
 
 #include "services/voronoi/diagram.h"
 
-// The beach line is a tree whose leaves are arcs and whose inner nodes are the breakpoints between them.
 namespace VoronoiVq {
 
-class BreakpointNode;
-class CircleEvent;
-
-/// An arc's site, and the half-edge of that site which the arc's right end is tracing.
+/// An arc's site, and the half-edge last attached to the arc: the one that its right end is tracing.
 class TreeItem {
 public:
+    /// Of no site; a bare vertex holds such items.
+    TreeItem() = default;
     explicit TreeItem(VectorNode& point) : _point(&point) {}
 
     VectorNode& GetNode() const { return *_point; }
     HalfEdge* GetHalfEdge() const { return _incidentHalfEdge; }
     void SetHalfEdge(HalfEdge* halfEdge) { _incidentHalfEdge = halfEdge; }
+    /// Another item of the same site and half-edge, which goes its own way from here.
+    TreeItem Copy() const { return *this; }
 
 private:
-    VectorNode* _point;
+    VectorNode* _point = nullptr;
     HalfEdge* _incidentHalfEdge = nullptr;
 };
 
-/// Where two neighbouring arcs meet.
-struct Breakpoint {
-    /// Its x while the sweep line is at that y.
-    double CalculateBreakpoint(double sweepLine) const;
+/// Where the arcs of two items meet, as last computed.
+class Breakpoint {
+public:
+    Breakpoint(const TreeItem& left, const TreeItem& right) : _leftListEvent(&left), _rightListEvent(&right) {}
 
+    const TreeItem& GetLeft() const { return *_leftListEvent; }
+    float X() const { return _x; }
+    float Y() const { return _y; }
+    void SetPosition(float x, float y);
+
+    /// Where the two parabolas cross for a sweep line at that y. False, keeping the last position, when they do not.
+    bool CalculateBreakpoint(float sweepLine);
+
+private:
     const TreeItem* _leftListEvent;
     const TreeItem* _rightListEvent;
-};
-
-class TreeNode {
-public:
-    virtual ~TreeNode() = default;
-
-    BreakpointNode* Parent() const { return _parent; }
-    void SetParent(BreakpointNode* parent) { _parent = parent; }
-
-private:
-    BreakpointNode* _parent = nullptr;
-};
-
-class BreakpointNode : public TreeNode {
-public:
-    explicit BreakpointNode(Breakpoint breakpoint) : _breakpoint(breakpoint) {}
-
-    double CalculatePosition(double sweepLine) const { return _breakpoint.CalculateBreakpoint(sweepLine); }
-    TreeNode* LChild() const { return _leftChild; }
-    TreeNode* RChild() const { return _rightChild; }
-    void SetLChild(TreeNode& child);
-    void SetRChild(TreeNode& child);
-
-    Breakpoint _breakpoint;
-
-private:
-    TreeNode* _leftChild = nullptr;
-    TreeNode* _rightChild = nullptr;
-};
-
-struct LeafNode : TreeNode {
-    explicit LeafNode(TreeItem item) : _listItem(item) {}
-
-    TreeItem _listItem;
-    CircleEvent* _disappearEvent = nullptr;  // the queued event in which the arc vanishes
-    BreakpointNode* _breakpoint = nullptr;   // at its right end
-    LeafNode* _previous = nullptr;
-    LeafNode* _next = nullptr;
+    float _x = 0;
+    float _y = 0;
 };
 
 }  // namespace VoronoiVq

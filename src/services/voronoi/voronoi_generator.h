@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "services/voronoi/event_tree.h"
+#include "services/voronoi/events.h"
 
 namespace VoronoiVq {
 
@@ -22,14 +22,15 @@ public:
     void Rebuild();
 
     Sites& GetNodes() const { return _nodeList; }
+    /// Every vertex: the centres of the circle events met, and the far ends of open edges.
     const std::vector<const CircleEvent*>& GetAllCircleEvents() const { return _allCircleEvents; }
-    /// How far down an open vertical edge reaches.
+    /// How far out the open edges are closed.
     void SetOpenEdgeLength(float length) { _openEdgeLimit = std::abs(length); }
 
 private:
     struct FloatPair {
-        double x;
-        double y;
+        float x;
+        float y;
     };
     /// From the top down, and at one height from the left.
     struct FloatComparer {
@@ -38,13 +39,13 @@ private:
 
     void QueueSites();
     void Queue(IEvent& event);
+    /// Takes the arc's queued event out of the queue, if it has one.
+    void RemoveDisappearEvent(EventTree::LeafNode& arc);
     void HandleSiteEvent(const SiteEvent& event);
-    void HandleCircleEvent(const CircleEvent& event);
-    /// Drops the event in which the arc was to vanish, and queues the one that its neighbours now give it.
-    void RenewDisappearEvent(LeafNode& arc);
+    void HandleCircleEvent(CircleEvent& event);
     void FinishUp();
-    void CloseOpenEdge(HalfEdge& edge);
-    void EndAt(HalfEdge& edge, double x, double y);
+    /// Closes the edge that the breakpoint right of the leaf traces.
+    void CloseOpenEdge(const EventTree::LeafNode& leaf);
 
     Sites& _nodeList;
     std::multimap<FloatPair, IEvent*, FloatComparer> _eventQueue;  // equal keys in order of arrival
@@ -52,7 +53,6 @@ private:
     float _openEdgeLimit = 1000;
     EventTree _eventTree;
     std::deque<SiteEvent> m_SiteEvents;
-    std::deque<CircleEvent> m_CircleEvents;
 };
 
 }  // namespace VoronoiVq
