@@ -1,5 +1,8 @@
+#include "core/ui/panel_manager.h"
 #include "platform/input/input_feed.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/rect/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "support/client/client_test.h"
 #include "support/render/render_test.h"
 
@@ -61,6 +64,21 @@ TEST_F(DemoScenes, BodiesAreThrownAndAttractEachOther) {
     const Vector3 moon = GameObject::Find("Moon")->transform().GetPosition();
     EXPECT_LT(moon.x, 18);
     EXPECT_GT(moon.y, 10);
+}
+
+TEST_F(DemoScenes, ThePanelTestDescribesWhereItsCloseButtonStands) {
+    Scenes().LoadScene("Demo_Panel");
+    Step(2);
+    const RectTransform& close = *GameObject::Find("TestFull/Close")->GetComponent<RectTransform>();
+    const Vector3 world = close.GetPosition();
+    const Vector3 local = close.GetLocalPosition();
+    const Vector2 anchored = close.GetAnchoredPosition();
+    const float size = OrvoFramework::PanelManager::UICamera()->orthographicSize;
+    EXPECT_EQ(GameObject::Find("TestFull/Desc")->GetComponent<Text>()->GetText(),
+              Format("name[Close]\np[{0},{1},{2}]\nlp[{3},{4},{5}]\nap[{6},{7}]\nsize[{8}]", world.x, world.y, world.z,
+                     local.x, local.y, local.z, anchored.x, anchored.y, size));
+    EXPECT_NE(anchored, Vector2(0, 0));
+    SaveFrame(Graphics::Capture(), "DemoPanel");
 }
 
 TEST_F(DemoScenes, NextPlaysTheDialogueWithTheNextCreature) {
