@@ -30,7 +30,6 @@ public:
     Ref<Scrollbar> GetScrollbar(int axis) const { return axis == 0 ? m_HorizontalBar : m_VerticalBar; }
     void SetScrollbar(int axis, Ref<Scrollbar> bar);
 
-    bool IsDragging() const { return m_Drag.has_value(); }
     void StopMovement() { velocity = {}; }
 
     void OnPotentialDrag(PointerEventData& event) override;

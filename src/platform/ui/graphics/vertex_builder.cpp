@@ -49,14 +49,6 @@ void VertexBuilder::GetTriangleStream(std::vector<UiVertex>& stream) const {
     for (const std::uint32_t index : m_Indices) stream.push_back(GetVertex(static_cast<int>(index)));
 }
 
-void VertexBuilder::AddTriangleStream(std::span<const UiVertex> stream) {
-    for (std::size_t first = 0; first + 3 <= stream.size(); first += 3) {
-        const int start = GetVertexCount();
-        for (const UiVertex& vertex : stream.subspan(first, 3)) AddVertex(vertex);
-        AddTriangle(start, start + 1, start + 2);
-    }
-}
-
 void VertexBuilder::CheckIndices() const {
     for (const std::uint32_t index : m_Indices) CheckIndex(static_cast<int>(index));
 }

@@ -38,7 +38,6 @@ public:
 
     /// Replaces the content of `stream` with every triangle's three vertices in turn.
     void GetTriangleStream(std::vector<UiVertex>& stream) const;
-    void AddTriangleStream(std::span<const UiVertex> stream);
 
     std::span<UiVertex> Vertices() { return m_Vertices; }
     std::span<const UiVertex> Vertices() const { return m_Vertices; }
