@@ -7,7 +7,8 @@ using namespace engine;
 
 namespace {
 
-/// A marquee: every few seconds its next line moves in, and the one before moves out.
+/// A marquee: every few seconds its next line moves in, and the one before moves out. The first comes in at once,
+/// so that it is never seen empty.
 class UIAutoScrollText : public Component {
 public:
     static void Describe(Fields<UIAutoScrollText>& fields) {
@@ -28,6 +29,7 @@ private:
     static constexpr float kForever = -1;
 
     void OnFirstFrame() override {
+        ShowNextLine();
         mTimeMgr.Wait(kSecondsPerLine, kForever, kSecondsPerLine, [this] { ShowNextLine(); });
     }
 

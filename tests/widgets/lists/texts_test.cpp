@@ -208,8 +208,6 @@ TEST_F(RichTextTest, AMarqueeBringsItsLinesInTurnAndSendsTheOldOneAway) {
         }
         return shown;
     };
-    RunFor(2.9);
-    EXPECT_EQ(lines(), "");
     for (const char* text : {"one", "two", "three", "one"}) {
         RunFor(1.5);
         EXPECT_EQ(lines(), Format("{0}@0 ", text)) << "a line rests where the template lies; the last has gone";
