@@ -62,7 +62,8 @@ local function populate()
         local position = Vector3.New(member.x, 0, member.z)
         control:CreateOtherPlayer(member.model, 100, id, member.name, position, true, member.height, false)
     end
-    control:CreateOtherPlayer(Places.PLAYER_MODEL, 100, PLAYER_ID, "You", GATE, false, PLAYER_HEIGHT, true)
+    local name = LuaHelper.GetMe().NickName
+    control:CreateOtherPlayer(Places.PLAYER_MODEL, 100, PLAYER_ID, name, GATE, false, PLAYER_HEIGHT, true)
 end
 
 function Guild.Enter()
