@@ -7,8 +7,7 @@ using namespace engine;
 
 namespace {
 
-/// A marquee: every few seconds its next line moves in, and the one before moves out. The first comes in at once,
-/// so that it is never seen empty.
+/// A marquee: every few seconds its next line moves in, and the one before moves out.
 class UIAutoScrollText : public Component {
 public:
     static void Describe(Fields<UIAutoScrollText>& fields) {
@@ -29,7 +28,6 @@ private:
     static constexpr float kForever = -1;
 
     void OnFirstFrame() override {
-        ShowNextLine();
         mTimeMgr.Wait(kSecondsPerLine, kForever, kSecondsPerLine, [this] { ShowNextLine(); });
     }
 

@@ -208,10 +208,12 @@ TEST_F(RichTextTest, AMarqueeBringsItsLinesInTurnAndSendsTheOldOneAway) {
         }
         return shown;
     };
-    RunFor(0.5);
+    RunFor(2.9);
+    EXPECT_EQ(lines(), "");
+    RunFor(0.6);
     root->transform().SetPosition(root->transform().GetPosition() + Vector3(0, 200, 0));  // as a page is laid out
     RunFor(1);
-    EXPECT_EQ(lines(), "one@0 ") << "the first line comes in at once, and rests in its place when the panel moves";
+    EXPECT_EQ(lines(), "one@0 ") << "a line rests in its place also when the panel moves while it travels";
     RunFor(1.5);
     for (const char* text : {"two", "three", "one"}) {
         RunFor(1.5);
