@@ -49,13 +49,19 @@ private:
         autoScroll(line);
     }
 
+    // The goals are taken in the lines' parent, so that a line still reaches them when the whole panel moves while
+    // it travels, as it does while a page is first laid out.
     void autoScroll(const Ref<GameObject>& line) {
         if (const Ref<GameObject> old = std::exchange(currentText, line)) {
-            Tweens::Position(old->transform(), gonePoint->transform().GetPosition(), kMoveSeconds)->OnCompleted([old] {
+            Tweens::LocalPosition(old->transform(), InContent(*gonePoint), kMoveSeconds)->OnCompleted([old] {
                 Destroy(old);
             });
         }
-        Tweens::Position(line->transform(), chatText->transform().GetPosition(), kMoveSeconds);
+        Tweens::LocalPosition(line->transform(), InContent(*chatText), kMoveSeconds);
+    }
+
+    Vector3 InContent(const GameObject& point) const {
+        return content->transform().InverseTransformPoint(point.transform().GetPosition());
     }
 
     Ref<GameObject> chatText;  // the template of a line, at the place where lines rest

@@ -46,16 +46,35 @@ Image& UIImageText::ImageAt(size_t index) {
 }
 
 void UIImageText::SetValue(const std::string& val) {
-    float x = 0;
     for (size_t i = 0; i < val.size(); ++i) {
         Image& image = ImageAt(i);
         image.SetEnabled(true);
         RequestSprite(image, _zeroSpriteId + val[i] - Zero);
-
-        const float width = image.GetPreferredSize(kHorizontal);
-        RectTransform::Of(image.gameObject()).SetInsetAndSizeFromParentEdge(RectEdge::Left, x, width);
-        x += width + _spacing;
     }
     for (size_t i = val.size(); i < std::max<size_t>(_imgs.size(), 1); ++i) ImageAt(i).SetEnabled(false);
+    _widths.assign(val.size(), 0);
+    LayOut();
+}
+
+void UIImageText::LayOut() {
+    float x = 0;
+    for (size_t i = 0; i < _widths.size(); ++i) {
+        if (!_imgs[i]) continue;
+        _widths[i] = _imgs[i]->GetPreferredSize(kHorizontal);
+        RectTransform::Of(_imgs[i]->gameObject()).SetInsetAndSizeFromParentEdge(RectEdge::Left, x, _widths[i]);
+        x += _widths[i] + _spacing;
+    }
     RectTransform::Of(gameObject()).SetSizeWithCurrentAnchors(kHorizontal, x - _spacing);
+}
+
+bool UIImageText::WidthsChanged() const {
+    for (size_t i = 0; i < _widths.size(); ++i) {
+        if (_imgs[i] && _imgs[i]->GetPreferredSize(kHorizontal) != _widths[i]) return true;
+    }
+    return false;
+}
+
+// A digit whose sprite was still loading had the width of the sprite before it, or none.
+void UIImageText::OnFrame() {
+    if (WidthsChanged()) LayOut();
 }

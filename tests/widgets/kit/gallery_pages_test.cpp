@@ -5,6 +5,7 @@
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/rect/rect_transform.h"
 #include "widgets/atlas/ui_runtime_atlas.h"
 #include "widgets/pointer/ui_joystick_ctrl.h"
 
@@ -222,6 +223,21 @@ TEST_F(GalleryPages, AMessageHidesAfterItsClipAndTabsSwapTheirPages) {
     Click(Tile("Tabs/Bar/Pets"));
     EXPECT_TRUE(Tile("Tabs/PetsPage").IsActiveSelf());
     EXPECT_FALSE(Tile("Tabs/BagPage").IsActiveSelf());
+}
+
+TEST_F(GalleryPages, TheDigitsOfTheByteCountTakeTheirWidthsWhenTheirSpritesArrive) {
+    Open("Texts");  // the page counts its opening text at once, before any digit's sprite has loaded
+    float right = 0;
+    int digits = 0;
+    for (const Transform* digit : Tile("Digits/Number").transform().Children()) {
+        if (!digit->gameObject().IsActiveSelf() || !digit->GetComponent<Image>()->IsEnabled()) continue;
+        const Rect rect = RectTransform::Of(digit->gameObject()).GetRect();
+        EXPECT_GT(rect.width, 0) << "digit " << digits;
+        right += rect.width;
+        ++digits;
+    }
+    EXPECT_EQ(digits, 2);
+    EXPECT_FLOAT_EQ(RectTransform::Of(Tile("Digits/Number")).GetRect().width, right);
 }
 
 }  // namespace

@@ -210,7 +210,12 @@ TEST_F(RichTextTest, AMarqueeBringsItsLinesInTurnAndSendsTheOldOneAway) {
     };
     RunFor(2.9);
     EXPECT_EQ(lines(), "");
-    for (const char* text : {"one", "two", "three", "one"}) {
+    RunFor(0.6);
+    root->transform().SetPosition(root->transform().GetPosition() + Vector3(0, 200, 0));  // as a page is laid out
+    RunFor(1);
+    EXPECT_EQ(lines(), "one@0 ") << "a line rests in its place also when the panel moves while it travels";
+    RunFor(1.5);
+    for (const char* text : {"two", "three", "one"}) {
         RunFor(1.5);
         EXPECT_EQ(lines(), Format("{0}@0 ", text)) << "a line rests where the template lies; the last has gone";
         RunFor(1.5);

@@ -9,6 +9,7 @@ local PLAYER_ID = 1
 local PLAYER_HEIGHT = 190
 local GATE = Vector3.New(0, 0, -2)
 local WORD_SECONDS = 3
+local REPLY_SECONDS = 2
 local MARK_SECONDS = 1
 
 local control, view, marker
@@ -38,11 +39,16 @@ local function onViewTapped(object)
     if member then control:SetOnePlayerHeadWord(member.id, member.greeting, WORD_SECONDS, true) end
 end
 
+-- The members answer one after another, so that no bubble hides another.
 local function greetAll()
     control:SetOnePlayerHeadWord(PLAYER_ID, "Hello, everyone!", WORD_SECONDS, true)
-    for id, member in pairs(Tables.Get(MEMBERS)) do
-        control:SetDelayTimeCallback(0.5 + 2 * math.random(), function()
-            control:SetOnePlayerHeadWord(id, member.greeting, WORD_SECONDS, true)
+    local members = Tables.Get(MEMBERS)
+    local ids = {}
+    for id in pairs(members) do ids[#ids + 1] = id end
+    table.sort(ids)
+    for turn, id in ipairs(ids) do
+        control:SetDelayTimeCallback(WORD_SECONDS + (turn - 1) * REPLY_SECONDS, function()
+            control:SetOnePlayerHeadWord(id, members[id].greeting, REPLY_SECONDS, true)
         end)
     end
 end
@@ -56,7 +62,8 @@ local function populate()
         local position = Vector3.New(member.x, 0, member.z)
         control:CreateOtherPlayer(member.model, 100, id, member.name, position, true, member.height, false)
     end
-    control:CreateOtherPlayer(Places.PLAYER_MODEL, 100, PLAYER_ID, "You", GATE, false, PLAYER_HEIGHT, true)
+    local name = LuaHelper.GetMe().NickName
+    control:CreateOtherPlayer(Places.PLAYER_MODEL, 100, PLAYER_ID, name, GATE, false, PLAYER_HEIGHT, true)
 end
 
 function Guild.Enter()

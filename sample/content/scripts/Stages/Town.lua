@@ -18,15 +18,21 @@ local function showControls()
     Controls:Open(People.GreetAll)
 end
 
+-- The player comes out of the door and walks down to the square, where the pet waits: it only follows once its
+-- owner has arrived.
+local function comeOutOfTheHome()
+    People.Fill(Places.Position("Other_Born0"), Places.Position("PF_Born"))
+end
+
 local function enterForTheFirstTime()
-    People.Fill(Places.Position("Other_Born0"))
+    comeOutOfTheHome()
     town():CameraAniState(true)
     Yield(People.AreLoaded)  -- only a player who is there can be hidden
     town():EnterTownWithFirstEnterTownAni(showControls)
 end
 
 local function enterFromHome()
-    People.Fill(Places.Position("Other_Born0"))
+    comeOutOfTheHome()
     town():EnterTownWithLeaveHomeAni(showControls)
 end
 

@@ -1,4 +1,5 @@
--- Who is in the town: the player with a pet, the robots that stroll about, and the townsfolk, who talk.
+-- Who is in the town: the player with a pet, the robots that stroll about, and the townsfolk, who talk. Each robot
+-- walks a beat of its own, away from the others and from the townsfolk, so that no two names hide each other.
 local Places = require "Town.Places"
 
 local People = {}
@@ -10,6 +11,9 @@ local HEAD_HEIGHT = 190
 local NPC_WORD_HEIGHT = HEAD_HEIGHT + 100  -- their words hang a metre lower than the players'
 local WORD_TIME = 4
 local CHATTER_PERIOD = 7
+local STROLL_PERIOD = 8
+local STROLL_STAGGER = 1.5  -- between one robot's setting off and the next one's
+local STOP_RANGE = 0.5  -- how far from a stop of its beat a robot may end up
 
 local npcs = Tables.Get("normal/TownNpc")
 local robots = Tables.Get("normal/TownRobot")
@@ -23,17 +27,28 @@ local function addPet(model, ownerId, position, castsShadow)
     town():CreatePet(model, PET_SIZE, ownerId, position, castsShadow)
 end
 
-local function addOwnPlayer(position)
+local function addOwnPlayer(position, petPosition)
     loading = loading + 1
     town():CreateOwnPlayer("Hero", FULL_SIZE, OWN_ID, LuaHelper.GetMe().NickName, position, false, true, HEAD_HEIGHT)
-    addPet("Ember", OWN_ID, position, true)
+    addPet("Ember", OWN_ID, petPosition, true)
 end
 
-local function addRobot(robot)
-    local _, position = GameTownSceneControl.RandomPoint(Places.Position(robot.start))
+local function stopOf(robot, index)
+    local stop = robot.beat[(index - 1) % #robot.beat + 1]
+    return select(2, GameTownSceneControl.RandomPoint(Vector3.New(stop[1], 0, stop[2]), STOP_RANGE))
+end
+
+local function addRobot(robot, order)
+    local position = stopOf(robot, 1)
     loading = loading + 1
-    town():CreateOtherPlayer(robot.model, FULL_SIZE, robot.id, robot.name, position, false, true, HEAD_HEIGHT)
+    town():CreateOtherPlayer(robot.model, FULL_SIZE, robot.id, robot.name, position, false, false, HEAD_HEIGHT)
     if robot.pet then addPet(robot.pet, robot.id, position, false) end
+
+    local nextStop = 2
+    town():SetCDTimeCallbackWithDelay(STROLL_PERIOD + order * STROLL_STAGGER, STROLL_PERIOD, function()
+        town():OnePlayerGoto(robot.id, stopOf(robot, nextStop))
+        nextStop = nextStop + 1
+    end)
 end
 
 local function addNpc(npc)
@@ -60,11 +75,16 @@ local function chatter()
     end
 end
 
-function People.Fill(ownPosition)
+-- The pet is born where its owner is, unless it waits for the owner elsewhere.
+function People.Fill(ownPosition, petPosition)
     loading = 0
     town():SetLoadModelOkFunc(function() loading = loading - 1 end)
-    addOwnPlayer(ownPosition)
-    for _, robot in pairs(robots) do addRobot(robot) end
+    addOwnPlayer(ownPosition, petPosition or ownPosition)
+    local order = 0
+    for _, robot in pairs(robots) do
+        addRobot(robot, order)
+        order = order + 1
+    end
     for _, npc in ipairs(npcs) do addNpc(npc) end
     town():SetCDTimeCallbackWithDelay(CHATTER_PERIOD, CHATTER_PERIOD, chatter)
 end
