@@ -1,9 +1,13 @@
 #include "core/ui/ui_hooks.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/render/cameras/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "presentation/audio/audio_ctrl.h"
 #include "support/client/client_test.h"
+#include "world/characters/movement/player_move_controller.h"
 
 using namespace engine;
 
@@ -11,6 +15,7 @@ namespace {
 
 constexpr int kTownMusic = 101;  // fades out in 0.3 s, and in in 0.8 s
 constexpr int kBattleMusic = 102;
+constexpr int kUnpackagedMusic = 103;
 constexpr int kThreeSteps = 301;
 constexpr int kFanfare = 305;  // lowers the music to 40% for 2 s
 constexpr int kFountain = 401;
@@ -111,6 +116,62 @@ TEST_F(Audio, MusicThatArrivesAfterItWasStoppedOrReplacedIsDropped) {
     RunFor(1);
     EXPECT_EQ(music->GetClip()->GetName(), "bgm_town");
     EXPECT_EQ(std::ranges::count_if(GameObject::FindObjectsOfType<AudioSource>(), &AudioSource::IsPlaying), 1);
+}
+
+TEST_F(Audio, MusicWhoseBundleNeverOpensGivesBackItsSource) {
+    StartMusic(kTownMusic);
+    const auto missing = audio->Play(SoundType::BGM, kUnpackagedMusic);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(RunUntil([&] { return !audio->SoundOf(missing).GetSource(); }, 2));
+    EXPECT_LT(Listen(0.5), kSilence) << "the music before it stopped at once";
+    log.TakeErrors("bgm_missing");
+
+    const auto again = StartMusic(kTownMusic);
+    EXPECT_GT(Listen(1.5), 0.05);
+    EXPECT_TRUE(audio->SoundOf(again).GetSource());
+}
+
+TEST_F(Audio, ListenersThatComeWithAScenePutNoSecondEarInTheWorld) {
+    const auto own = AudioListener::GetCurrent();
+    ASSERT_TRUE(own);
+    std::vector<Ref<AudioListener>> brought;
+    const ScopedConnection loaded = Scenes().SceneLoaded.Connect([&](Ref<engine::Scene> scene, LoadSceneMode) {
+        for (const auto& root : scene->GetRootGameObjects()) brought.push_back(root->AddComponent<AudioListener>());
+        if (const auto camera = Camera::Main()) brought.push_back(camera->gameObject().AddComponent<AudioListener>());
+    });
+    RunLuaRoutine("Scenes.Show('Battle_Arena')");
+    Step();
+    ASSERT_GT(brought.size(), 1U);
+    for (const auto& listener : brought) EXPECT_FALSE(listener->IsEnabled()) << listener->GetName();
+    EXPECT_TRUE(own->IsEnabled());
+    EXPECT_EQ(AudioListener::GetCurrent(), own);
+}
+
+TEST_F(Audio, TheListenerWalksWithTheOwnPlayerAndGoesBackToTheCameraAfterTheTown) {
+    const auto ear = [] { return AudioListener::GetCurrent()->transform().GetPosition(); };
+    RunLuaRoutine("Stages.Begin() Stages.Wait()");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Joystick")); }));
+    Ref<PlayerMoveController> own;
+    for (const auto& mover : GameObject::FindObjectsOfType<PlayerMoveController>()) {
+        if (mover->IsOwePlayer()) own = mover;
+    }
+    ASSERT_TRUE(own);
+
+    bool inStopRange = false;
+    const Vector3 start = own->transform().GetPosition();
+    ASSERT_TRUE(own->GotoTarget(start + Vector3(0, 0, -3), true, inStopRange));
+    RunFor(0.5);
+    EXPECT_FALSE(AudioManager::CameraModuleMode);
+    EXPECT_GT(Vector3::Distance(own->transform().GetPosition(), start), 0.5);
+    EXPECT_THAT(ear(), IsWithin(own->transform().GetPosition(), 0.1));
+
+    RunLuaRoutine("Stages.End() Stages.Wait()");
+    EXPECT_TRUE(AudioManager::CameraModuleMode);
+    const Vector3 before = ear();
+    AudioManager::SetAudioListenerPos({5, 5, 5});
+    EXPECT_EQ(ear(), before) << "the player no longer moves it";
+    AudioManager::SetAudioListenerPosCameraModule({1, 2, 3});
+    EXPECT_EQ(ear(), Vector3(1, 2, 3));
 }
 
 TEST_F(Audio, AFadeLeavesItsRecycledSourceAloneAndStillFinishes) {

@@ -2,8 +2,12 @@
 
 #include "core/bundles/asset_bundle_module.h"
 #include "core/pools/pool_module.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/base/json.h"
 #include "platform/render/cameras/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/fields/asset_resolver.h"
+#include "platform/scene/object_loader.h"
 #include "presentation/battle/orvo_battle_engine.h"
 #include "presentation/timeline/orvo_cmt_base.h"
 #include "presentation/timeline/orvo_cmt_time_line_ctrl.h"
@@ -38,10 +42,18 @@ protected:
     static GameObject& Fighter(int index) { return *GameObject::Find(Format("Fighter{0}", index)); }
     static Transform& Eye() { return engine::Camera::Main()->transform(); }
 
+    /// The clips that timelines made by `Author` name.
+    struct Clips : engine::AssetResolver {
+        Ref<engine::Object> Resolve(std::string_view name, engine::ObjectKind) override {
+            return byName[std::string(name)];
+        }
+        std::map<std::string, Ref<engine::AnimationClip>> byName;
+    };
+
     /// Preloads a timeline "Test" with one child for each of `commands`, which are JSON objects.
-    static GameBase::PoolPtr Author(std::string_view settings, std::string_view commands) {
-        const auto root =
-            MakeTemplate(Format(R"({{"OrvoCmtTimeLineCtrl": {0}, "children": [{1}]}})", settings, commands));
+    static GameBase::PoolPtr Author(std::string_view settings, std::string_view commands, Clips* clips = nullptr) {
+        const std::string json = Format(R"({{"OrvoCmtTimeLineCtrl": {0}, "children": [{1}]}})", settings, commands);
+        const auto root = engine::LoadTemplate(engine::ParseJson(json, "test"), "Object", "test", clips);
         root->GetComponent<OrvoCmtTimeLineCtrl>()->TimeLines =
             root->GetComponentsInChildren<OrvoCmtBase>(Inactive::Include);
         const auto pools = GameBase::PoolModule::Instance();

@@ -1,10 +1,19 @@
 #include "battle_test.h"
+#include "platform/animation/animation.h"
+#include "presentation/audio/audio_manager.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-class TimelineTest : public BattleTest {};
+class TimelineTest : public BattleTest {
+protected:
+    /// The effect of a command, which is in the skill root even while it is hidden.
+    static Ref<GameObject> EffectOf(std::string_view prefab) {
+        const Ref<Transform> found = OrvoBattleEngine::GetSkillRoot()->transform().Find(Format("{0}(Clone)", prefab));
+        return found ? &found->gameObject() : nullptr;
+    }
+};
 
 TEST_F(TimelineTest, CommandsStopOnTheNearestFrameAndTheLoopRepeatsUntilItIsLeft) {
     const auto pool = Author(R"({"Length": 40, "IsLoop": true, "LoopStart": 10, "LoopEnd": 20})",
@@ -97,6 +106,136 @@ TEST_F(TimelineTest, EffectsCountDownUnlessThePauseMayHoldThem) {
         check(held:IsInitialized(), false)
         OrvoBattleEngine.CameraLookAtPos(4))");
     EXPECT_EQ(log.TakeErrors("[CameraLookAtPos]pos is out of range4"), 1);
+}
+
+TEST_F(TimelineTest, ASkippedCameraClipLeavesTheCameraAndTheTeamMatesAlone) {
+    Clips clips;
+    const engine::Track away = {.times = {0, 1}, .values = {{0, 3, -4, 0}, {0, 3, -4, 0}}};
+    clips.byName["Away"] = engine::AnimationClip::Create("Away", {away});
+    Author(R"({"Length": 30})", R"({"OrvoCmtCameraAnim": {"m_kAnimClip": "Away", "StartPos": "SELF_CENTER"}},
+        {"OrvoCmtHideVorlinks": {"HideType": "SELF_OTHER"}}, {"OrvoCmtHideVorlinks": {"HideType": "TARGET_FORCE"}})",
+           &clips);
+    const auto isShown = [](int fighter) { return Fighter(fighter).GetComponent<OrvoActorCtrl>()->IsShow(); };
+    Step();
+    const Vector3 atRest = Eye().GetPosition();
+
+    // Runs once with that mode, and tells whether the clip took the camera.
+    const auto run = [&](CameraAnimMode mode) {
+        const auto timeline = OrvoBattleEngine::PlayTimeLine("Test", Fighter(kEmber), Fighter(kFoe),
+                                                             PlayTimeLineMode::DEFAULT_MODE, false, mode);
+        Step(3);
+        const bool isMoved = Vector3::Distance(Eye().GetPosition(), atRest) > 1;
+        EXPECT_EQ(isShown(kRipple), !isMoved) << "the team mate makes room only for a clip";
+        EXPECT_FALSE(isShown(kFoeEmber)) << "the target's side is hidden in any mode";
+        EXPECT_TRUE(isShown(kEmber));
+        const CameraAnimMode drawn = timeline->GetCameraMode();
+        timeline->Stop();
+        Step(2);
+        EXPECT_THAT(Eye().GetPosition(), IsWithin(atRest, 0.001));
+        EXPECT_TRUE(isShown(kRipple) && isShown(kFoeEmber));
+        return std::pair(isMoved, drawn);
+    };
+    EXPECT_EQ(run(CameraAnimMode::PLAY), std::pair(true, CameraAnimMode::PLAY));
+    EXPECT_EQ(run(CameraAnimMode::SKIP), std::pair(false, CameraAnimMode::SKIP));
+
+    // About one run in five keeps RANDOM, and plays the clip as PLAY does.
+    Random::Seed(3);
+    int kept = 0;
+    constexpr int kRuns = 200;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto [isMoved, drawn] = run(CameraAnimMode::RANDOM);
+        ASSERT_NE(drawn, CameraAnimMode::PLAY);
+        ASSERT_EQ(isMoved, drawn == CameraAnimMode::RANDOM) << i;
+        kept += drawn == CameraAnimMode::RANDOM;
+    }
+    EXPECT_NEAR(kept, kRuns * 20 / 99.0, 15);
+}
+
+TEST_F(TimelineTest, OneStartedFromItsLoopHidesWhatStartedWithItUntilShown) {
+    for (const bool isLoop : {true, false}) {
+        SCOPED_TRACE(isLoop);
+        Author(Format(R"({{"Length": 40, "IsLoop": {0}, "LoopStart": 10, "LoopEnd": 20}})", isLoop ? "true" : "false"),
+               R"({"OrvoCmtEffectOnNode": {"End": 1, "Prefab": "./Early"},
+                   "children": [{"name": "Early", "active": false}]},
+                  {"OrvoCmtEffectOnNode": {"Start": 0.5, "End": 0.6, "Prefab": "./Late"},
+                   "children": [{"name": "Late", "active": false}]})");
+        const auto timeline = RunLua(
+                                  "_G.timeline = play('Test', 1, 2) timeline:Stop() "
+                                  "timeline = OrvoBattleEngine.PlayTimeLine('Test', fighters[1].actor.gameObject, "
+                                  "fighters[2].actor.gameObject, PlayTimeLineMode.DEFAULT_MODE, true) return timeline")
+                                  .AsObject<OrvoCmtTimeLineCtrl>();
+        EXPECT_EQ(timeline->GetCurrentFrame(), isLoop ? 11 : 1);
+        ASSERT_TRUE(EffectOf("Early"));
+        EXPECT_FALSE(EffectOf("Early")->IsActiveSelf());
+
+        RunTo(timeline, isLoop ? 16 : 17);
+        ASSERT_TRUE(EffectOf("Late"));
+        EXPECT_TRUE(EffectOf("Late")->IsActiveSelf());
+        EXPECT_FALSE(EffectOf("Early")->IsActiveSelf());
+        RunLua("timeline:Show(true)");
+        EXPECT_TRUE(EffectOf("Early")->IsActiveSelf());
+        timeline->Stop();
+    }
+}
+
+TEST_F(TimelineTest, ATimelineHalvesTheMusicWhileItPlays) {
+    constexpr int kTownMusic = 101;  // comes back up in 0.8 s
+    const auto audio = AudioManager::GetInst();
+    audio->SetBgmVolume(1);
+    const auto music = audio->Play(SoundType::BGM, kTownMusic);
+    RunFor(1.5);
+    ASSERT_FLOAT_EQ(music->volume, 1);
+
+    Author(R"({"Length": 0, "CtrlBgmVolume": true})", "");
+    Play("Test");
+    RunFor(1);
+    EXPECT_FLOAT_EQ(music->volume, 1) << "one that ends at once leaves the music alone";
+
+    Author(R"({"Length": 60, "CtrlBgmVolume": true})", "");
+    const auto timeline = Play("Test");
+    RunFor(0.4);
+    EXPECT_NEAR(music->volume, 0.75, 0.03);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(music->volume, 0.5);
+    RunToEnd(timeline);
+    RunFor(0.9);
+    EXPECT_FLOAT_EQ(music->volume, 1);
+
+    Play("Test");
+    RunFor(1);
+    RunLua("OrvoBattleEngine.StopAllTimeLine()");
+    RunFor(0.9);
+    EXPECT_FLOAT_EQ(music->volume, 1);
+}
+
+TEST_F(TimelineTest, AProjectilePlaysItsClipAndFreezesItInAPause) {
+    Clips clips;
+    const engine::Track swell = {.path = "Glow",
+                                 .property = engine::TrackProperty::Scale,
+                                 .times = {0, 1},
+                                 .values = {{1, 1, 1, 0}, {3, 3, 3, 0}}};
+    clips.byName["Swell"] = engine::AnimationClip::Create("Swell", {swell});
+    Author(R"({"Length": 60})", R"({"OrvoCmtTrack": {"End": 1.5, "Prefab": "./Shot", "m_kAnimClip": "Swell"},
+        "children": [{"name": "Shot", "active": false, "children": [{"name": "Glow"}]}]})",
+           &clips);
+    const auto glowScale = [] { return EffectOf("Shot")->transform().Find("Glow")->GetLocalScale().x; };
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto timeline = Play("Test");
+        RunFor(0.5);
+        EXPECT_NEAR(glowScale(), 2, 0.1);
+        OrvoBattleEngine::Pause(true);
+        const float held = glowScale();
+        RunFor(0.5);
+        EXPECT_EQ(glowScale(), held);
+        OrvoBattleEngine::Pause(false);
+        RunFor(0.25);
+        EXPECT_NEAR(glowScale(), 2.5, 0.1);
+        RunToEnd(timeline);
+        const auto animation = EffectOf("Shot")->GetComponent<engine::Animation>();
+        EXPECT_FALSE(animation && animation->GetState("TrackAnim")) << "the clip goes with the flight";
+    }
 }
 
 TEST_F(ClientTest, FormationIdsKeepTheirFirstSlot) {
