@@ -4,6 +4,7 @@
 #include "core/ui/tools/ui_tools.h"
 #include "core/ui/ui_hooks.h"
 #include "core/ui/ui_manager.h"
+#include "platform/base/scope_exit.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "platform/render/screen.h"
@@ -42,6 +43,7 @@ protected:
             .Write("bundles/se/silence.txt", "")
             .Write("bundles/red/red.png", Bitmap(2, 2, {255, 0, 0, 255}).EncodePng())
             .Write("bundles/green/green.png", Bitmap(2, 2, {0, 255, 0, 255}).EncodePng())
+            .Write("resources/Art/Blue.png", Bitmap(2, 2, {0, 0, 255, 255}).EncodePng())
             .Write("tables/client/ABFileConfigIcon.json",
                    R"([["id", "ab_name", "asset_name"], [5, "red", "red"], [6, "green", "green"]])")
             .Write("tables/ui/UIPanelConfig.json", R"([["id", "layer_name", "layer_order"], [12, "Top", 300]])")
@@ -179,6 +181,56 @@ TEST_F(UIToolsOnAPanel, AButtonGoesGrayOnceItHasBothSprites) {
     EXPECT_EQ(log.TakeErrors("Please Set Disabled Sprite for Buy"), 1);
     RunLua("UITools.SetButtonGray(buy, true)  check(image.sprite.name, 'green')");
     RunLua("UITools.SetButtonGray(buy, false)  check(image.sprite.name, 'red')");
+}
+
+TEST_F(UIToolsOnAPanel, ScriptsFindChildrenAndComponentsAndTakeSpritesFromThePackage) {
+    RunLua(R"(
+        local shop = at("Shop_Panel")
+        check(UITools.GetObjByFindChild(nil, "Shop_Panel/Buy"), buy)
+        check(UITools.GetObjByFindChild(shop.transform, "Nope"), nil)
+        check(UITools.GetObjByFindChild(shop.transform, "Back", false).activeSelf, false)
+        check(UITools.GetComponentByFindChild(shop.transform, "Buy", "Image"), image)
+        check(UITools.GetComponentByFindChild(shop.transform, "Buy", "NoSuchType"), nil)
+        check(UITools.GetComponentInChildren(shop, typeof(UI.Image)), image)
+        check(UITools.GetTransPath(buy), "UICanvas/GUIRoot/Shop_Panel/Buy")
+        check(UITools.GetTransPath(shop.transform.parent), "UICanvas/GUIRoot")
+
+        UITools.SetRectSize(buy, 120, 40)
+        check(buy.transform.rect.width, 120)
+        check(buy.transform.rect.height, 40)
+
+        -- Hidden ones are left out.
+        buy:SetActive(false)
+        check(UITools.GetComponentInChildren(shop, typeof(UI.Image)), nil)
+        UITools.SetImagesColorInChildren(shop, 0, 1, 0, 1)
+        check(image.color.g, 1)
+        check(image.color.r, 1)
+        buy:SetActive(true)
+        UITools.SetImagesColorInChildren(shop, 0, 1, 0, 1)
+        check(image.color.r, 0)
+
+        UITools.SetImageSpriteFromResources(image, "Art/Blue")
+        check(image.sprite.name, "Blue")
+        UITools.SetImageSpriteFromResources(image, "Art/Blue", 1)
+        check(image.sprite, nil)
+        UITools.SetImageSpriteFromResources(image, "Art/Blue", 0)
+        check(image.sprite.name, "Blue")
+        UITools.SetImageSpriteFromResources(nil, "Art/Blue"))");
+}
+
+TEST_F(UIToolsOnAPanel, TheReportOfUsedSpritesGrowsOnlyWhereItExists) {
+    const std::filesystem::path ownFolder = std::filesystem::current_path();
+    const ScopeExit back([&] { std::filesystem::current_path(ownFolder); });
+    std::filesystem::current_path(Roots::Data());
+    UITools::_usedSpriteList = {"red", "green", "red"};
+
+    RunLua("UITools.OutputUsedSprites()");
+    EXPECT_TRUE(log.Has("usedSprites.html do not exist!"));
+    EXPECT_FALSE(Files::Exists(Roots::Data() / "usedSprites.html"));
+
+    Files::WriteText(Roots::Data() / "usedSprites.html", "red<br>");
+    RunLua("UITools.OutputUsedSprites()  UITools.OutputUsedSprites()");
+    EXPECT_EQ(Files::ReadText(Roots::Data() / "usedSprites.html"), "red<br>green<br>");
 }
 
 TEST_F(UIToolsOnAPanel, CapturesShowAGreyedImage) {
