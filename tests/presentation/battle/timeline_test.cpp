@@ -155,26 +155,33 @@ TEST_F(TimelineTest, OneStartedFromItsLoopHidesWhatStartedWithItUntilShown) {
     for (const bool isLoop : {true, false}) {
         SCOPED_TRACE(isLoop);
         Author(Format(R"({{"Length": 40, "IsLoop": {0}, "LoopStart": 10, "LoopEnd": 20}})", isLoop ? "true" : "false"),
-               R"({"OrvoCmtEffectOnNode": {"End": 1, "Prefab": "./Early"},
+               R"({"OrvoCmtEffectOnNode": {"End": 1, "Prefab": "./Early", "DelayReleaseTime": 0.2},
                    "children": [{"name": "Early", "active": false}]},
                   {"OrvoCmtEffectOnNode": {"Start": 0.5, "End": 0.6, "Prefab": "./Late"},
                    "children": [{"name": "Late", "active": false}]})");
-        const auto timeline = RunLua(
-                                  "_G.timeline = play('Test', 1, 2) timeline:Stop() "
-                                  "timeline = OrvoBattleEngine.PlayTimeLine('Test', fighters[1].actor.gameObject, "
-                                  "fighters[2].actor.gameObject, PlayTimeLineMode.DEFAULT_MODE, true) return timeline")
+        RunLua("play('Test', 1, 2):Stop()");  // a run before must not matter
+        RunFor(0.3);
+        const auto timeline = RunLua(R"(
+            return OrvoBattleEngine.PlayTimeLine('Test', fighters[1].actor.gameObject, fighters[2].actor.gameObject,
+                PlayTimeLineMode.DEFAULT_MODE, true))")
                                   .AsObject<OrvoCmtTimeLineCtrl>();
         EXPECT_EQ(timeline->GetCurrentFrame(), isLoop ? 11 : 1);
-        ASSERT_TRUE(EffectOf("Early"));
-        EXPECT_FALSE(EffectOf("Early")->IsActiveSelf());
+        const Ref<GameObject> early = EffectOf("Early");
+        ASSERT_TRUE(early);
+        EXPECT_FALSE(early->IsActiveSelf());
 
         RunTo(timeline, isLoop ? 16 : 17);
         ASSERT_TRUE(EffectOf("Late"));
         EXPECT_TRUE(EffectOf("Late")->IsActiveSelf());
-        EXPECT_FALSE(EffectOf("Early")->IsActiveSelf());
-        RunLua("timeline:Show(true)");
-        EXPECT_TRUE(EffectOf("Early")->IsActiveSelf());
+        EXPECT_FALSE(early->IsActiveSelf());
+        if (isLoop) {
+            timeline->Show(true);
+            EXPECT_TRUE(early->IsActiveSelf());
+        }
+        // Hidden or not, the effect counts down to its release.
         timeline->Stop();
+        RunFor(0.3);
+        EXPECT_FALSE(early->GetComponent<GameBase::PoolCtrl>()->IsInitialized());
     }
 }
 
@@ -201,8 +208,10 @@ TEST_F(TimelineTest, ATimelineHalvesTheMusicWhileItPlays) {
     RunFor(0.9);
     EXPECT_FLOAT_EQ(music->volume, 1);
 
-    Play("Test");
-    RunFor(1);
+    // A run that its completion starts again keeps the music down.
+    RunLua("local first = play('Test', 1, 2)  first.CompleteCallFunc = function() play('Test', 1, 2) end");
+    RunFor(2.5);
+    EXPECT_FLOAT_EQ(music->volume, 0.5);
     RunLua("OrvoBattleEngine.StopAllTimeLine()");
     RunFor(0.9);
     EXPECT_FLOAT_EQ(music->volume, 1);
