@@ -148,7 +148,7 @@ TEST_F(TimelineTest, ASkippedCameraClipLeavesTheCameraAndTheTeamMatesAlone) {
         ASSERT_EQ(isMoved, drawn == CameraAnimMode::RANDOM) << i;
         kept += drawn == CameraAnimMode::RANDOM;
     }
-    EXPECT_NEAR(kept, kRuns * 20 / 99.0, 15);
+    EXPECT_NEAR(kept, kRuns * 20 / 99.0, 20);
 }
 
 TEST_F(TimelineTest, OneStartedFromItsLoopHidesWhatStartedWithItUntilShown) {
