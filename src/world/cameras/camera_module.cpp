@@ -56,7 +56,8 @@ void CameraModule::OnLateUpdate() {
     eye.SetLocalPosition(m_kPos);
     eye.SetLocalRotation(GetFinalRot());
     m_kLastMainCamera->fieldOfView = Fov + FovOffset;
-    CameraHooks::Get().SetAudioListenerPosCameraModule(m_kPos);
+    // The listener stands where the eye is in the world, also while a command moves the rig.
+    CameraHooks::Get().SetAudioListenerPosCameraModule(eye.GetPosition());
 }
 
 Ref<Camera> CameraModule::GetCamera() {

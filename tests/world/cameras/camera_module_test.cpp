@@ -40,7 +40,7 @@ TEST_F(CameraModuleTest, ThePoseMovesWithTheParentWhichIsPlacedEvenWhileDisabled
     RunLua("module.Pos = Vector3.New(0, 0, -5) module.ParentPos = Vector3.New(10, 0, 0)");
     Step();
     EXPECT_THAT(CameraPosition(), IsNear(10, 0, -5));
-    EXPECT_THAT(listener, IsNear(0, 0, -5));
+    EXPECT_THAT(listener, IsNear(10, 0, -5)) << "the listener hears from the eye, not from its offset in the rig";
 
     RunLua("module.Enable = false module.Pos = Vector3.New(7, 7, 7) module.ParentPos = Vector3.New(20, 0, 0)");
     Step();
