@@ -1,5 +1,6 @@
 #include "launch/client.h"
 #include "net/login/login_fixture.h"
+#include "net/login/login_manager.h"
 #include "net/login/login_record.h"
 #include "net/sdk/panels/login_queue_ui.h"
 #include "net/sdk/panels/ui_server_item.h"
@@ -119,6 +120,29 @@ TEST_F(LoginTest, OverloadedServersArePassedOverAndTheQueueCountsDownOrIsLeft) {
     Tap("Ready/Enter");
     Object("UI_CreateRole_Panel");
     EXPECT_EQ(log.Count("游戏排队结束"), 2);
+}
+
+TEST_F(LoginTest, AReadyNoticeLeftFromBeforeDoesNotSkipTheNextQueue) {
+    Start();
+    LoginManager::Instance()->ReadyToEnterGame();  // as one that came just before a logout
+    servers.game.queueLength = 2;
+    SignInWithPassword("secret");
+    Tap("Ready/Enter");
+    AwaitText("queue: 2");
+    Object("UI_CreateRole_Panel");
+}
+
+TEST_F(LoginTest, ARefusedRoleListLiftsTheWaitAndLetsThePlayerGoBack) {
+    servers.game.isListingRefused = true;
+    Start();
+    SignInWithPassword("secret");
+    Tap("Ready/Enter");
+    AwaitLog("列举角色失败，未知错误");
+    Await([] { return !GameObject::Find("UI_NetConnecting_Panel"); });
+    EXPECT_FALSE(GameObject::Find("UI_CreateRole_Panel"));
+    EXPECT_THAT(Received(Packet::ENTERROLE_REQ), testing::IsEmpty());
+    Tap("Ready/Back");
+    Object("SignIn/Submit");
 }
 
 TEST_F(LoginTest, AQueuePanelThatArrivesAfterTheQueueHasEndedIsClosed) {

@@ -1,4 +1,7 @@
+#include <stb_image_write.h>
+
 #include "platform/assets/builtin_files.h"
+#include "platform/render/quality_settings.h"
 #include "platform/render/textures/sprite.h"
 #include "platform/render/textures/texture2d.h"
 #include "platform/scene/instantiate.h"
@@ -30,6 +33,20 @@ Bytes FlagPng() {
     return flag.EncodePng();
 }
 
+/// A photo of 16 x 16 pixels, green above and red below.
+Bytes TwoColourJpeg() {
+    constexpr int kSize = 16;
+    constexpr int kQuality = 95;
+    std::vector<Color32> topDown(kSize * kSize, Color32(255, 0, 0));
+    std::fill_n(topDown.begin(), topDown.size() / 2, Color32(0, 255, 0));
+    Bytes file;
+    const auto append = [](void* bytes, void* data, int size) {
+        std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(bytes)));
+    };
+    EXPECT_TRUE(stbi_write_jpg_to_func(append, &file, kSize, kSize, 4, topDown.data(), kQuality));
+    return file;
+}
+
 using RenderContent = RenderTest;
 
 TEST_F(RenderContent, ImagesMaterialsAndShadersArriveThroughBundles) {
@@ -53,6 +70,47 @@ TEST_F(RenderContent, ImagesMaterialsAndShadersArriveThroughBundles) {
     const Bitmap frame = Capture();
     EXPECT_THAT(frame.At(50, 25), IsColor(Color::Cyan()));
     EXPECT_THAT(frame.At(50, 75), IsColor(Color::Magenta()));
+}
+
+TEST_F(RenderContent, AJpegPhotoArrivesUprightInItsColours) {
+    TestContent content;
+    content.Write("bundles/art/photo.jpg", TwoColourJpeg()).Pack();
+    const Ref<Texture2D> photo = content.Open("art")->LoadAsset<Texture2D>("photo");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->GetWidth(), 16);
+    EXPECT_EQ(photo->GetHeight(), 16);
+    EXPECT_THAT(Color32(photo->GetPixel(8, 2)), IsColor(Color::Red(), 12));
+    EXPECT_THAT(Color32(photo->GetPixel(8, 13)), IsColor(Color::Green(), 12));
+}
+
+TEST_F(RenderContent, TheTextureLimitDrawsMipmappedTexturesFromASmallerLevelOnly) {
+    struct Restore {
+        ~Restore() { Single<QualitySettings>().textureLimit = 0; }
+    } restore;
+    AddPixelCamera();
+    const auto addChecker = [](Rect area, bool hasMipmaps) {
+        const Ref<Texture2D> checker = Texture2D::Create(2, 2);
+        checker->SetPixel(0, 0, Color::Red());
+        checker->SetPixel(1, 1, Color::Red());
+        checker->SetPixel(1, 0, Color::Blue());
+        checker->SetPixel(0, 1, Color::Blue());
+        checker->filterMode = FilterMode::Point;
+        checker->SetMipmaps(hasMipmaps);
+        AddQuad(area, Color::White(), 0, ShaderNames::kUi)->GetSharedMaterial()->SetMainTexture(checker);
+    };
+    addChecker({0, 0, 100, 50}, true);
+    addChecker({0, 50, 100, 50}, false);
+    const Color purple(0.5F, 0, 0.5F);
+
+    for (const int limit : {0, 1, 9}) {
+        SCOPED_TRACE(limit);
+        Single<QualitySettings>().textureLimit = limit;
+        const Bitmap frame = Capture();
+        EXPECT_THAT(frame.At(25, 10), IsColor(limit == 0 ? Color::Red() : purple, 6));
+        EXPECT_THAT(frame.At(75, 10), IsColor(limit == 0 ? Color::Blue() : purple, 6));
+        EXPECT_THAT(frame.At(25, 60), IsColor(Color::Red()));
+        EXPECT_THAT(frame.At(75, 60), IsColor(Color::Blue()));
+    }
 }
 
 TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
