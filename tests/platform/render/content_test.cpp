@@ -1,10 +1,14 @@
 #include <stb_image_write.h>
 
 #include "platform/assets/builtin_files.h"
+#include "platform/os/files.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/textures/sprite.h"
 #include "platform/render/textures/texture2d.h"
 #include "platform/scene/instantiate.h"
+#include "platform/text/font.h"
+#include "platform/text/fonts/font_face.h"
+#include "platform/text/fonts/font_stack.h"
 #include "support/content/test_content.h"
 #include "support/render/render_test.h"
 
@@ -111,6 +115,31 @@ TEST_F(RenderContent, TheTextureLimitDrawsMipmappedTexturesFromASmallerLevelOnly
         EXPECT_THAT(frame.At(25, 60), IsColor(Color::Red()));
         EXPECT_THAT(frame.At(75, 60), IsColor(Color::Blue()));
     }
+}
+
+TEST_F(RenderContent, AFontFromContentShapesItsOwnGlyphsAndLeavesTheRestToTheSystem) {
+    TestContent content;
+    content.Write("bundles/ui/Mono.ttf", Files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")).Pack();
+    std::shared_ptr<AssetBundle> bundle = content.Open("ui");
+    const Ref<Font> mono = bundle->LoadAsset<Font>("Mono");
+    ASSERT_TRUE(mono);
+    bundle->Unload(false);
+    bundle.reset();
+
+    const FontStack& stack = *mono->GetStack();
+    FontFace* const own = stack.FindFace(U'W');
+    ASSERT_EQ(own, &stack.GetFirstFace());
+    const auto advanceOf = [](FontFace& face, std::u16string_view text) {
+        return face.Shape(text, 0, 1, {.face = &face, .pixelSize = 20}).at(0).advance;
+    };
+    EXPECT_EQ(advanceOf(*own, u"i"), advanceOf(*own, u"W"));
+    const GlyphStyle style = {.face = own, .pixelSize = 20};
+    EXPECT_GT(own->Draw(own->Shape(u"W", 0, 1, style).at(0).placed.id, style).width, 0);
+
+    FontFace* const thai = stack.FindFace(U'ก');
+    ASSERT_TRUE(thai);
+    EXPECT_NE(thai, own);
+    EXPECT_TRUE(mono->HasCharacter(U'ก'));
 }
 
 TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
