@@ -142,6 +142,35 @@ TEST_F(RenderContent, AFontFromContentShapesItsOwnGlyphsAndLeavesTheRestToTheSys
     EXPECT_TRUE(mono->HasCharacter(U'ก'));
 }
 
+TEST_F(RenderContent, ALowerLodBiasBlursLitTexturesOnly) {
+    struct Restore {
+        ~Restore() { Single<QualitySettings>().lodBias = 1; }
+    } restore;
+    AddPixelCamera();
+    constexpr int kSize = 32;  // drawn one texel to a pixel
+    const auto addChecker = [](Rect area, std::string_view shader) {
+        const Ref<Texture2D> checker = Texture2D::Create(kSize, kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color::Blue() : Color::Red());
+        }
+        checker->filterMode = FilterMode::Point;
+        checker->SetMipmaps(true);
+        AddQuad(area, Color::White(), 0, shader)->GetSharedMaterial()->SetMainTexture(checker);
+    };
+    addChecker({0, 0, kSize, kSize}, ShaderNames::kLit);
+    addChecker({50, 0, kSize, kSize}, ShaderNames::kUnlit);
+
+    for (const float bias : {1.0F, 0.25F, 0.0F}) {  // 0 is taken as the least bias, not as infinite blur
+        SCOPED_TRACE(bias);
+        Single<QualitySettings>().lodBias = bias;
+        const Bitmap frame = Capture();
+        const bool isLitSharp = frame.At(10, 10).r != frame.At(11, 10).r;
+        EXPECT_EQ(isLitSharp, bias == 1);
+        EXPECT_GT(frame.At(10, 10).r + frame.At(10, 10).b, 40) << "lit at all";
+        EXPECT_NE(frame.At(60, 10).r, frame.At(61, 10).r);
+    }
+}
+
 TEST_F(RenderContent, ThePackerNamesBrokenFiles) {
     const std::string png = ToText(FlagPng());
     const struct {
