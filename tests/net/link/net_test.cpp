@@ -1,11 +1,14 @@
 #include "net/link/net.h"
 
+#include <arpa/inet.h>
+
 #include <thread>
 
 #include "devserver/game/packet_server.h"
 #include "net/link/packet_handler.h"
 #include "net/wire/packet.pb.h"
 #include "platform/os/crypto.h"
+#include "platform/os/descriptor.h"
 #include "support/engine/engine_test.h"
 
 using namespace engine;
@@ -190,6 +193,68 @@ TEST_F(NetTest, WithoutAProperKeyNothingConnects) {
     EXPECT_FALSE(net->Connected());
     EXPECT_THAT(server.GetPeers(), ElementsAre());
     EXPECT_EQ(log.TakeErrors("the link key has 5 bytes"), 1);
+}
+
+/// A bare listener on a loopback address, for ends that the development server cannot play.
+class RawPeer {
+public:
+    explicit RawPeer(int family) : m_Listener(socket(family, SOCK_STREAM, 0)) {
+        sockaddr_storage address = {};
+        socklen_t size = 0;
+        if (family == AF_INET6) {
+            auto& six = reinterpret_cast<sockaddr_in6&>(address);
+            six = {.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+            size = sizeof six;
+        } else {
+            auto& four = reinterpret_cast<sockaddr_in&>(address);
+            four = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            size = sizeof four;
+        }
+        auto* const any = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(m_Listener.Number(), any, size), 0);
+        getsockname(m_Listener.Number(), any, &size);
+        listen(m_Listener.Number(), 1);
+        port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                        : reinterpret_cast<sockaddr_in&>(address).sin_port);
+    }
+
+    /// The listener's backlog has completed the connect by the time the client is connected.
+    Descriptor Accept() const { return Descriptor(accept(m_Listener.Number(), nullptr, nullptr)); }
+
+    int port = 0;
+
+private:
+    Descriptor m_Listener;
+};
+
+TEST_F(NetTest, AServerOnIpv6LoopbackIsReachedByItsBracketedAddress) {
+    const RawPeer six(AF_INET6);
+    Run(net->Open({Format("[::1]:{0}", six.port)}));
+    ASSERT_TRUE(net->Connected());
+    const Descriptor peer = six.Accept();
+    Call("a");
+
+    constexpr size_t kFrameSize = 4 + 6 + 3;  // the length, the header and the call's one field
+    Bytes frame(kFrameSize);
+    ASSERT_EQ(recv(peer.Number(), frame.data(), frame.size(), MSG_WAITALL), std::ssize(frame));
+    Crypt(AsBytes(kKey)).Decrpty(frame);
+    EXPECT_EQ(PacketData(ByteView(frame).subspan(4))._head._id, Packet::SCRIPTCALL_NTF);
+}
+
+TEST_F(NetTest, AReadThatFailsIsReportedAsOneLoss) {
+    const RawPeer four(AF_INET);
+    Run(net->Open("127.0.0.1", four.port));
+    ASSERT_TRUE(net->Connected());
+    {
+        const Descriptor peer = four.Accept();
+        const linger reset = {.l_onoff = 1, .l_linger = 0};
+        setsockopt(peer.Number(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    ASSERT_TRUE(RunUntilInRealTime([&] { return losses > 0; }));
+    EXPECT_FALSE(net->Connected());
+    EXPECT_TRUE(log.Has("SelectError Close Socket"));
+    Step(10);
+    EXPECT_EQ(losses, 1);
 }
 
 }  // namespace

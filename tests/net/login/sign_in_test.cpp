@@ -1,11 +1,15 @@
 #include "launch/client.h"
+#include "launch/notices/notice_config.h"
 #include "net/login/login_fixture.h"
+#include "net/login/login_manager.h"
 #include "net/login/login_record.h"
 #include "net/sdk/panels/login_queue_ui.h"
+#include "net/sdk/panels/ui_login_server_option.h"
 #include "net/sdk/panels/ui_server_item.h"
 #include "net/wire/packet.pb.h"
 #include "platform/os/device.h"
 #include "platform/os/preferences.h"
+#include "platform/ui/controls/toggle.h"
 #include "platform/ui/text/text.h"
 #include "support/render/render_test.h"
 
@@ -121,6 +125,29 @@ TEST_F(LoginTest, OverloadedServersArePassedOverAndTheQueueCountsDownOrIsLeft) {
     EXPECT_EQ(log.Count("游戏排队结束"), 2);
 }
 
+TEST_F(LoginTest, AReadyNoticeLeftFromBeforeDoesNotSkipTheNextQueue) {
+    Start();
+    LoginManager::Instance()->ReadyToEnterGame();  // as one that came just before a logout
+    servers.game.queueLength = 2;
+    SignInWithPassword("secret");
+    Tap("Ready/Enter");
+    AwaitText("queue: 2");
+    Object("UI_CreateRole_Panel");
+}
+
+TEST_F(LoginTest, ARefusedRoleListLiftsTheWaitAndLetsThePlayerGoBack) {
+    servers.game.isListingRefused = true;
+    Start();
+    SignInWithPassword("secret");
+    Tap("Ready/Enter");
+    AwaitLog("列举角色失败，未知错误");
+    Await([] { return !GameObject::Find("UI_NetConnecting_Panel"); });
+    EXPECT_FALSE(GameObject::Find("UI_CreateRole_Panel"));
+    EXPECT_THAT(Received(Packet::ENTERROLE_REQ), testing::IsEmpty());
+    Tap("Ready/Back");
+    Object("SignIn/Submit");
+}
+
 TEST_F(LoginTest, AQueuePanelThatArrivesAfterTheQueueHasEndedIsClosed) {
     Start();
     LoginQueueUI::Instance().ShowLoginQueueUI("late", nullptr);
@@ -180,6 +207,29 @@ TEST_F(LoginTest, TheNoticeIsAListOfPiecesWhoseLinksOpen) {
     EXPECT_FALSE(GameObject::Find("UI_ServerNotice2_Panel"));
 }
 
+TEST_F(LoginTest, AScriptsNoticeButtonDoesOnlyItsOwnActionAndACustomNoticeItsLink) {
+    std::vector<std::string> opened;
+    Device::Get().urlOpener = [&](const std::string& url) { opened.push_back(url); };
+    Start();
+    NoticeConfig::Instance().Load(AsBytes(R"([{"type": 3, "show": 1, "skip": 1, "content": "Welcome!",
+        "btntext": "Visit", "url": "https://example.org/news"}])"));
+    RunLua(R"(LuaHelper.OpenNoticeInGame("Got it"))");
+    AwaitText("Got it");
+    AwaitText("Welcome!");
+    Tap("UI_ServerNotice2_Panel/Dialog/Go");
+    Await([] { return !GameObject::Find("UI_ServerNotice2_Panel"); });
+    EXPECT_THAT(opened, ElementsAre());
+
+    NoticeConfig::Instance().ShowNoticeUICustom("Resting", "Back soon", "More", "https://example.org/more", {}, false);
+    AwaitText("Back soon");
+    Tap("UI_ServerNotice2_Panel/Dialog/Go");
+    EXPECT_THAT(opened, ElementsAre("https://example.org/more"));
+    RunFor(0.5);
+    EXPECT_TRUE(GameObject::Find("UI_ServerNotice2_Panel")) << "without skip the button leaves it open";
+    NoticeConfig::Instance().CloseNoticeUI();
+    Await([] { return !GameObject::Find("UI_ServerNotice2_Panel"); });
+}
+
 using LoginRecordTest = EngineTest;
 
 TEST_F(LoginRecordTest, DuplicatesAndUnreadableRecordsAreDroppedAndTheRestSurvivesARestart) {
@@ -199,6 +249,25 @@ TEST_F(LoginRecordTest, DuplicatesAndUnreadableRecordsAreDroppedAndTheRestSurviv
     LoginRecord::ResetRecord();
     EXPECT_THAT(LoginRecord::GetAllRecord(true), ElementsAre());
     EXPECT_EQ(log.TakeErrors("reading the stored list"), 1);
+}
+
+using ServerGroupTest = EngineTest;
+
+TEST_F(ServerGroupTest, TheGroupSwitchedOnLastIsKeptAndAnUnnumberedOneChangesNothing) {
+    const auto addToggle = [this](const std::string& name) {
+        return Make(R"({"name": ")" + name +
+                    R"(", "components": [{"type": "Toggle"}, {"type": "UILoginServerOption"}]})")
+            ->GetComponent<Toggle>();
+    };
+    const Ref<Toggle> second = addToggle("2");
+    const Ref<Toggle> fifth = addToggle("5");
+    const Ref<Toggle> unnamed = addToggle("More");
+    second->SetIsOn(true);
+    fifth->SetIsOn(true);
+    EXPECT_EQ(UILoginServerOption::serverOptionId, 5);
+    second->SetIsOn(false);
+    unnamed->SetIsOn(true);
+    EXPECT_EQ(UILoginServerOption::serverOptionId, 5);
 }
 
 }  // namespace

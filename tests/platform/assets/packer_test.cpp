@@ -1,3 +1,4 @@
+#include "pack/packer.h"
 #include "pack/content.h"
 #include "platform/assets/text_asset.h"
 #include "platform/os/crypto.h"
@@ -109,6 +110,21 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
     EXPECT_EQ(pack::ReadFolder({first.Package()}, "."), pack::ReadFolder({second.Package()}, "."));
     EXPECT_TRUE(pack::ReadFolder({first.Mirror()}, ".").contains("group.json"));
     EXPECT_TRUE(Files::Exists(first.Mirror() / "main/assets/Android/a.orvo3d"));
+}
+
+TEST_F(Packer, ReportsEachFileAndEachBundleAsItGoes) {
+    TestContent content;
+    content.Write("bundles/a/x.txt", "x").Write("bundles/a/y.txt", "y").Write("bundles/b/z.txt", "z");
+    std::vector<std::string> reports;
+    const pack::Summary summary =
+        pack::Pack({content.Source()}, content.Package().parent_path(), [&](const pack::Progress& progress) {
+            reports.push_back(Format("{0} {1}/{2}", progress.step, progress.done, progress.total));
+            EXPECT_FALSE(progress.item.empty());
+        });
+    EXPECT_EQ(summary.files, 3U);
+    EXPECT_EQ(summary.bundles, 2U);
+    EXPECT_THAT(reports,
+                testing::ElementsAre("Checking 0/3", "Checking 1/3", "Checking 2/3", "Packing 0/2", "Packing 1/2"));
 }
 
 TEST_F(Packer, LeavesAFolderAloneThatIsNotItsOwn) {

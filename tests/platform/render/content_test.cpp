@@ -1,7 +1,14 @@
+#include <stb_image_write.h>
+
 #include "platform/assets/builtin_files.h"
+#include "platform/os/files.h"
+#include "platform/render/quality_settings.h"
 #include "platform/render/textures/sprite.h"
 #include "platform/render/textures/texture2d.h"
 #include "platform/scene/instantiate.h"
+#include "platform/text/font.h"
+#include "platform/text/fonts/font_face.h"
+#include "platform/text/fonts/font_stack.h"
 #include "support/content/test_content.h"
 #include "support/render/render_test.h"
 
@@ -30,6 +37,20 @@ Bytes FlagPng() {
     return flag.EncodePng();
 }
 
+/// A photo of 16 x 16 pixels, green above and red below.
+Bytes TwoColourJpeg() {
+    constexpr int kSize = 16;
+    constexpr int kQuality = 95;
+    std::vector<Color32> topDown(kSize * kSize, Color32(255, 0, 0));
+    std::fill_n(topDown.begin(), topDown.size() / 2, Color32(0, 255, 0));
+    Bytes file;
+    const auto append = [](void* bytes, void* data, int size) {
+        std::copy_n(static_cast<const std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(bytes)));
+    };
+    EXPECT_TRUE(stbi_write_jpg_to_func(append, &file, kSize, kSize, 4, topDown.data(), kQuality));
+    return file;
+}
+
 using RenderContent = RenderTest;
 
 TEST_F(RenderContent, ImagesMaterialsAndShadersArriveThroughBundles) {
@@ -53,6 +74,101 @@ TEST_F(RenderContent, ImagesMaterialsAndShadersArriveThroughBundles) {
     const Bitmap frame = Capture();
     EXPECT_THAT(frame.At(50, 25), IsColor(Color::Cyan()));
     EXPECT_THAT(frame.At(50, 75), IsColor(Color::Magenta()));
+}
+
+TEST_F(RenderContent, AJpegPhotoArrivesUprightInItsColours) {
+    TestContent content;
+    content.Write("bundles/art/photo.jpg", TwoColourJpeg()).Pack();
+    const Ref<Texture2D> photo = content.Open("art")->LoadAsset<Texture2D>("photo");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->GetWidth(), 16);
+    EXPECT_EQ(photo->GetHeight(), 16);
+    EXPECT_THAT(Color32(photo->GetPixel(8, 2)), IsColor(Color::Red(), 12));
+    EXPECT_THAT(Color32(photo->GetPixel(8, 13)), IsColor(Color::Green(), 12));
+}
+
+TEST_F(RenderContent, TheTextureLimitDrawsMipmappedTexturesFromASmallerLevelOnly) {
+    struct Restore {
+        ~Restore() { Single<QualitySettings>().textureLimit = 0; }
+    } restore;
+    AddPixelCamera();
+    const auto addChecker = [](Rect area, bool hasMipmaps) {
+        const Ref<Texture2D> checker = Texture2D::Create(2, 2);
+        checker->SetPixel(0, 0, Color::Red());
+        checker->SetPixel(1, 1, Color::Red());
+        checker->SetPixel(1, 0, Color::Blue());
+        checker->SetPixel(0, 1, Color::Blue());
+        checker->filterMode = FilterMode::Point;
+        checker->SetMipmaps(hasMipmaps);
+        AddQuad(area, Color::White(), 0, ShaderNames::kUi)->GetSharedMaterial()->SetMainTexture(checker);
+    };
+    addChecker({0, 0, 100, 50}, true);
+    addChecker({0, 50, 100, 50}, false);
+    const Color purple(0.5F, 0, 0.5F);
+
+    for (const int limit : {0, 1, 9}) {
+        SCOPED_TRACE(limit);
+        Single<QualitySettings>().textureLimit = limit;
+        const Bitmap frame = Capture();
+        EXPECT_THAT(frame.At(25, 10), IsColor(limit == 0 ? Color::Red() : purple, 6));
+        EXPECT_THAT(frame.At(75, 10), IsColor(limit == 0 ? Color::Blue() : purple, 6));
+        EXPECT_THAT(frame.At(25, 60), IsColor(Color::Red()));
+        EXPECT_THAT(frame.At(75, 60), IsColor(Color::Blue()));
+    }
+}
+
+TEST_F(RenderContent, AFontFromContentShapesItsOwnGlyphsAndLeavesTheRestToTheSystem) {
+    TestContent content;
+    content.Write("bundles/ui/Mono.ttf", Files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")).Pack();
+    std::shared_ptr<AssetBundle> bundle = content.Open("ui");
+    const Ref<Font> mono = bundle->LoadAsset<Font>("Mono");
+    ASSERT_TRUE(mono);
+    bundle->Unload(false);
+    bundle.reset();
+
+    const FontStack& stack = *mono->GetStack();
+    FontFace* const own = stack.FindFace(U'W');
+    ASSERT_EQ(own, &stack.GetFirstFace());
+    const auto advanceOf = [](FontFace& face, std::u16string_view text) {
+        return face.Shape(text, 0, 1, {.face = &face, .pixelSize = 20}).at(0).advance;
+    };
+    EXPECT_EQ(advanceOf(*own, u"i"), advanceOf(*own, u"W"));
+    const GlyphStyle style = {.face = own, .pixelSize = 20};
+    EXPECT_GT(own->Draw(own->Shape(u"W", 0, 1, style).at(0).placed.id, style).width, 0);
+
+    FontFace* const thai = stack.FindFace(U'ก');
+    ASSERT_TRUE(thai);
+    EXPECT_NE(thai, own);
+    EXPECT_TRUE(mono->HasCharacter(U'ก'));
+}
+
+TEST_F(RenderContent, ALowerLodBiasBlursLitTexturesOnly) {
+    struct Restore {
+        ~Restore() { Single<QualitySettings>().lodBias = 1; }
+    } restore;
+    AddPixelCamera();
+    constexpr int kSize = 32;  // drawn one texel to a pixel
+    const auto addChecker = [](Rect area, std::string_view shader) {
+        const Ref<Texture2D> checker = Texture2D::Create(kSize, kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color::Blue() : Color::Red());
+        }
+        checker->filterMode = FilterMode::Point;
+        checker->SetMipmaps(true);
+        AddQuad(area, Color::White(), 0, shader)->GetSharedMaterial()->SetMainTexture(checker);
+    };
+    addChecker({0, 0, kSize, kSize}, ShaderNames::kLit);
+    addChecker({50, 0, kSize, kSize}, ShaderNames::kUnlit);
+
+    for (const float bias : {1.0F, 0.25F, 0.0F}) {  // 0 is taken as the least bias, not as infinite blur
+        SCOPED_TRACE(bias);
+        Single<QualitySettings>().lodBias = bias;
+        const Bitmap frame = Capture();
+        const bool isLitSharp = frame.At(10, 10).r != frame.At(11, 10).r;
+        EXPECT_EQ(isLitSharp, bias == 1);
+        EXPECT_GT(frame.At(10, 10).r + frame.At(10, 10).b, 40) << "lit at all";
+        EXPECT_NE(frame.At(60, 10).r, frame.At(61, 10).r);
+    }
 }
 
 TEST_F(RenderContent, ThePackerNamesBrokenFiles) {

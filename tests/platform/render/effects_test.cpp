@@ -49,6 +49,41 @@ TEST_F(Effects, ParticlesScaleWithTheirObjectAndStayBehindInWorldSpace) {
     EXPECT_THAT(frame.At(32, 70), IsColor(Color::Black()));
 }
 
+TEST_F(Effects, AStretchedParticleTrailsBehindItsFlightAndAHorizontalOneLiesFlat) {
+    const Ref<Camera> camera = AddPixelCamera();
+    const auto emit = [](std::string_view facing) {
+        // One particle that rises from (50, 20) at 40 pixels a second.
+        return Make(R"({"position": [50, 20, 50], "components": [{"type": "ParticleSystem", "rate": 0,
+            "bursts": [{"count": 1}], "loop": false, "angle": 0, "speed": 40, "size": 6, "lifetime": 5,
+            "stretch": 0.5, "facing": ")" +
+                    std::string(facing) + R"("}]})");
+    };
+    const auto isLit = [](const Bitmap& frame, int x, int y) { return frame.At(x, y).r > 60; };
+
+    Ref<GameObject> effect = emit("Stretched");
+    RunFor(1);
+    Bitmap frame = Capture("StretchedParticle");
+    // It is at y = 60, and the streak shows the half second of flight before.
+    EXPECT_TRUE(isLit(frame, 50, 55));
+    EXPECT_TRUE(isLit(frame, 50, 45));
+    EXPECT_FALSE(isLit(frame, 50, 66));
+    EXPECT_FALSE(isLit(frame, 50, 33));
+    EXPECT_FALSE(isLit(frame, 56, 50));
+    const Bounds bounds = effect->GetComponent<ParticleSystem>()->GetBounds();
+    EXPECT_GE(bounds.Max().y, 63);
+    EXPECT_LE(bounds.Min().y, 37);
+    DestroyImmediate(effect);
+
+    effect = emit("Horizontal");
+    RunFor(1);
+    EXPECT_FALSE(isLit(Capture(), 50, 60)) << "seen edge-on";
+    camera->transform().SetPosition({50, 100, 50});
+    camera->transform().SetRotation(Quaternion::Euler(90, 0, 0));
+    frame = Capture("HorizontalParticle");
+    EXPECT_TRUE(isLit(frame, 50, 50));
+    EXPECT_FALSE(isLit(frame, 50, 56));
+}
+
 TEST_F(Effects, ATrailFollowsItsObjectAndFadesAfterItsTime) {
     AddPixelCamera();
     const Ref<TrailRenderer> trail = Make(R"({"position": [0, 50, 0], "components": [{"type": "TrailRenderer",

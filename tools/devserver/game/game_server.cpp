@@ -100,8 +100,12 @@ void GameServer::TellPlaceInQueue(Session& session) {
     session.conversation.Send(QUEUEINFO_SYNC, sync);
 }
 
-void GameServer::ListRoles(Session& session) {
+void GameServer::ListRoles(Session& session) const {
     ListRoleRep answer;
+    if (isListingRefused) {
+        answer.set_errcode(ListRoleRep::UNKNOWN_ERROR);
+        return session.conversation.Send(LISTROLE_REP, answer);
+    }
     for (const Role& role : session.account.roles) {
         if (role.zone != session.zone) continue;
         ListRoleRep::RoleInfo& entry = *answer.add_rolelist();

@@ -20,6 +20,8 @@ public:
     /// The place at which a player joins the queue. Each request for the place moves them up by one.
     int queueLength = 0;
     bool isOverloaded = false;
+    /// Answers every request for the role list with a failure.
+    bool isListingRefused = false;
 
 private:
     struct Session {
@@ -35,7 +37,7 @@ private:
     void EndSession(Session& session, int reason);
 
     static void TellPlaceInQueue(Session& session);
-    static void ListRoles(Session& session);
+    void ListRoles(Session& session) const;
     void CreateRole(Session& session, const PacketData& packet);
     static void RemoveRole(Session& session, const PacketData& packet);
     static void EnterRole(Session& session, const PacketData& packet);

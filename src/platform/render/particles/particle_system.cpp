@@ -211,7 +211,9 @@ void ParticleSystem::Draw(DrawQueue& queue, DrawCall call) {
     for (const Particle& particle : m_Particles) {
         const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const Color32 tint(color * SampleEvenly(colorOverLifetime, life, Color::White()));
-        const Vector3 center = toWorld.MultiplyPoint3x4(particle.position);
+        Vector3 center = toWorld.MultiplyPoint3x4(particle.position);
+        // A streak covers the flight that led here, so its middle lies behind the particle.
+        if (facing == ParticleFacing::Stretched) center -= toWorld.MultiplyVector(particle.velocity) * (stretch / 2);
         const auto [right, up] =
             AxesOf(particle, view, particle.size * SampleEvenly(sizeOverLifetime, life, 1.0F) * scale);
         quads.AddQuad({Vertex{center - right - up, tint, {0, 0}}, Vertex{center - right + up, tint, {0, 1}},
