@@ -1,3 +1,4 @@
+#include "platform/physics/colliders/box_collider.h"
 #include "world/town/town_test.h"
 
 using namespace engine;
@@ -77,6 +78,38 @@ TEST_F(TownInput, APointReportsItsDelayedActionAndTakesTheCameraOnArrival) {
     RunFor(2);
     TapAt(PositionOf("PF_Fish") + Vector3(-2, 0, 0));
     EXPECT_TRUE(Single<CharacterHooks>().isFishingSpotClicked());
+}
+
+// The town gives pets no collider; a scene that wants them tapped adds one.
+TEST_F(TownInput, PetsAreToldApartByTheirOwner) {
+    Town().CreateOtherPlayer("Ranger", 100, 20, "Other", {4, 0, -12}, false, false, 190);
+    Town().CreatePet("Ember", 60, 20, {4, 0, -12}, false);
+    RunFor(1);
+    TakeReports();
+    for (const int owner : {7, 20}) Town().GetPetObj(owner)->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+
+    const Vector3 petChest = {0, 0.4F, 0};
+    const std::pair<Vector3, std::string> cases[] = {
+        {Town().GetOwnPetPos().second + petChest, "hit 5 7, "},
+        {Town().GetPetPos(20).second + petChest, "hit 7 20, "},
+    };
+    for (const auto& [position, nearest] : cases) {
+        TapAt(position);
+        EXPECT_THAT(TakeReports(), MatchesRegex(nearest + ".*end"));
+    }
+}
+
+TEST_F(TownInput, StandingOnAPointIsReportedEveryFrameAndAreasAreNot) {
+    WalkTo(PositionOf("PF_Arena") + Vector3(-0.5F, 0, 0));
+    RunFor(0.5);
+    const int arena = RunLua("return stays.PF_Arena or 0").AsInt();
+    EXPECT_GT(arena, 10);
+    RunLua("check(stays.AF_Arena, nil) check(entered, 'PF_Arena')");
+
+    WalkTo({10, 0, -8});
+    const int afterLeaving = RunLua("return stays.PF_Arena").AsInt();
+    RunFor(0.5);
+    EXPECT_EQ(RunLua("return stays.PF_Arena").AsInt(), afterLeaving);
 }
 
 }  // namespace
