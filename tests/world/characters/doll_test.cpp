@@ -179,4 +179,37 @@ TEST_F(DollTest, AVoiceIsPlayedWhenTheModelHasItAndRandomVoicesFallBack) {
     EXPECT_EQ(clipOf(mute->PlayVoice(VoiceType::Idle1)), "none");
 }
 
+TEST_F(DollTest, AModelSteeredElsewhereHandsItsPlaceBackToTheDoll) {
+    const auto doll = AddDoll("Hero");
+    const Ref<GameObject> model = doll->GetModelObj();
+    doll->SetCustomCtrlModel(true, true);
+    model->transform().SetPosition({4, 0, 2});
+    doll->SetPosOffset({-1, 0, 0});
+    RunFor(0.2);
+    EXPECT_THAT(model->transform().GetPosition(), IsNear(4, 0, 2)) << "the doll no longer drags its model";
+
+    doll->SetCustomCtrlModel(false, true);
+    RunFor(0.5);
+    EXPECT_THAT(doll->transform().GetPosition(), IsWithin(Vector3(4, 0, 2), 0.05F));
+    ASSERT_TRUE(doll->GetNavAgent()->SetDestination({4, 0, -2}));
+    RunFor(3);
+    EXPECT_THAT(doll->transform().GetPosition(), IsWithin(Vector3(4, 0, -2), 0.3F)) << "the agent walks from there";
+    EXPECT_THAT(model->transform().GetPosition(), IsWithin(doll->transform().GetPosition(), 0.01F));
+}
+
+TEST_F(DollTest, ANewCreatureEndsItsBirthAndThenKeepsPosing) {
+    SetGlobal("actor", AddDoll("Hero")->GetActorCtrl());
+    RunLuaRoutine(R"(
+        local clips = actor.m_kAnimCtrl
+        clips:PlayGetHeroAnim()
+        assert(clips:IsPlayingAnim(AnimType.BORN) and not clips:IsPlayingAnim(AnimType.IDLE))
+        assert(math.abs(clips:GetRemainLength(AnimType.BORN) - 0.8) < 0.01, clips:GetRemainLength(AnimType.BORN))
+        WaitForSeconds(0.8)
+        assert(clips:IsPlayingAnim(AnimType.BORN) and not clips:IsPlayingAnim(AnimType.SPE_IDLE), "three quarters speed")
+        WaitForSeconds(0.8)
+        assert(clips:IsPlayingAnim(AnimType.SPE_IDLE) and not clips:IsPlayingAnim(AnimType.BORN))
+        WaitForSeconds(4)
+        assert(clips:IsPlayingAnim(AnimType.SPE_IDLE), "the pose loops"))");
+}
+
 }  // namespace
