@@ -4,6 +4,7 @@
 #include "platform/ui/rect/rect_transform.h"
 #include "support/client/client_test.h"
 #include "support/render/render_test.h"
+#include "world/rendering/render_depth_camera.h"
 #include "world/rendering/rt_camera_ctrl.h"
 #include "world/rendering/screen_switch.h"
 
@@ -134,6 +135,25 @@ TEST_F(WorldRenderingTest, AScreenSwitchFreezesTheSceneAndTheUIInFrontOfTheUICam
     const auto renderer = sprite->GetComponent<SpriteRenderer>();
     EXPECT_EQ(renderer->GetSortingOrder(), 100);
     EXPECT_EQ(renderer->sprite->GetTexture()->GetWidth(), 667);
+}
+
+TEST_F(WorldRenderingTest, ADepthCameraDrawsIntoAQuarterOfItsViewInTheCorner) {
+    Boot();
+    for (const Ref<Camera>& other : Camera::All()) other->SetEnabled(false);
+    const Ref<GameObject> object = Make(R"({"name": "Depth", "tag": "MainCamera",
+        "Camera": {"clearFlags": "SolidColor", "backgroundColor": "#ff0000"}, "RenderDepthCamera": {}})");
+    const Ref<Camera> camera = object->GetComponent<Camera>();
+    Step();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::Depth);
+    const Bitmap frame = Graphics::Capture();
+    const int width = frame.GetWidth();
+    const int height = frame.GetHeight();
+    EXPECT_EQ(frame.At(width / 8, height / 8).r, 255);
+    EXPECT_EQ(frame.At(width / 2, height / 2).r, 0);
+
+    Destroy(object->GetComponent<RenderDepthCamera>());
+    Step();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::None);
 }
 
 }  // namespace

@@ -112,4 +112,25 @@ TEST_F(TownInput, StandingOnAPointIsReportedEveryFrameAndAreasAreNot) {
     EXPECT_EQ(RunLua("return stays.PF_Arena").AsInt(), afterLeaving);
 }
 
+// A town authored without its camera keeps reporting taps; the own player is made but not taken on.
+class TownWithoutCamera : public TownTest {};
+
+TEST_F(TownWithoutCamera, ReportsTapsAndLeavesTheCameraAlone) {
+    Destroy(Town().GetComponent<HeadLookCamera>());
+    Step();
+    Town().CreateOwnPlayer("Hero", 100, 7, "Seven", {10, 0, -8}, false, true, 190);
+    RunFor(0.5);
+    EXPECT_EQ(log.TakeErrors("!!!Can't find HeadLookCamera!!!"), 1);
+    EXPECT_FALSE(Town().GetOwnPlayerPos().first);
+    EXPECT_EQ(TakeReports(), "loaded 1 7");
+
+    RunLua("town:SetCanChangeCameraDistance(true) town:ResetCameraTarget() town:CameraAniState(true)");
+    EXPECT_EQ(Town().GetHeadLookCameraYawAngle(), 0);
+    RunFor(0.25);
+    const Vector2 start(0.6F * static_cast<float>(Screen::GetWidth()), 200);
+    Drag(start, start + Vector2(0, 120));
+    TapAt({9, 0, -10});
+    EXPECT_THAT(TakeReports(), MatchesRegex("(hit 1 -3, )+end"));
+}
+
 }  // namespace
