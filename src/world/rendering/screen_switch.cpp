@@ -14,6 +14,19 @@ const RegisterComponent<ScreenSwitchModule> kScreenSwitchModuleType("ScreenSwitc
 constexpr float kSpriteDistance = 100;
 constexpr float kPixelsPerUnit = 100;
 constexpr int kSpriteOrder = 100;
+// Without a depth buffer the far side of every model would draw over its near side.
+constexpr int kDepthBits = 24;
+constexpr std::uint8_t kOpaque = 255;
+
+// A sky cleared to a see-through colour would let the live scene show through the frozen one.
+void MakeOpaque(Texture2D& texture, PixelRect region) {
+    Bitmap picture = texture.GetPicture();
+    const PixelRect inside = region.Intersection({0, 0, picture.GetWidth(), picture.GetHeight()});
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        for (int x = inside.x; x < inside.x + inside.width; ++x) picture.At(x, y).a = kOpaque;
+    }
+    texture.SetPicture(picture);
+}
 
 }  // namespace
 
@@ -33,10 +46,11 @@ void ScreenSwitchBase::AddCamera(const Ref<Camera>& cam) {
 }
 
 Ref<Texture2D> ScreenSwitchBase::CaptureScreenshot(PixelRect rect, int iWidth, int iHeight) {
-    const TemporaryTexture canvas({.width = iWidth, .height = iHeight});
+    const TemporaryTexture canvas({.width = iWidth, .height = iHeight, .depthBits = kDepthBits});
     for (const Ref<Camera>& camera : m_CamToRenderList) RenderInto(camera, canvas.Get());
     const Ref<Texture2D> picture = Texture2D::Create(iWidth, iHeight);
     picture->ReadPixels(canvas.Get(), rect);
+    MakeOpaque(*picture, {0, 0, rect.width, rect.height});
     return picture;
 }
 
@@ -56,6 +70,7 @@ void ScreenSwitchModule::OnFirstFrame() {
     const Ref<Camera> uiCamera = UIManager::UICamera();
     if (!uiCamera) return;
     m_ScreenSwitchBase.SetWatchCamera(*uiCamera);
-    m_ScreenSwitchBase.AddCamera(uiCamera);
+    // The scene first: the main camera clears, and would wipe out the user interface drawn before it.
     m_ScreenSwitchBase.AddCamera(Camera::Main());
+    m_ScreenSwitchBase.AddCamera(uiCamera);
 }

@@ -1,4 +1,5 @@
 #include "core/bundles/resource_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/renderers/renderer.h"
 #include "world/characters/character_test.h"
 
@@ -139,6 +140,76 @@ TEST_F(DollTest, AnEmotionShowsAnotherCellOfTheSheet) {
     const Bitmap calm = Capture();
     doll->GetActorCtrl()->DoEmotion(EmotionType::MOUTH_01, {1, 1});
     EXPECT_GT(CountDifferences(Capture("DollEmotion"), calm), 20);
+}
+
+TEST_F(DollTest, AnOpenedTreasureShowsGoldAndNoDeathEffect) {
+    std::vector<std::pair<std::string, float>> asked;
+    Single<CharacterHooks>().createEffect = [&](const std::string& name, bool, float releaseTime) {
+        asked.emplace_back(name, releaseTime);
+        return Ref<GameBase::PoolCtrl>();
+    };
+    const auto chest = AddDoll("Ember", {2, 0, 0});
+    const Ref<GameObject> model = chest->GetModelObj();
+    chest->Die(true);
+    EXPECT_TRUE(chest->IsDie());
+    EXPECT_TRUE(chest->GetActorCtrl()->IsPlayingAnim(AnimType::DIE));
+    ASSERT_TRUE(RunUntil([&] { return !model->IsActiveSelf(); }));
+    RunFor(1);
+    const std::vector<std::pair<std::string, float>> gold = {{"BCommon_Box_Gold", 2}};
+    EXPECT_EQ(asked, gold);
+}
+
+TEST_F(DollTest, AVoiceIsPlayedWhenTheModelHasItAndRandomVoicesFallBack) {
+    const Ref<OrvoActorCtrl> hero = AddDoll("Hero")->GetActorCtrl();
+    const Ref<OrvoActorCtrl> mute = AddDoll("Sage", {3, 0, 0})->GetActorCtrl();
+    const auto clipOf = [](const Ref<engine::AudioSource>& source) {
+        return source && source->GetClip() ? source->GetClip()->GetName() : std::string("none");
+    };
+
+    EXPECT_EQ(clipOf(hero->PlayVoice(VoiceType::Idle1)), "vo_hero_idle_01");
+    EXPECT_EQ(clipOf(hero->PlayVoice(VoiceType::Skill5)), "none");
+    EXPECT_EQ(log.TakeErrors("Skill5"), 0);
+    EXPECT_EQ(log.Count("Skill5"), 1) << "a missing voice is a warning";
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(clipOf(hero->RandomPlayVoice(VoiceType::Skill5, VoiceType::Die)), "vo_hero_die");
+        EXPECT_EQ(clipOf(hero->RandomPlayVoice(VoiceType::Die, VoiceType::Skill5)), "vo_hero_die");
+    }
+    EXPECT_EQ(clipOf(hero->RandomPlayVoice(VoiceType::Skill5, VoiceType::Skill6)), "none");
+    EXPECT_EQ(log.Count("Skill5"), 1) << "random voices look quietly";
+    EXPECT_EQ(clipOf(mute->PlayVoice(VoiceType::Idle1)), "none");
+}
+
+TEST_F(DollTest, AModelSteeredElsewhereHandsItsPlaceBackToTheDoll) {
+    const auto doll = AddDoll("Hero");
+    const Ref<GameObject> model = doll->GetModelObj();
+    doll->SetCustomCtrlModel(true, true);
+    model->transform().SetPosition({4, 0, 2});
+    doll->SetPosOffset({-1, 0, 0});
+    RunFor(0.2);
+    EXPECT_THAT(model->transform().GetPosition(), IsNear(4, 0, 2)) << "the doll no longer drags its model";
+
+    doll->SetCustomCtrlModel(false, true);
+    RunFor(0.5);
+    EXPECT_THAT(doll->transform().GetPosition(), IsWithin(Vector3(4, 0, 2), 0.05F));
+    ASSERT_TRUE(doll->GetNavAgent()->SetDestination({4, 0, -2}));
+    RunFor(3);
+    EXPECT_THAT(doll->transform().GetPosition(), IsWithin(Vector3(4, 0, -2), 0.3F)) << "the agent walks from there";
+    EXPECT_THAT(model->transform().GetPosition(), IsWithin(doll->transform().GetPosition(), 0.01F));
+}
+
+TEST_F(DollTest, ANewCreatureEndsItsBirthAndThenKeepsPosing) {
+    SetGlobal("actor", AddDoll("Hero")->GetActorCtrl());
+    RunLuaRoutine(R"(
+        local clips = actor.m_kAnimCtrl
+        clips:PlayGetHeroAnim()
+        assert(clips:IsPlayingAnim(AnimType.BORN) and not clips:IsPlayingAnim(AnimType.IDLE))
+        assert(math.abs(clips:GetRemainLength(AnimType.BORN) - 0.8) < 0.01, clips:GetRemainLength(AnimType.BORN))
+        WaitForSeconds(0.8)
+        assert(clips:IsPlayingAnim(AnimType.BORN) and not clips:IsPlayingAnim(AnimType.SPE_IDLE), "three quarters speed")
+        WaitForSeconds(0.8)
+        assert(clips:IsPlayingAnim(AnimType.SPE_IDLE) and not clips:IsPlayingAnim(AnimType.BORN))
+        WaitForSeconds(4)
+        assert(clips:IsPlayingAnim(AnimType.SPE_IDLE), "the pose loops"))");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/base/math/random.h"
+#include "platform/ui/text/text.h"
+#include "world/characters/movement/player_move_controller.h"
 #include "world/places/place_test.h"
+#include "world/scenes/bubbles/bubble_info.h"
 
 using namespace engine;
 
@@ -85,6 +88,17 @@ TEST_F(GuildTest, TapsOnTheJoystickPassOnlyWithinTheArea) {
     RunLua("check(guild.ClickObjParam, nil) guild:SetJoyStickUIPenetrateArea(0.4, 0.8)");
     Tap(stick);
     RunLua("check(guild.ClickObjParam, 'Behind')");
+}
+
+TEST_F(GuildTest, ARenamedMemberKeepsItsOneNameBubble) {
+    const auto member = GameObject::Find("OtherPlayer_104_doll")->GetComponent<PlayerMoveController>();
+    const Ref<BubbleInfo> bubble = member->BubblePlayerName();
+    ASSERT_TRUE(bubble);
+    RunLua("guild:ModifyPlayerNickName(104, 'Renamed') guild:ModifyPlayerNickName(99, 'Nobody')");
+    RunFor(0.1);
+    EXPECT_EQ(member->BubblePlayerName(), bubble);
+    ASSERT_TRUE(bubble->GetTextTitle());
+    EXPECT_EQ(bubble->GetTextTitle()->GetText(), "Renamed");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "world/cameras/follow/head_look_camera.h"
 #include "world/places/place_test.h"
 #include "world/scenes/places/isle_of_conquest_scene_control.h"
 
@@ -120,6 +121,29 @@ TEST_F(IslandTest, ThePointerSitsOnTheEdgeTowardsTheTarget) {
         EXPECT_LT(Vector2::Distance(pointer->GetChild(0).TransformDirection({0, -1, 0}).XY(), test.side), 0.01F);
     }
     EXPECT_TRUE(isle->IsInFrustum(GameObject::Find("1_doll")->transform()));
+}
+
+TEST_F(IslandTest, AnAnimationStopsTheDeathOnlyWhenAsked) {
+    AddWalker();
+    RunLua(R"(
+        local actor = model:GetComponent(typeof(OrvoActorCtrl))
+        isle:PlayPlayerAnime(5, AnimType.DIE)
+        isle:PlayPlayerAnime(5, AnimType.HURT)
+        assert(actor:IsPlayingAnim(AnimType.DIE) and actor:IsPlayingAnim(AnimType.HURT))
+        isle:PlayPlayerAnime(5, AnimType.HURT, true)
+        assert(not actor:IsPlayingAnim(AnimType.DIE) and actor:IsPlayingAnim(AnimType.HURT))
+        isle:PlayPlayerAnime(99, AnimType.DIE))");
+    EXPECT_TRUE(log.Has("Can't find player Doll for id=99"));
+}
+
+TEST_F(PlaceTest, TheIslandSetsTheZoomAsideAndGivesItBack) {
+    // The island starts from no zoom, and its camera eases out to its closest.
+    HeadLookCamera::Patch_DistancePect = 90;
+    Enter("Island");
+    EXPECT_LT(HeadLookCamera::Patch_DistancePect, 70);
+    Destroy(IsleOfConquestSceneControl::Instance->gameObject());
+    Step();
+    EXPECT_EQ(HeadLookCamera::Patch_DistancePect, 90);
 }
 
 }  // namespace

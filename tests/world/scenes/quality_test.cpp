@@ -1,12 +1,14 @@
 #include "platform/os/device.h"
 #include "platform/render/graphics.h"
 #include "platform/render/quality_settings.h"
+#include "platform/ui/text/text.h"
 #include "support/client/client_test.h"
 #include "support/ui/with_finger.h"
 #include "world/quality/device_tool.h"
 #include "world/quality/dynamic_resolution.h"
 
 using namespace engine;
+using testing::EndsWith, testing::HasSubstr, testing::MatchesRegex;
 
 namespace {
 
@@ -64,6 +66,32 @@ TEST_F(QualityTest, SlowScenesStepTheSizeDownToTheFloorAndAFastOneUp) {
     EXPECT_EQ(Screen::GetHeight(), 517);
     RunLua("DynamicResolution.Inst:SceneChange()");
     EXPECT_EQ(Screen::GetHeight(), 568);
+}
+
+TEST_F(QualityTest, TheMeterShowsTheRateAndTheModeOnlyWhenAsked) {
+    BootOn({1334, 750});
+    const Ref<GameObject> meter = GameObject::Create("Meter");
+    const Ref<Text> text = meter->AddComponent<Text>();
+    const Ref<DynamicResolution> scaler = meter->AddComponent<DynamicResolution>();
+    scaler->EnableText = true;
+    scaler->PrintLog = true;
+    for (int frame = 0; frame < 60; ++frame) StepBy(1.0 / 20);
+
+    const std::string shown = text->GetText();
+    EXPECT_THAT(shown, MatchesRegex("20 FPS - (19|20) Avg FPS.*"));
+    EXPECT_THAT(shown, HasSubstr("\nCurrent res and modifier: 1334x750 * 1\n"));
+    EXPECT_THAT(shown, EndsWith("\nMode: only at scene change 1 times\n      based on scene average"));
+    EXPECT_TRUE(log.Has(shown));
+
+    scaler->InvokeRecursively = -1;
+    scaler->OnlyOnSceneChange = false;
+    scaler->SceneChange();
+    RunFor(0.6);
+    EXPECT_THAT(text->GetText(), EndsWith("\nMode: can change during scene recursively"));
+
+    scaler->EnableText = false;
+    RunFor(1);
+    EXPECT_EQ(text->GetText(), "");
 }
 
 }  // namespace

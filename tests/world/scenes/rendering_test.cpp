@@ -1,8 +1,12 @@
+#include "core/ui/ui_manager.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/raw_image.h"
 #include "platform/ui/rect/rect_transform.h"
 #include "support/client/client_test.h"
 #include "support/render/render_test.h"
+#include "world/rendering/render_depth_camera.h"
 #include "world/rendering/rt_camera_ctrl.h"
+#include "world/rendering/screen_switch.h"
 
 using namespace engine;
 
@@ -94,6 +98,62 @@ TEST_F(WorldRenderingTest, OffScreenCamerasStandInARowThatRestartsWhenEmpty) {
     RTCameraCtrl::DeleteRTCameraObj(8);
     RTCameraCtrl::DeleteRTCameraObj(9);
     EXPECT_THAT(placeOf(7), IsNear(10, -200, 0));
+}
+
+TEST_F(WorldRenderingTest, AScreenSwitchFreezesTheSceneAndTheUIInFrontOfTheUICamera) {
+    ShowMeadow({667, 375});
+    RectTransform& banner = RectTransform::Create("Banner", UIManager::UICanvasObj()->transform());
+    banner.SetSizeDelta({300, 100});
+    banner.gameObject().SetLayer(Layers::kUI);
+    banner.gameObject().AddComponent<Image>()->SetColor(Color::Red());
+    Step();
+    const auto module = GameObject::Create("ScreenSwitch")->AddComponent<ScreenSwitchModule>();
+    Step();
+    const Bitmap screen = Graphics::Capture();
+
+    const Ref<Texture2D> whole = module->m_ScreenSwitchBase.CaptureScreenshot({0, 0, 667, 375}, 667, 375);
+    const Bitmap picture = whole->GetPicture();
+    int differences = 0;
+    for (int y = 0; y < 375; y += 5) {
+        for (int x = 0; x < 667; x += 5) differences += picture.At(x, y) == screen.At(x, y) ? 0 : 1;
+    }
+    EXPECT_LT(differences, 100);
+    EXPECT_EQ(picture.At(333, 187), screen.At(333, 187)) << "the banner of the user interface is there";
+    SaveFrame(picture, "ScreenSwitch");
+    EXPECT_FALSE(Camera::Main()->targetTexture);
+    EXPECT_FALSE(UIManager::UICamera()->targetTexture);
+
+    const Bitmap corner = module->m_ScreenSwitchBase.CaptureScreenshot({300, 200, 100, 50}, 667, 375)->GetPicture();
+    EXPECT_EQ(corner.At(10, 10), screen.At(310, 210));
+    EXPECT_EQ(corner.At(110, 10).a, 0) << "only the rectangle is read";
+
+    module->m_ScreenSwitchBase.CreateSprite({0, 0, 667, 375}, 667, 375);
+    const Ref<Transform> sprite = UIManager::UICamera()->transform().Find("Sprite_");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->gameObject().GetLayer(), Layers::kUI);
+    EXPECT_THAT(sprite->GetLocalPosition(), IsNear(0, 0, 100));
+    const auto renderer = sprite->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer->GetSortingOrder(), 100);
+    EXPECT_EQ(renderer->sprite->GetTexture()->GetWidth(), 667);
+}
+
+TEST_F(WorldRenderingTest, ADepthCameraDrawsIntoAQuarterOfItsViewInTheCorner) {
+    Boot();
+    for (const Ref<Camera>& other : Camera::All()) other->SetEnabled(false);
+    const Ref<GameObject> object = Make(R"({"name": "Depth", "tag": "MainCamera",
+        "Camera": {"clearFlags": "SolidColor", "backgroundColor": "#ff0000"}, "RenderDepthCamera": {}})");
+    const Ref<Camera> camera = object->GetComponent<Camera>();
+    Step();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::Depth);
+    const Bitmap frame = Graphics::Capture();
+    const int width = frame.GetWidth();
+    const int height = frame.GetHeight();
+    EXPECT_EQ(frame.At(width / 8, height / 8).r, 255);
+    EXPECT_EQ(frame.At(width / 2, height / 2).r, 0);
+
+    Destroy(object->GetComponent<RenderDepthCamera>());
+    Step();
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::None);
 }
 
 }  // namespace

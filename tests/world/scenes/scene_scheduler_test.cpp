@@ -11,8 +11,9 @@ namespace {
 
 class SceneSchedulerTest : public UnbootedClientTest {
 protected:
-    SceneSchedulerTest() {
-        Device::Get().memoryMegabytes = 2048;  // every request for a clean-up is granted
+    /// With 2048 megabytes every request for a clean-up is granted.
+    explicit SceneSchedulerTest(int memoryMegabytes = 2048) {
+        Device::Get().memoryMegabytes = memoryMegabytes;
         Boot();
         RunLua(R"(
             Scheduler, MEADOW, COURTYARD, events = SceneSchedulerNative, 101, 102, ""
@@ -118,6 +119,43 @@ TEST_F(SceneSchedulerTest, SurvivesFaultyScripts) {
     RunFor(1);
     EXPECT_EQ(Events(), "");
     EXPECT_FALSE(SceneSchedulerNative::IsBusy());
+}
+
+// A device with much memory cleans up on request, but at most once in ten minutes.
+class LargeMemorySchedulerTest : public SceneSchedulerTest {
+protected:
+    LargeMemorySchedulerTest() : SceneSchedulerTest(8192) {}
+
+    int CleanUpsAfter(double seconds, bool isRequested) {
+        StepBy(seconds);
+        if (isRequested) RunLua("Scheduler.NextGotoGC()");
+        isInMeadow = !isInMeadow;
+        Visit(isInMeadow ? "MEADOW" : "COURTYARD");
+        return log.Count("[Goto]gc start");
+    }
+
+    bool isInMeadow = false;
+};
+
+TEST_F(LargeMemorySchedulerTest, CleansUpOnRequestAtMostOnceInTenMinutes) {
+    EXPECT_EQ(CleanUpsAfter(1, true), 0) << "too soon after the start";
+    EXPECT_EQ(CleanUpsAfter(600, false), 0) << "the request before was used up";
+    EXPECT_EQ(CleanUpsAfter(1, true), 1);
+    EXPECT_TRUE(log.Has("[SceneSchedulerGCMode.TIME_INTERVAL GC]"));
+    EXPECT_EQ(CleanUpsAfter(590, true), 1);
+    EXPECT_EQ(CleanUpsAfter(11, true), 2);
+}
+
+TEST_F(SceneSchedulerTest, APreloadedAliasIsLoadedHiddenWithEverySwitch) {
+    RunLua("Scheduler.SetPreloadScene(COURTYARD)");
+    Visit("MEADOW");
+    EXPECT_TRUE(Scenes().IsLoaded("Demo_Courtyard"));
+    EXPECT_FALSE(IsShown("Courtyard"));
+    EXPECT_TRUE(IsShown("Meadow"));
+
+    RunLua("events = '' go(COURTYARD) check(events, '<>') check(Scheduler.IsBusy(), false)");
+    EXPECT_TRUE(IsShown("Courtyard"));
+    EXPECT_FALSE(IsShown("Meadow"));
 }
 
 }  // namespace

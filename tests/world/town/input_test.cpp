@@ -1,3 +1,4 @@
+#include "platform/physics/colliders/box_collider.h"
 #include "world/town/town_test.h"
 
 using namespace engine;
@@ -77,6 +78,59 @@ TEST_F(TownInput, APointReportsItsDelayedActionAndTakesTheCameraOnArrival) {
     RunFor(2);
     TapAt(PositionOf("PF_Fish") + Vector3(-2, 0, 0));
     EXPECT_TRUE(Single<CharacterHooks>().isFishingSpotClicked());
+}
+
+// The town gives pets no collider; a scene that wants them tapped adds one.
+TEST_F(TownInput, PetsAreToldApartByTheirOwner) {
+    Town().CreateOtherPlayer("Ranger", 100, 20, "Other", {4, 0, -12}, false, false, 190);
+    Town().CreatePet("Ember", 60, 20, {4, 0, -12}, false);
+    RunFor(1);
+    TakeReports();
+    for (const int owner : {7, 20}) Town().GetPetObj(owner)->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+
+    const Vector3 petChest = {0, 0.4F, 0};
+    const std::pair<Vector3, std::string> cases[] = {
+        {Town().GetOwnPetPos().second + petChest, "hit 5 7, "},
+        {Town().GetPetPos(20).second + petChest, "hit 7 20, "},
+    };
+    for (const auto& [position, nearest] : cases) {
+        TapAt(position);
+        EXPECT_THAT(TakeReports(), MatchesRegex(nearest + ".*end"));
+    }
+}
+
+TEST_F(TownInput, StandingOnAPointIsReportedEveryFrameAndAreasAreNot) {
+    WalkTo(PositionOf("PF_Arena") + Vector3(-0.5F, 0, 0));
+    RunFor(0.5);
+    const int arena = RunLua("return stays.PF_Arena or 0").AsInt();
+    EXPECT_GT(arena, 10);
+    RunLua("check(stays.AF_Arena, nil) check(entered, 'PF_Arena')");
+
+    WalkTo({10, 0, -8});
+    const int afterLeaving = RunLua("return stays.PF_Arena").AsInt();
+    RunFor(0.5);
+    EXPECT_EQ(RunLua("return stays.PF_Arena").AsInt(), afterLeaving);
+}
+
+// A town authored without its camera keeps reporting taps; the own player is made but not taken on.
+class TownWithoutCamera : public TownTest {};
+
+TEST_F(TownWithoutCamera, ReportsTapsAndLeavesTheCameraAlone) {
+    Destroy(Town().GetComponent<HeadLookCamera>());
+    Step();
+    Town().CreateOwnPlayer("Hero", 100, 7, "Seven", {10, 0, -8}, false, true, 190);
+    RunFor(0.5);
+    EXPECT_EQ(log.TakeErrors("!!!Can't find HeadLookCamera!!!"), 1);
+    EXPECT_FALSE(Town().GetOwnPlayerPos().first);
+    EXPECT_EQ(TakeReports(), "loaded 1 7");
+
+    RunLua("town:SetCanChangeCameraDistance(true) town:ResetCameraTarget() town:CameraAniState(true)");
+    EXPECT_EQ(Town().GetHeadLookCameraYawAngle(), 0);
+    RunFor(0.25);
+    const Vector2 start(0.6F * static_cast<float>(Screen::GetWidth()), 200);
+    Drag(start, start + Vector2(0, 120));
+    TapAt({9, 0, -10});
+    EXPECT_THAT(TakeReports(), MatchesRegex("(hit 1 -3, )+end"));
 }
 
 }  // namespace

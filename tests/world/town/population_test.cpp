@@ -1,5 +1,7 @@
 #include "platform/audio/audio_source.h"
+#include "platform/ui/text/text.h"
 #include "presentation/audio/audio_manager.h"
+#include "world/scenes/bubbles/bubble_info.h"
 #include "world/town/town_test.h"
 
 using namespace engine;
@@ -139,6 +141,19 @@ TEST_F(TownPopulation, HidingTheTownAlsoHidesThoseWhoComeLater) {
 
     Town().SetCanHideObjShowState(true, false, true);
     EXPECT_THAT(GameObject::FindObjectsOfType<OrvoActorCtrl>(), SizeIs(3));
+}
+
+TEST_F(TownPopulation, ARenamedPlayerKeepsItsNameBubble) {
+    Town().CreateOtherPlayer("Ranger", 100, 20, "Other", {6, 0, -8}, false, false, 190);
+    RunFor(0.5);
+    const auto mover = GameObject::Find("OtherPlayer_20_doll")->GetComponent<PlayerMoveController>();
+    const Ref<BubbleInfo> bubble = mover->BubblePlayerName();
+    ASSERT_TRUE(bubble);
+    RunLua("town:ModifyPlayerNickName(20, 'Renamed') town:ModifyPlayerNickName(99, 'Nobody')");
+    RunFor(0.1);
+    EXPECT_EQ(mover->BubblePlayerName(), bubble);
+    ASSERT_TRUE(bubble->GetTextTitle());
+    EXPECT_EQ(bubble->GetTextTitle()->GetText(), "Renamed");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "core/ui/ui_manager.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/rect/rect_transform.h"
 #include "world/town/town_test.h"
 
 using namespace engine;
@@ -54,6 +57,41 @@ TEST_F(TownStage, TheDoorLeadsHomeAndThePlayerComesOutOfItAgain) {
     ASSERT_TRUE(WaitForControls());
     EXPECT_LT(Vector3::Distance(OwnPosition(), PositionOf("PF_Born")), 0.5F);
     Capture("TownFromHome");
+}
+
+TEST_F(TownStage, TapsOnTheJoystickPassWithinItsAreaUnlessAPanelCoversTheCorner) {
+    ASSERT_TRUE(WaitForControls());
+    const Vector2 stick = CenterOf(*GameObject::Find("Joystick"));
+    const Vector3 start = OwnPosition();
+    const auto tapStick = [&](float shareOfWidth) {
+        Town().SetJoyStickUIPenetrateArea(shareOfWidth, 0.8F);
+        RunFor(0.25);
+        Click(stick);
+        RunFor(1.5);
+        return Vector3::Distance(OwnPosition(), start);
+    };
+    EXPECT_LT(tapStick(0.05F), 0.1F);
+    EXPECT_GT(tapStick(0.4F), 1);
+
+    // A panel that covers the corner stops such taps, unless its canvas is one to see through.
+    RectTransform& cover = RectTransform::Create("Cover", UIManager::UICanvasObj()->transform());
+    cover.SetAnchors(Vector2::Zero(), Vector2::Zero());
+    cover.SetPivot(Vector2::Zero());
+    cover.SetAnchoredPosition(Vector2::Zero());
+    cover.SetSizeDelta({30, 30});
+    cover.gameObject().AddComponent<Image>();
+    EXPECT_TRUE(Town().OwnPlayerGoto(OwnPosition() + Vector3(0, 0, 2)));
+    RunFor(1.5);
+    const Vector3 before = OwnPosition();
+    const auto walkedAfterTap = [&] {
+        RunFor(0.25);
+        Click(stick);
+        RunFor(1.5);
+        return Vector3::Distance(OwnPosition(), before);
+    };
+    EXPECT_LT(walkedAfterTap(), 0.1F);
+    Town().AddExcludeOnUIModuleList("UICanvas");
+    EXPECT_GT(walkedAfterTap(), 1);
 }
 
 }  // namespace

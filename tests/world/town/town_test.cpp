@@ -16,7 +16,7 @@ TownTest::TownTest() {
         Pools.Load("Ui_Arrow_02")
         Scenes.Show("Town")
         town = LuaHelper.GetGameTownSceneControl()
-        reports = {}
+        reports, stays = {}, {}
         function report(...) table.insert(reports, table.concat({ ... }, " ")) end
         town:SetLoadModelOkFunc(function(id, kind) report("loaded", kind, id) end)
         town:SetClickObjCallbackLuaFunc({},
@@ -27,7 +27,7 @@ TownTest::TownTest() {
             function(_, kind, object, id) report("due", object.name) end,
             function(_, area) entered = area.name end,
             function(_, area) left = area.name end,
-            nil))");
+            function(_, area) stays[area.name] = (stays[area.name] or 0) + 1 end))");
 }
 
 void TownTest::Arrive(Vector3 position) {

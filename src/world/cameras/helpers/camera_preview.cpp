@@ -23,8 +23,12 @@ void CameraPreview::OnFirstFrame() {
     Connect();
 }
 
+// The camera shown before goes back to the screen, or it would go on drawing over the new one.
 void CameraPreview::SetCamera(const Ref<Camera>& camera) {
     if (!camera) return;
+    if (ObjectCamera && ObjectCamera != camera && renderTexture && ObjectCamera->targetTexture == renderTexture) {
+        ObjectCamera->targetTexture = nullptr;
+    }
     ObjectCamera = camera;
     Connect();
 }

@@ -12,9 +12,12 @@ constexpr const char* kTableName = "normal/TownSceneObjEnum";
 }  // namespace
 
 void TownObjectTable::Read() {
+    Read(OrvoFramework::ResourceManager::LoadMultiVersionConfigBytes(kTableName));
+}
+
+void TownObjectTable::Read(const std::optional<Bytes>& bytes) {
     SceneObjEnumDic_s.clear();
     SceneObjEnumDic_i.clear();
-    const auto bytes = OrvoFramework::ResourceManager::LoadMultiVersionConfigBytes(kTableName);
     if (!bytes || bytes->empty()) return Log::Error("Config Files[{0}] Not Found :", kTableName);
 
     Json id;

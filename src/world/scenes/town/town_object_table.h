@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/bytes.h"
+
 /// The table "normal/TownSceneObjEnum": the names and ids of the town's points, areas and characters' places.
 class TownObjectTable {
 public:
@@ -14,6 +16,8 @@ public:
 
     /// A faulty row is logged, and ends the table.
     void Read();
+    /// The same, from the table's bytes; none when the table is missing.
+    void Read(const std::optional<engine::Bytes>& bytes);
 
     int GetCount() const { return static_cast<int>(SceneObjEnumDic_s.size()); }
     /// 0, after logging, for an unknown name.
