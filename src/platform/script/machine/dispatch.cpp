@@ -103,15 +103,17 @@ std::string DescribeArgumentError(const Accessor& accessor, const Overload& over
     return Format("bad argument #{0} to '{1}' ({2})", position, FullName(accessor), error.what());
 }
 
+constexpr int kUnknownCount = -1;
+
 /// Gives the number of results, or none with the error's text on the stack.
 template <bool kIsSpread>
 std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     const ScopeExit restoreThread([outer = std::exchange(runningThread, lua)] { runningThread = outer; });
     const Variant* variant = &accessor.variants.front();
-    int argumentCount = 0;
+    // Unknown for the components of a spread value, whose reads leave nothing on the stack.
+    int argumentCount = kUnknownCount;
     try {
         if constexpr (kIsSpread) {
-            argumentCount = lua_gettop(lua);
             variant->overload.invokeSpread(lua, variant->overload);
             return 0;
         }
@@ -119,9 +121,10 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
         if (!variant->defaults.empty()) ApplyDefaults(lua, *variant);
         argumentCount = lua_gettop(lua);
         variant->overload.invoke(lua, variant->overload);
-        return lua_gettop(lua) - argumentCount;
+        return variant->overload.pushesNothing ? 0 : lua_gettop(lua) - argumentCount;
     } catch (const ArgumentError& error) {
-        lua_settop(lua, argumentCount);
+        // A read may have left values on the stack, such as the elements of a list.
+        if (argumentCount != kUnknownCount) lua_settop(lua, argumentCount);
         const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
         PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
     } catch (const std::exception& error) {
@@ -132,7 +135,7 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
 
 template <bool kIsSpread>
 int Dispatch(lua_State* lua) {
-    const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const auto& accessor = **static_cast<const Accessor* const*>(lua_touserdata(lua, lua_upvalueindex(1)));
     if (const auto resultCount = TryCall<kIsSpread>(lua, accessor)) return *resultCount;
     luaL_where(lua, 1);
     lua_insert(lua, -2);
@@ -140,10 +143,15 @@ int Dispatch(lua_State* lua) {
     return lua_error(lua);
 }
 
+/// The accessor goes into a full userdata: a light one is slower to read back, since its pointer is stored in parts.
+void PushAccessorAddress(lua_State* lua, const Accessor& accessor) {
+    *static_cast<const Accessor**>(lua_newuserdata(lua, sizeof(const Accessor*))) = &accessor;
+}
+
 }  // namespace
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {
-    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    PushAccessorAddress(lua, accessor);
     lua_pushcclosure(lua, Dispatch<false>, 1);
 }
 
@@ -155,7 +163,7 @@ const Overload* SpreadOverloadOf(const Accessor& accessor) {
 }
 
 void PushSpreadAccessor(lua_State* lua, const Accessor& accessor) {
-    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    PushAccessorAddress(lua, accessor);
     lua_pushcclosure(lua, Dispatch<true>, 1);
 }
 
