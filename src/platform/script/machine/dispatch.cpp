@@ -135,7 +135,7 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
 
 template <bool kIsSpread>
 int Dispatch(lua_State* lua) {
-    const auto& accessor = **static_cast<const Accessor* const*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     if (const auto resultCount = TryCall<kIsSpread>(lua, accessor)) return *resultCount;
     luaL_where(lua, 1);
     lua_insert(lua, -2);
@@ -143,15 +143,10 @@ int Dispatch(lua_State* lua) {
     return lua_error(lua);
 }
 
-/// The accessor goes into a full userdata: a light one is slower to read back, since its pointer is stored in parts.
-void PushAccessorAddress(lua_State* lua, const Accessor& accessor) {
-    *static_cast<const Accessor**>(lua_newuserdata(lua, sizeof(const Accessor*))) = &accessor;
-}
-
 }  // namespace
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {
-    PushAccessorAddress(lua, accessor);
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
     lua_pushcclosure(lua, Dispatch<false>, 1);
 }
 
@@ -163,7 +158,7 @@ const Overload* SpreadOverloadOf(const Accessor& accessor) {
 }
 
 void PushSpreadAccessor(lua_State* lua, const Accessor& accessor) {
-    PushAccessorAddress(lua, accessor);
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
     lua_pushcclosure(lua, Dispatch<true>, 1);
 }
 
