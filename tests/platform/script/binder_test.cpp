@@ -99,6 +99,8 @@ TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
                               "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
         EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
     }
+    // A value that is taken apart on its way in meets the same check of self as any other value.
+    EXPECT_EQ(ErrorOf("gadget.offset = Vector3.New(1, 2, 3)"), ErrorOf("gadget.offset = 1"));
     RunLua("assert(gadget:Equals(nil) and not Object.IsAlive(gadget)); check(tostring(gadget), 'null')");
 }
 

@@ -30,6 +30,7 @@ struct Overload {
     std::span<const Parameter* const> parameters;  // with self first, when there is one
     void* target[2] = {};                          // a pointer to a function, a member or a variable
     bool hasSelf = false;
+    bool pushesNothing = false;  // so the caller need not count the results
 };
 
 template <class Pointer, class Result, class Positions, class... Args>
@@ -81,6 +82,8 @@ Overload OverloadOver(Pointer pointer) {
     Overload overload(Caller<Pointer, Result, std::index_sequence_for<Args...>, Args...>::Invoke, pointer,
                       kParametersOf<Args...>);
     if constexpr (SpreadSetter<Result, Args...>) overload.invokeSpread = SpreadCaller<Pointer, Args...>::Invoke;
+    // A function that takes a slot of the stack may leave its results there.
+    overload.pushesNothing = std::is_void_v<Result> && (!std::is_same_v<std::decay_t<Args>, StackSlot> && ...);
     return overload;
 }
 
@@ -120,6 +123,7 @@ Overload MakeSetter(Value Owner::*field) {
         Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::Read(lua, 2);
     };
     Overload overload(set, field, kParametersOf<Self, Value>);
+    overload.pushesNothing = true;
     if constexpr (requires { Stack<Value>::kIsMath; }) {
         overload.invokeSpread = [](lua_State* lua, const Overload& overload) {
             Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::ReadSpread(lua, 2);

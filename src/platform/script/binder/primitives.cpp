@@ -13,6 +13,11 @@ using Kind = Parameter::Kind;
 // From here on Lua prints a number with an exponent, so integers take their exact form; see lua/integers.lua.
 constexpr std::int64_t kFirstWideInteger = 100'000'000'000'000;
 
+/// Takes the signed and the unsigned 32-bit range, so that masks pass either way.
+bool IsInteger32(double number) {
+    return number >= -0x1p31 && number < 0x1p32;
+}
+
 template <class T>
 T Required(std::optional<T> value, lua_State* lua, int index, Kind kind) {
     if (!value) throw ArgumentError(lua, index, {kind});
@@ -78,8 +83,7 @@ std::optional<double> ToNumber(lua_State* lua, int index) {
 std::optional<std::int64_t> ToInteger32(lua_State* lua, int index) {
     if (lua_type(lua, index) != LUA_TNUMBER) return std::nullopt;
     const double number = lua_tonumber(lua, index);
-    const bool isInRange = number >= -0x1p31 && number < 0x1p32;
-    return isInRange ? std::optional(static_cast<std::int64_t>(number)) : std::nullopt;
+    return IsInteger32(number) ? std::optional(static_cast<std::int64_t>(number)) : std::nullopt;
 }
 
 std::optional<std::int64_t> ToInteger64(lua_State* lua, int index) {
@@ -123,7 +127,19 @@ void PushNumber(lua_State* lua, double value) {
     lua_pushnumber(lua, value);
 }
 
+double ReadSpreadNumber(lua_State* lua, int index) {
+    // One look-up, where a type and a value would be two: a script function has checked the type already.
+    int isNumber = 0;
+    const double number = lua_tonumberx(lua, index, &isNumber);
+    return isNumber ? number : ReadNumber(lua, index);
+}
+
 std::int64_t ReadInteger32(lua_State* lua, int index) {
+    // As for a number: the usual argument is read without an optional.
+    if (lua_type(lua, index) == LUA_TNUMBER) {
+        const double number = lua_tonumber(lua, index);
+        if (IsInteger32(number)) return static_cast<std::int64_t>(number);
+    }
     return Required(ToInteger32(lua, index), lua, index, Kind::Integer);
 }
 

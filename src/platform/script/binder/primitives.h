@@ -17,6 +17,8 @@ void PushBoolean(lua_State* lua, bool value);
 
 double ReadNumber(lua_State* lua, int index);
 void PushNumber(lua_State* lua, double value);
+/// For a component of a spread math value, which its script function has checked to be a number.
+double ReadSpreadNumber(lua_State* lua, int index);
 /// Truncates toward zero. Takes the signed and the unsigned 32-bit range, so that masks pass either way.
 std::int64_t ReadInteger32(lua_State* lua, int index);
 /// Takes a number, a 64-bit value or a decimal text. An unsigned value comes as its bits.

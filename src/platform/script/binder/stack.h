@@ -152,7 +152,7 @@ struct MathStack {
     static T ReadSpread(lua_State* lua, int first) {
         Components components;
         for (size_t i = 0; i < components.size(); ++i)
-            components[i] = static_cast<float>(ReadNumber(lua, first + static_cast<int>(i)));
+            components[i] = static_cast<float>(ReadSpreadNumber(lua, first + static_cast<int>(i)));
         return std::bit_cast<T>(components);
     }
     static void Push(lua_State* lua, const T& value) {

@@ -103,15 +103,17 @@ std::string DescribeArgumentError(const Accessor& accessor, const Overload& over
     return Format("bad argument #{0} to '{1}' ({2})", position, FullName(accessor), error.what());
 }
 
+constexpr int kUnknownCount = -1;
+
 /// Gives the number of results, or none with the error's text on the stack.
 template <bool kIsSpread>
 std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     const ScopeExit restoreThread([outer = std::exchange(runningThread, lua)] { runningThread = outer; });
     const Variant* variant = &accessor.variants.front();
-    int argumentCount = 0;
+    // Unknown for the components of a spread value, whose reads leave nothing on the stack.
+    int argumentCount = kUnknownCount;
     try {
         if constexpr (kIsSpread) {
-            argumentCount = lua_gettop(lua);
             variant->overload.invokeSpread(lua, variant->overload);
             return 0;
         }
@@ -119,9 +121,10 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
         if (!variant->defaults.empty()) ApplyDefaults(lua, *variant);
         argumentCount = lua_gettop(lua);
         variant->overload.invoke(lua, variant->overload);
-        return lua_gettop(lua) - argumentCount;
+        return variant->overload.pushesNothing ? 0 : lua_gettop(lua) - argumentCount;
     } catch (const ArgumentError& error) {
-        lua_settop(lua, argumentCount);
+        // A read may have left values on the stack, such as the elements of a list.
+        if (argumentCount != kUnknownCount) lua_settop(lua, argumentCount);
         const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
         PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
     } catch (const std::exception& error) {
