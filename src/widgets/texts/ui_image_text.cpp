@@ -41,7 +41,13 @@ void UIImageText::SetSprite(int spriteId) {
 
 Image& UIImageText::ImageAt(size_t index) {
     if (_imgs.empty()) _imgs.push_back(*RawImg);
-    if (index == _imgs.size()) _imgs.push_back(Instantiate(RawImg->gameObject(), transform())->GetComponent<Image>());
+    if (index == _imgs.size()) {
+        // A digit that held the row would copy every digit before it, doubling the objects with each one.
+        if (transform().IsChildOf(RawImg->transform())) {
+            throw Error("UIImageText \"{0}\": its RawImg \"{1}\" holds the row itself", GetName(), RawImg->GetName());
+        }
+        _imgs.push_back(Instantiate(RawImg->gameObject(), transform())->GetComponent<Image>());
+    }
     return *_imgs[index];
 }
 

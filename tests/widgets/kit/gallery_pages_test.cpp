@@ -8,6 +8,7 @@
 #include "platform/ui/rect/rect_transform.h"
 #include "widgets/atlas/ui_runtime_atlas.h"
 #include "widgets/pointer/ui_joystick_ctrl.h"
+#include "widgets/texts/ui_image_text.h"
 
 using namespace engine;
 
@@ -238,6 +239,16 @@ TEST_F(GalleryPages, TheDigitsOfTheByteCountTakeTheirWidthsWhenTheirSpritesArriv
     }
     EXPECT_EQ(digits, 2);
     EXPECT_FLOAT_EQ(RectTransform::Of(Tile("Digits/Number")).GetRect().width, right);
+}
+
+TEST_F(GalleryPages, ADigitRowRefusesAPatternThatHoldsTheRow) {
+    Open("Texts");
+    GameObject& row = Tile("Digits/Number");
+    UIImageText& number = *row.GetComponent<UIImageText>();
+    number.RawImg = row.GetOrAddComponent<Image>();
+    const size_t children = row.transform().GetChildCount();
+    EXPECT_THROW(number.SetValue("123456"), Error) << "each copy would hold all the copies before it";
+    EXPECT_EQ(row.transform().GetChildCount(), children);
 }
 
 }  // namespace
