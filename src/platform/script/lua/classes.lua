@@ -131,83 +131,49 @@ end
 
 -- Setters of math values take the components as numbers, read here where the compiler folds the look-ups into the
 -- script, in place of one native look-up through the stack for each. Each accepts what the native side would: numbers
--- under the keys, where the last ones of some shapes may be left out. Anything else goes the general way, which also
--- words the errors.
-local spreadSetters = {
-    Vector2 = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local x, y = rawget(value, "x"), rawget(value, "y")
-                if type(x) == "number" and type(y) == "number" then return spread(self, x, y) end
-            end
-            return set(self, value)
-        end
-    end,
-    Vector3 = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local x, y, z = rawget(value, "x"), rawget(value, "y"), rawget(value, "z")
-                if z == nil then z = 0 end
-                if type(x) == "number" and type(y) == "number" and type(z) == "number" then
-                    return spread(self, x, y, z)
-                end
-            end
-            return set(self, value)
-        end
-    end,
-    Vector4 = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local x, y, z, w = rawget(value, "x"), rawget(value, "y"), rawget(value, "z"), rawget(value, "w")
-                if z == nil then z = 0 end
-                if w == nil then w = 0 end
-                if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
-                    return spread(self, x, y, z, w)
-                end
-            end
-            return set(self, value)
-        end
-    end,
-    Quaternion = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local x, y, z, w = rawget(value, "x"), rawget(value, "y"), rawget(value, "z"), rawget(value, "w")
-                if type(x) == "number" and type(y) == "number" and type(z) == "number" and type(w) == "number" then
-                    return spread(self, x, y, z, w)
-                end
-            end
-            return set(self, value)
-        end
-    end,
-    Color = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local r, g, b, a = rawget(value, "r"), rawget(value, "g"), rawget(value, "b"), rawget(value, "a")
-                if a == nil then a = 1 end
-                if type(r) == "number" and type(g) == "number" and type(b) == "number" and type(a) == "number" then
-                    return spread(self, r, g, b, a)
-                end
-            end
-            return set(self, value)
-        end
-    end,
-    Rect = function(set, spread)
-        return function(self, value)
-            if type(value) == "table" then
-                local x, y = rawget(value, "x"), rawget(value, "y")
-                local width, height = rawget(value, "width"), rawget(value, "height")
-                local isValid = type(x) == "number" and type(y) == "number"
-                if isValid and type(width) == "number" and type(height) == "number" then
-                    return spread(self, x, y, width, height)
-                end
-            end
-            return set(self, value)
-        end
-    end,
+-- under the keys, where the keys with a default may be left out. Anything else goes the general way, which also words
+-- the errors.
+local spreadShapes = {
+    Vector2 = { keys = { "x", "y" }, defaults = {} },
+    Vector3 = { keys = { "x", "y", "z" }, defaults = { z = 0 } },
+    Vector4 = { keys = { "x", "y", "z", "w" }, defaults = { z = 0, w = 0 } },
+    Quaternion = { keys = { "x", "y", "z", "w" }, defaults = {} },
+    Color = { keys = { "r", "g", "b", "a" }, defaults = { a = 1 } },
+    Rect = { keys = { "x", "y", "width", "height" }, defaults = {} },
 }
 
+-- A shape's setter is written out as straight code with a local for each key, so that the compiler traces it as it
+-- would one written by hand; a loop over the keys would stay a loop. The chunk takes the general setter and the one
+-- of numbers, and gives the setter of the property.
+local function writeSpreadSetter(shape)
+    local names, reads, checks, defaults = {}, {}, {}, {}
+    for i, key in ipairs(shape.keys) do
+        names[i] = "c" .. i
+        reads[i] = ("rawget(value, %q)"):format(key)
+        checks[i] = ("type(c%d) == 'number'"):format(i)
+        local default = shape.defaults[key]
+        if default then defaults[#defaults + 1] = ("if c%d == nil then c%d = %s end"):format(i, i, default) end
+    end
+    local components = table.concat(names, ", ")
+    local source = table.concat({
+        "local set, spread = ...",
+        "return function(self, value)",
+        "    if type(value) == 'table' then",
+        "        local " .. components .. " = " .. table.concat(reads, ", "),
+        "        " .. table.concat(defaults, " "),
+        "        if " .. table.concat(checks, " and ") .. " then return spread(self, " .. components .. ") end",
+        "    end",
+        "    return set(self, value)",
+        "end",
+    }, "\n")
+    return assert(loadstring(source, "=math setter"))
+end
+
+local spreadSetterMakers = {}
+for name, shape in pairs(spreadShapes) do spreadSetterMakers[name] = writeSpreadSetter(shape) end
+
 function helpers.spreadSetter(shape, set, spread)
-    return spreadSetters[shape](set, spread)
+    return spreadSetterMakers[shape](set, spread)
 end
 
 function helpers.addConstant(descriptor, name, value)
