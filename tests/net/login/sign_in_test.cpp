@@ -189,6 +189,9 @@ TEST_F(LoginTest, ASignatureAndRoleNamesThatAreNotUtf8SignInAndTheTokenGoesBackB
     RunLua(R"(
         check(LoginManager.Instance.RoleList[0].nickname, "Ann\255\195")
         check(LuaHelper.GetMe().NickName, "Ann\255\195"))");
+    RunLuaRoutine("Stages.Wait()");
+    AwaitText("Ann\xFF\xC3");  // over the player's head in the town, with replacement marks
+    Capture("NameNotUtf8");
 
     const auto logins = Received(Packet::TOKEN_LOGIN_REQ);
     ASSERT_EQ(logins.size(), 1U);
