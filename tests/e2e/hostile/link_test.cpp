@@ -51,9 +51,9 @@ protected:
         return message;
     }
 
-    /// Broken UTF-8 in every field, and in every field of a message at tag `nestedAt`. A number takes it as an unknown
-    /// field and a message fails, so one form of each message, the one nested where its message field is, holds broken
-    /// UTF-8 in all of its texts and must be read.
+    /// Broken UTF-8 in every field, and in every field of a message at tag `nestedAt`. Where a number is expected it is
+    /// an unknown field, and where a message is expected it fails the whole; so the form nested at a message's one
+    /// message field (any form, for a message without one) holds broken UTF-8 in all its texts, and must be read.
     Bytes MessageOfBrokenTexts(size_t nestedAt, int depth = 0) {
         Bytes message;
         for (size_t tag = 1; tag <= kTagsTried; ++tag) {
