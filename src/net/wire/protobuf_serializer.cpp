@@ -15,8 +15,10 @@ std::optional<Bytes> ProtobufSerializer::Serialize(const google::protobuf::Messa
     return std::nullopt;
 }
 
-void ProtobufSerializer::LogUnreadable(const google::protobuf::MessageLite& message, const char* fault) {
-    Log::Error("Protobuf deserialize error {0} {1}", message.GetTypeName(), fault);
+void ProtobufSerializer::LogUnreadable(const google::protobuf::MessageLite& message,
+                                       std::optional<std::uint16_t> packetid, const char* fault) {
+    if (!packetid) return Log::Error("Protobuf deserialize error {0} {1}", message.GetTypeName(), fault);
+    Log::Error("Protobuf deserialize error {0} of packet {1} {2}", message.GetTypeName(), *packetid, fault);
 }
 
 }  // namespace KavoGame::Util

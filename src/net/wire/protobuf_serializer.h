@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/base/bytes.h"
@@ -15,14 +16,15 @@ class ProtobufSerializer {
 public:
     static std::optional<engine::Bytes> Serialize(const google::protobuf::MessageLite& instance);
 
-    /// A result code or a reason outside its enumeration fails the whole message.
+    /// A result code or a reason outside its enumeration fails the whole message. The log names the packet's id when
+    /// one is given.
     template <class Message>
-    static std::optional<Message> Deserialize(engine::ByteView data) {
+    static std::optional<Message> Deserialize(engine::ByteView data, std::optional<std::uint16_t> packetid = {}) {
         Message message;
         if (!message.ParseFromArray(data.data(), static_cast<int>(data.size()))) {
-            LogUnreadable(message, "is malformed");
+            LogUnreadable(message, packetid, "is malformed");
         } else if (!HasKnownCode(message)) {
-            LogUnreadable(message, "has an unknown code");
+            LogUnreadable(message, packetid, "has an unknown code");
         } else {
             return message;
         }
@@ -37,7 +39,8 @@ private:
         return true;
     }
 
-    static void LogUnreadable(const google::protobuf::MessageLite& message, const char* fault);
+    static void LogUnreadable(const google::protobuf::MessageLite& message, std::optional<std::uint16_t> packetid,
+                              const char* fault);
 };
 
 }  // namespace KavoGame::Util

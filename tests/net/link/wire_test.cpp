@@ -100,6 +100,18 @@ TEST(Messages, ATokenGoesBackWithItsUnknownFields) {
     EXPECT_EQ(HexOf(request), "0a070a01731009782a1803");
 }
 
+TEST(Messages, TextsThatAreNotUtf8ArriveAndTheTokenGoesBackAsItCame) {
+    // A token signed "FF 00 C3" for the account "E2 82", and the channel user "C0 AF": none of them UTF-8.
+    const Bytes answer = {0x12, 0x09, 0x0A, 0x03, 0xFF, 0x00, 0xC3, 0x32, 0x02, 0xE2, 0x82, 0x1A, 0x02, 0xC0, 0xAF};
+    const LoginRep login = ProtobufSerializer::Deserialize<LoginRep>(answer).value();
+    EXPECT_EQ(login.token().signature(), std::string("\xFF\0\xC3", 3));
+    EXPECT_EQ(login.username(), "\xC0\xAF");
+
+    TokenLoginReq request;
+    *request.mutable_token() = login.token();
+    EXPECT_EQ(HexOf(request), "0a090a03ff00c33202e282");
+}
+
 TEST(Messages, AnUnknownCodeOrACutFieldFailsTheWholeMessage) {
     LogCapture log;
     EXPECT_FALSE(ProtobufSerializer::Deserialize<LogoutNtf>(Bytes{0x08, 9}));

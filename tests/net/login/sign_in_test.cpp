@@ -1,8 +1,11 @@
 #include "launch/client.h"
 #include "launch/notices/notice_config.h"
+#include "net/link/packet_handler.h"
+#include "net/login/connecting_wait.h"
 #include "net/login/login_fixture.h"
 #include "net/login/login_manager.h"
 #include "net/login/login_record.h"
+#include "net/login/role_controller.h"
 #include "net/sdk/panels/login_queue_ui.h"
 #include "net/sdk/panels/ui_login_server_option.h"
 #include "net/sdk/panels/ui_server_item.h"
@@ -169,6 +172,64 @@ TEST_F(LoginTest, ASuccessWithoutATokenIsAnUnknownErrorWhateverWasRefusedBefore)
     SignInWithPassword("secret");
     AnswerBox("Something went wrong");
     RunLua("check(LoginManager.Instance.errorcode_verify, 2) check(LoginManager.Instance.Accid, 0)");
+}
+
+TEST_F(LoginTest, ASignatureAndRoleNamesThatAreNotUtf8SignInAndTheTokenGoesBackByteForByte) {
+    const std::string signature("\xFF\0\xC3(signed", 10);
+    devserver::Account& account = *servers.accounts.SignIn("ann", "secret");
+    account.signature = signature;
+    Start();
+    servers.accounts.CreateRole(account, Client::Zone, "Ann\xFF\xC3", 1);
+    SignInWithPassword("secret");
+    AwaitLog("AccountLoginOk");
+    RunLua("LoginManager.Instance:LoginRolesSync()");
+    AwaitLog("RolesSyncOk");
+    Tap("Ready/Enter");
+    AwaitLog("进入游戏成功");
+    RunLua(R"(
+        check(LoginManager.Instance.RoleList[0].nickname, "Ann\255\195")
+        check(LuaHelper.GetMe().NickName, "Ann\255\195"))");
+    RunLuaRoutine("Stages.Wait()");
+    AwaitText("Ann\xFF\xC3");  // over the player's head in the town, with replacement marks
+    Capture("NameNotUtf8");
+
+    const auto logins = Received(Packet::TOKEN_LOGIN_REQ);
+    ASSERT_EQ(logins.size(), 1U);
+    Packet::TokenLoginReq login;
+    ASSERT_TRUE(login.ParseFromString(ToText(logins[0]._body)));
+    EXPECT_EQ(login.token().signature(), signature);
+}
+
+TEST_F(LoginTest, AnAnswerThatCannotBeReadIsLoggedWithItsIdAndEndsWhatWaitsForIt) {
+    // No answer has a result code 7, so each of them fails as a whole.
+    const Bytes unreadable = {0x08, 0x07};
+    devserver::PacketServer odd(kKey, 0);
+    odd.Received.Connect([&](const devserver::PacketData& packet) {
+        if (packet._head._id == Packet::LOGIN_REQ) odd.GetPeers().back()->Send({{Packet::LOGIN_REP, 1, 1}, unreadable});
+    });
+    const ScopedConnection polling = Engine::On(Phase::BeginFrame).Connect([&] { odd.Poll(); });
+    Start();
+    Client::LoginUrls = {odd.GetUrl()};
+    SignInWithPassword("secret");
+    AnswerBox("Something went wrong");
+    EXPECT_EQ(log.TakeErrors("Packet.LoginRep of packet 4 has an unknown code"), 1);
+    EXPECT_FALSE(log.Has("登录服务器验证超时"));
+
+    const auto isWaiting = [] { return static_cast<bool>(GameObject::Find("UI_NetConnecting_Panel")); };
+    const auto answerUnreadably = [&](std::uint16_t id) {
+        Await(isWaiting);
+        KavoGame::Network::PacketHandlerFactory::Process(id, unreadable);
+        Await([&] { return !isWaiting(); });
+    };
+    RoleController::Instance()->ListRole();
+    answerUnreadably(Packet::LISTROLE_REP);
+    RoleController::Instance()->CreateRole("Ann", 1);
+    answerUnreadably(Packet::CREATEROLE_REP);
+    AnswerBox("could not be created");
+    ConnectingWait::Show();  // as while the chosen role is entered
+    answerUnreadably(Packet::ENTERROLE_REP);
+    AwaitText("Something went wrong");
+    EXPECT_EQ(log.TakeErrors("has an unknown code"), 3);
 }
 
 TEST_F(LoginTest, ANetworkFailureOffersARetryAndTheRolesCanBeSynced) {

@@ -10,15 +10,21 @@ void RegisterRoleHandlers();
 /// What arrives during play.
 void RegisterGameHandlers();
 
-/// Gives the messages of that id to `handle`. A body that does not parse is logged and goes no further.
+/// Gives the messages of that id to `handle`. A body that does not parse is logged with the id. An answer that does
+/// not parse is handled as its unknown error, so that whatever waits for it ends, and the rest go no further.
 template <class Message>
 void RegisterHandler(std::uint16_t id, void (*handle)(const Message&)) {
     struct Handler : KavoGame::Network::PacketHandler {
         Handler(std::uint16_t id, void (*handle)(const Message&)) : PacketHandler(id), handle(handle) {}
 
         void OnMessage(engine::ByteView content) override {
-            if (const auto message = KavoGame::Util::ProtobufSerializer::Deserialize<Message>(content))
+            if (const auto message = KavoGame::Util::ProtobufSerializer::Deserialize<Message>(content, id())) {
                 handle(*message);
+            } else if constexpr (requires { Message::UNKNOWN_ERROR; }) {
+                Message unreadable;
+                unreadable.set_errcode(Message::UNKNOWN_ERROR);
+                handle(unreadable);
+            }
         }
 
         void (*handle)(const Message&);
