@@ -185,6 +185,28 @@ TEST_F(CommandsTest, WithoutTheAudioManagerTheActorIsStillAskedForItsVoice) {
     EXPECT_FALSE(Sounding("se_spell"));
 }
 
+// The decoration goes and comes back at the darkest moments, and the plane must be opaque in those very frames.
+TEST_F(CommandsTest, TheSceneIsHiddenAndShownAgainOnlyBehindBlack) {
+    Author(R"({"Length": 60})", R"({"OrvoCmtHideScene": {"End": 2, "FadeTime": 1}})");
+    const Ref<GameObject> decoration = GameObject::Find("Scene_Transition");
+    ASSERT_TRUE(decoration);
+    const auto timeline = Play("Test");
+    const Ref<Renderer> plane =
+        Camera::Main()->transform().Find("BlackCamera/Screen_Black/Plane001")->GetComponent<Renderer>();
+    int switches = 0;
+    bool wasShown = true;
+    while (timeline->IsPlaying()) {
+        StepBy(0.25);  // so that the command's clock meets the darkest moments exactly
+        const float opacity = plane->GetPropertyBlock().GetColor("_TintColor").a;
+        if (decoration->IsActiveSelf() == wasShown) continue;
+        wasShown = !wasShown;
+        ++switches;
+        EXPECT_EQ(opacity, 1) << "at the switch to " << (wasShown ? "shown" : "hidden");
+    }
+    EXPECT_EQ(switches, 2);
+    EXPECT_TRUE(decoration->IsActiveSelf());
+}
+
 TEST_F(CommandsTest, TheSwappedMaterialAndTheUiEffectAreDrawn) {
     const Vector3 belly = Fighter(kRipple).transform().GetPosition() + Vector3(0, 0.4F, 0);
     RunTo(Play("Skill_Inferno", kRipple), 14);
