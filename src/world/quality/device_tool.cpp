@@ -53,11 +53,6 @@ EnumNames NamesOf(DeviceLevel) {
     return {{"Low", Low}, {"Medium", Medium}, {"High", High}, {"Very_High", Very_High}};
 }
 
-EnumNames NamesOf(ShaderLodLevel) {
-    using enum ShaderLodLevel;
-    return {{"Low", Low}, {"Medium", Medium}, {"High", High}};
-}
-
 EnumNames NamesOf(AntiAliasingLevel) {
     using enum AntiAliasingLevel;
     return {{"Low", Low}, {"Medium", Medium}, {"High", High}};

@@ -10,7 +10,6 @@ enum class ShaderLodLevel { Low, Medium, High };
 enum class AntiAliasingLevel { Low, Medium, High };
 
 EnumNames NamesOf(DeviceLevel);
-EnumNames NamesOf(ShaderLodLevel);
 EnumNames NamesOf(AntiAliasingLevel);
 
 /// Rates the device, and applies the player's quality settings.

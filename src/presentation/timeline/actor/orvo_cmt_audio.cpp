@@ -55,7 +55,7 @@ private:
         return _audioMgr && Audio ? _audioMgr->Play(SoundType::Skill, Audio, position, IsLoop) : nullptr;
     }
 
-    /// The one that keeps the sound: a voice that played without this command's manager came from the facade's.
+    /// The one whose source it is: a voice that played without this command's manager came from the facade's.
     Ref<AudioManager> Manager() const { return _audioMgr ? _audioMgr : AudioManager::GetInst(); }
 
     void OnPauseChanged(bool paused) override {
