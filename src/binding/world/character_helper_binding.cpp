@@ -1,7 +1,7 @@
 #include "binding/binding.h"
+#include "world/characters/helpers/actor.h"
 #include "world/characters/helpers/hp_bar_follow.h"
 #include "world/characters/helpers/hp_bar_follow_3d_game_object.h"
-#include "world/characters/helpers/lua_actor.h"
 #include "world/characters/helpers/material_holder.h"
 
 namespace {

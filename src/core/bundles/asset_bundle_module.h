@@ -122,6 +122,8 @@ public:
                     bool _bUnloadMode = true);
     Ref<engine::AudioClip> LoadSE(const std::string& name);
     void LoadBGM(const std::string& name, std::function<void(Ref<engine::AudioClip>)> _kCallBack);
+    /// Whether a `LoadBGM` of that name may still answer: its bundle is opening, or the clip loading.
+    bool IsLoadingBGM(const std::string& name);
     /// Opens the scene's bundle, after which the scene loads by name.
     void LoadSceneAsync(const std::string& _sSceneName, Done _kCallBack);
 

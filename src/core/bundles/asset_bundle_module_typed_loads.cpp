@@ -79,6 +79,13 @@ void AssetBundleModule::LoadBGM(const std::string& name, std::function<void(Ref<
     LoadAssetBundleAsync(BundleNamed(name), name, UNLOAD_BY_DEPENDENCES, Narrowing(std::move(_kCallBack)));
 }
 
+bool AssetBundleModule::IsLoadingBGM(const std::string& name) {
+    const std::string bundle = RemapVariantName(BundleNamed(name));
+    const std::string key = bundle + "." + name;
+    return FindPendingOpen(bundle) ||
+           std::ranges::find(m_AssetLoadList, key, &KeyedAssetLoad::key) != m_AssetLoadList.end();
+}
+
 void AssetBundleModule::LoadSceneAsync(const std::string& _sSceneName, Done _kCallBack) {
     LoadAssetBundleAsync(BundleNamed(_sSceneName), {}, UNLOAD_BY_DEPENDENCES, [_kCallBack](const Ref<Object>&) {
         if (_kCallBack) _kCallBack();

@@ -83,9 +83,7 @@ void AudioManager::Clear() {
 void AudioManager::OnFrame() {
     m_Timer.OnUpdate(Time::GetUnscaledDeltaTime());
 
-    // A bundle that does not open never answers.
-    const auto bundles = AssetBundleModule::GetInst();
-    if (m_LoadingBGM && !(bundles && bundles->IsLoadingAB())) Stop(m_LoadingBGM);
+    if (m_LoadingBGM) DropMusicThatCannotArrive();
 
     if (std::exchange(m_bTryRemoveAL, false)) DisableOtherListeners();
 }

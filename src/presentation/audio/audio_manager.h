@@ -102,6 +102,7 @@ private:
 
     void RequestMusic(const InfoPtr& info);
     void BeginMusic(const InfoPtr& info, const Ref<engine::AudioClip>& clip);
+    void DropMusicThatCannotArrive();
     void CtrlBGM(const Ducking& control);
     std::shared_ptr<engine::Tween> FadeVolume(const InfoPtr& info, float to, float seconds);
     static void ReleaseMusic(const std::string& clipPath);

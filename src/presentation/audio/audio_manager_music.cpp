@@ -40,11 +40,21 @@ void AudioManager::RequestMusic(const InfoPtr& info) {
     });
 }
 
+// A bundle that does not open never answers, so the request is dropped once its load is no longer on its way.
+void AudioManager::DropMusicThatCannotArrive() {
+    const InfoPtr info = FindInfo(m_LoadingBGM);
+    const auto bundles = AssetBundleModule::GetInst();
+    if (info && bundles && bundles->IsLoadingBGM(info->Clip.ClipPath)) return;
+    Log::Warning("[AudioManager]music not loaded: {0}", info ? info->Clip.ClipPath : "");
+    Stop(m_LoadingBGM);
+}
+
 void AudioManager::BeginMusic(const InfoPtr& info, const Ref<AudioClip>& clip) {
     m_LoadingBGM = nullptr;
     m_CurBGM = info->Source;
     if (!clip) {
-        Stop(m_CurBGM);
+        Log::Warning("[AudioManager]music not loaded: {0}", info->Clip.ClipPath);
+        Stop(m_CurBGM);  // which lets its bundle go
         return;
     }
 

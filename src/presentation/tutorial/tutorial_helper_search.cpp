@@ -34,6 +34,11 @@ void _Copy2Tutorial(const GameObject& source, const Ref<Transform>& parent) {
     Instantiate(source, source.transform().GetPosition(), source.transform().GetRotation(), parent);
 }
 
+/// Polls that do not count against a timeout.
+Routine WaitOutSceneSwitch() {
+    while (SceneSchedulerNative::IsInLoading()) co_await WaitForSeconds(m_Interval);
+}
+
 Routine CallLater(float seconds, LuaFunction function) {
     co_await WaitForSeconds(seconds);
     function.TryCall();
@@ -52,15 +57,18 @@ Routine TutorialHelper::Search(Ref<TutorialHelper> self, float waitTime, float t
     Ref<GameObject> found;
     co_await NextFrame();
 
+    const auto isUsable = [&] { return found && (ignoreActive || found->IsActiveInHierarchy()); };
     while (self) {
         if (SceneSchedulerNative::IsInLoading()) {
-            co_await WaitForSeconds(m_Interval);
+            co_await WaitOutSceneSwitch();
             continue;
         }
         if (!found) found = LookUp(self->m_targetPath);
-        if (found && (ignoreActive || found->IsActiveInHierarchy())) {
+        if (isUsable()) {
             if (waitTime > 0) co_await WaitForSeconds(waitTime);
-            if (!found) continue;
+            // A switch that began meanwhile may take the object away, or hide it, once it is done.
+            co_await WaitOutSceneSwitch();
+            if (!isUsable()) continue;
             if (self) self->FindAction.TryCall(found);
             co_return;
         }

@@ -141,7 +141,7 @@ int UIDiffSizeWarpContent::GetMaxShowItemNum() const {
 void UIDiffSizeWarpContent::UpdateRectItem() {
     const unsigned pass = ++m_WindowPass;
     const int first = GetStartIndex();
-    const int end = std::min(first + GetCurrentShowItemNum() + 1, Count());
+    const int end = GetShownEnd(first);
     lastStartInex = first;
 
     const ListItems window(lstData.begin() + first, lstData.begin() + end);
@@ -181,7 +181,7 @@ void UIDiffSizeWarpContent::OnPointerClick(PointerEventData& event) {
     const Vector2 fromCorner = event.position - corner - content->GetAnchoredPosition();
     const Vector2 fromCenter = fromCorner - Vector2::Scale(content->GetRect().Size(), {0.5F, -0.5F});
     const int first = GetStartIndex();
-    const int end = first + GetCurrentShowItemNum();
+    const int end = GetShownEnd(first);
     for (int index = first; index < end; ++index) {
         const Vector2 offset = fromCenter - GetItemAnchorPos(index);
         const Vector2 reach = GetItemSize(index, lstData) / 2;

@@ -75,6 +75,8 @@ private:
     int GetStartIndex() const;
     int GetMaxShowItemNum() const;
     int GetCurrentShowItemNum() const { return std::min(GetMaxShowItemNum(), Count() - GetStartIndex()); }
+    /// One past the last item with an object: one more than are counted as shown, to cover a part in view.
+    int GetShownEnd(int first) const { return std::min(first + GetCurrentShowItemNum() + 1, Count()); }
 
     void UpdateRectItem();
     void RecycleAllBut(const ListItems& kept);

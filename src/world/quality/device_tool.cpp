@@ -61,8 +61,9 @@ EnumNames NamesOf(AntiAliasingLevel) {
 std::optional<PixelSize> DeviceTool::_rawResolution;
 int DeviceTool::_scaledWidth = 0;
 int DeviceTool::_scaledHeight = 0;
+ShaderLodLevel DeviceTool::m_eLodLevel = ShaderLodLevel::Low;
 AntiAliasingLevel DeviceTool::m_eAALevel = AntiAliasingLevel::Low;
-const ClassState DeviceTool::kClassState(_rawResolution, _scaledWidth, _scaledHeight, m_eAALevel);
+const ClassState DeviceTool::kClassState(_rawResolution, _scaledWidth, _scaledHeight, m_eLodLevel, m_eAALevel);
 
 void DeviceTool::ApplyGraphicLevel(int lv) {
     lv = std::clamp(lv, 1, kLevelCount);
@@ -107,7 +108,10 @@ PixelSize DeviceTool::RawResolution() {
 
 void DeviceTool::SetShaderLodLevel(int lod) {
     const std::optional<int> grade = GradeOf(lod / kShaderDetailPerLevel);
-    if (grade && lod % kShaderDetailPerLevel == 0) Quality().shaderDetail = *grade * kShaderDetailPerLevel;
+    if (grade && lod % kShaderDetailPerLevel == 0) {
+        Quality().shaderDetail = *grade * kShaderDetailPerLevel;
+        m_eLodLevel = static_cast<ShaderLodLevel>(*grade - 1);
+    }
     Log::Info("[SetShaderLodLevel]{0}", Quality().shaderDetail);
 }
 

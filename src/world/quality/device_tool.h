@@ -6,6 +6,7 @@
 #include "platform/scene/common.h"
 
 enum class DeviceLevel { Low, Medium, High, Very_High };
+enum class ShaderLodLevel { Low, Medium, High };
 enum class AntiAliasingLevel { Low, Medium, High };
 
 EnumNames NamesOf(DeviceLevel);
@@ -43,6 +44,7 @@ public:
     static engine::PixelSize RelResolution() { return engine::Screen::GetSize(); }
     static int RealWidth() { return engine::Screen::GetWidth(); }
     static int RealHeight() { return engine::Screen::GetHeight(); }
+    static ShaderLodLevel eLodLevel() { return m_eLodLevel; }
     static AntiAliasingLevel eAALevel() { return m_eAALevel; }
     static std::string DeviceModel();
     static std::string GPUName();
@@ -52,6 +54,7 @@ private:
     static std::optional<engine::PixelSize> _rawResolution;
     static int _scaledWidth;  // 0 until a size is chosen
     static int _scaledHeight;
+    static ShaderLodLevel m_eLodLevel;  // the last applied
     static AntiAliasingLevel m_eAALevel;
     static const engine::ClassState kClassState;
 };

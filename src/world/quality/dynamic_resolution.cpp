@@ -72,6 +72,7 @@ void DynamicResolution::OnFirstFrame() {
         gameObject().SetActive(false);
         return;
     }
+    m_kText = GetComponent<Text>();
     ShowOverlay();
     SceneChange();
 }
@@ -121,8 +122,8 @@ void DynamicResolution::OnFrame() {
     ++fpsAccumulator;
     ++avgFpsAccumulator;
     timeSinceLevelLoad += Time::GetUnscaledDeltaTime();
-    if (Time::GetRealtimeSinceStartup() <= fpsNextPeriod) return;
-    TakeSample();
+    if (Time::GetRealtimeSinceStartup() > fpsNextPeriod) TakeSample();
+    if (BasedOnSceneAvg) UpdateSceneAverage();
     ShowOverlay();
 }
 
@@ -130,14 +131,16 @@ void DynamicResolution::TakeSample() {
     const int previous = std::exchange(currentFps, FrameRate(fpsAccumulator, fpsMeasurePeriod));
     fpsAccumulator = 0;
     fpsNextPeriod += fpsMeasurePeriod;
-
     // The rate climbs while a scene settles, so the average starts when it first falls.
     if (currentFps < previous) startAvg = true;
-    if (!BasedOnSceneAvg) return;
+}
+
+void DynamicResolution::UpdateSceneAverage() {
     if (startAvg && timeSinceLevelLoad > AvgFpsStartPeriod) {
         currentAvgFps = FrameRate(avgFpsAccumulator, timeSinceLevelLoad);
         lastSceneAvgFps = currentAvgFps;
     } else {
+        // Until then the frames counted stand for the last sample's rate over the whole time.
         avgFpsAccumulator = Mathf::TruncateToInt(timeSinceLevelLoad * static_cast<float>(currentFps));
         currentAvgFps = currentFps;
     }
@@ -176,7 +179,7 @@ bool DynamicResolution::Rescale(int fps) {
 
 void DynamicResolution::ShowOverlay() const {
     const std::string overlay = EnableText ? OverlayText() : "";
-    if (const Ref<Text> text = GetComponent<Text>()) text->SetText(overlay);
+    if (m_kText) m_kText->SetText(overlay);
     if (EnableText && PrintLog) Log::Info("{0}", overlay);
 }
 

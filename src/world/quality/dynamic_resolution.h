@@ -2,6 +2,10 @@
 
 #include "platform/scene/common.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 /// Measures the frame rate, lowers the render resolution when the game runs slowly and raises it again when it runs
 /// fast. It lasts across scenes, and shows its measurements in its object's text, if there is one.
 class DynamicResolution : public Component {
@@ -43,6 +47,7 @@ private:
     void OnFrame() override;
 
     void TakeSample();
+    void UpdateSceneAverage();
     void ScheduleRefresh();
     void Refresh();
     /// Whether it changed the size.
@@ -74,4 +79,5 @@ private:
     float timeSinceLevelLoad = 0;
     int recursively = 0;  // changes left
     bool stopCompute = false;
+    Ref<engine::Text> m_kText;  // of its own object, where the overlay goes
 };

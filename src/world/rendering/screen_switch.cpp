@@ -32,6 +32,7 @@ void MakeOpaque(Texture2D& texture, PixelRect region) {
 
 void ScreenSwitchBase::Setup() {
     m_iScreenWidth = Screen::GetWidth();
+    m_iScreenHeight = Screen::GetHeight();
 }
 
 void ScreenSwitchBase::SetWatchCamera(Camera& kCam) {

@@ -24,7 +24,8 @@ private:
     std::vector<Ref<engine::SpriteRenderer>> m_SpriteList;
     std::vector<Ref<engine::Camera>> m_CamToRenderList;
     Ref<engine::Camera> m_WatchCamera;
-    int m_iScreenWidth = 0;
+    int m_iScreenWidth = 0;  // in pixels, when constructed or set up
+    int m_iScreenHeight = 0;
     float m_fSpriteScale = 1;
 };
 

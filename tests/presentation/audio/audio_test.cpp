@@ -125,6 +125,7 @@ TEST_F(Audio, MusicWhoseBundleNeverOpensGivesBackItsSource) {
     EXPECT_TRUE(RunUntil([&] { return !audio->SoundOf(missing).GetSource(); }, 2));
     EXPECT_LT(Listen(0.5), kSilence) << "the music before it stopped at once";
     log.TakeErrors("bgm_missing");
+    EXPECT_EQ(log.Count("music not loaded: bgm_missing"), 1);
 
     const auto again = StartMusic(kTownMusic);
     EXPECT_GT(Listen(1.5), 0.05);

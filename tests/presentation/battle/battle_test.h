@@ -51,7 +51,8 @@ protected:
     };
 
     /// Preloads a timeline "Test" with one child for each of `commands`, which are JSON objects.
-    static GameBase::PoolPtr Author(std::string_view settings, std::string_view commands, Clips* clips = nullptr) {
+    static GameBase::PoolPtr Author(std::string_view settings, std::string_view commands,
+                                    engine::AssetResolver* clips = nullptr) {
         const std::string json = Format(R"({{"OrvoCmtTimeLineCtrl": {0}, "children": [{1}]}})", settings, commands);
         const auto root = engine::LoadTemplate(engine::ParseJson(json, "test"), "Object", "test", clips);
         root->GetComponent<OrvoCmtTimeLineCtrl>()->TimeLines =

@@ -1,5 +1,8 @@
 #include "battle_test.h"
+#include "core/framework/app_facade.h"
+#include "core/framework/manager_name.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/scope_exit.h"
 #include "platform/render/lighting/render_settings.h"
 #include "platform/render/materials/material.h"
 #include "platform/render/particles/particle_system.h"
@@ -8,6 +11,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/battle/orvo_battle_formation.h"
 #include "world/cameras/camera_module.h"
+#include "world/characters/character_hooks.h"
 
 using namespace engine;
 
@@ -143,6 +147,64 @@ TEST_F(CommandsTest, ASoundThatHasEndedLeavesItsSourcesNextSoundAlone) {
     OrvoBattleEngine::Pause(true);
     timeline->Stop(true);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(CommandsTest, ASoundIsPlacedAtEitherCharacterAndElseAtTheOrigin) {
+    struct : AssetResolver {
+        Ref<Object> Resolve(std::string_view name, ObjectKind) override {
+            return AssetBundleModule::GetInst()->LoadSE(std::string(name));
+        }
+    } sounds;
+    const std::pair<const char*, Vector3> cases[] = {{R"("SELF")", Fighter(kEmber).transform().GetPosition()},
+                                                     {R"("TARGET")", Fighter(kFoe).transform().GetPosition()},
+                                                     {"2", Vector3::Zero()}};
+    for (const auto& [place, position] : cases) {
+        Author("{}", Format(R"({{"OrvoCmtAudio": {{"End": 0.5, "Audio": "se_hit", "PosType": {0}}}}})", place),
+               &sounds);
+        const auto timeline = Play("Test");
+        RunFor(0.1);
+        const auto source = Sounding("se_hit");
+        ASSERT_TRUE(source) << place;
+        EXPECT_THAT(source->transform().GetPosition(), IsWithin(position, 0.01)) << place;
+        timeline->Stop(true);
+    }
+}
+
+TEST_F(CommandsTest, WithoutTheAudioManagerTheActorIsStillAskedForItsVoice) {
+    std::vector<VoiceType> asked;
+    auto& playVoice = Single<CharacterHooks>().playVoice;
+    const ScopeExit rewire([&playVoice, wired = playVoice] { playVoice = wired; });
+    playVoice = [&](Component&, const VoiceRequest& request) {
+        asked.push_back(request.voice);
+        return Ref<AudioSource>();
+    };
+    AppFacade::Instance().RemoveManager(OrvoFramework::ManagerName::AudioMgr);
+    Step();
+    RunToEnd(Play("Skill_Fireball"));
+    EXPECT_THAT(asked, testing::UnorderedElementsAre(VoiceType::Skill1, VoiceType::Idle1));
+    EXPECT_FALSE(Sounding("se_spell"));
+}
+
+// The decoration goes and comes back at the darkest moments, and the plane must be opaque in those very frames.
+TEST_F(CommandsTest, TheSceneIsHiddenAndShownAgainOnlyBehindBlack) {
+    Author(R"({"Length": 60})", R"({"OrvoCmtHideScene": {"End": 2, "FadeTime": 1}})");
+    const Ref<GameObject> decoration = GameObject::Find("Scene_Transition");
+    ASSERT_TRUE(decoration);
+    const auto timeline = Play("Test");
+    const Ref<Renderer> plane =
+        Camera::Main()->transform().Find("BlackCamera/Screen_Black/Plane001")->GetComponent<Renderer>();
+    int switches = 0;
+    bool wasShown = true;
+    while (timeline->IsPlaying()) {
+        StepBy(0.25);  // so that the command's clock meets the darkest moments exactly
+        const float opacity = plane->GetPropertyBlock().GetColor("_TintColor").a;
+        if (decoration->IsActiveSelf() == wasShown) continue;
+        wasShown = !wasShown;
+        ++switches;
+        EXPECT_EQ(opacity, 1) << "at the switch to " << (wasShown ? "shown" : "hidden");
+    }
+    EXPECT_EQ(switches, 2);
+    EXPECT_TRUE(decoration->IsActiveSelf());
 }
 
 TEST_F(CommandsTest, TheSwappedMaterialAndTheUiEffectAreDrawn) {

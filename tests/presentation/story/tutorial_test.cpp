@@ -4,6 +4,7 @@
 #include "support/client/client_test.h"
 #include "support/render/render_test.h"
 #include "support/ui/with_finger.h"
+#include "world/scenes/scene_scheduler_native.h"
 
 using namespace engine;
 
@@ -125,6 +126,30 @@ TEST_F(Tutorial, SearchesTimeOutOrEndWithTheOverlayButWaitsOutliveIt) {
         helper:Wait(0.5, function() waited = true end)
         overlay:Close()
         WaitForSeconds(1) check(#finds, 2) check(waited, true))");
+}
+
+TEST_F(Tutorial, ATargetFoundAsASceneSwitchBeginsIsReportedOnlyOnceItIsShownAfter) {
+    RunLua(R"(SceneSchedulerNative.AddScene(101, "Demo_Meadow")
+        SceneSchedulerNative.AddScene(102, "Demo_Courtyard")
+        function _G.go(alias) SceneSchedulerNative.Goto(alias, function() end, function() end, nil, 0) end)");
+    const auto visit = [&](int alias) {
+        RunLua(Format("go({0})", alias));
+        ASSERT_TRUE(RunUntil([] { return !SceneSchedulerNative::IsBusy(); }));
+    };
+    visit(101);
+    visit(102);
+    visit(101);
+    Open("UI_TutorialFrame_Panel");
+
+    // Both are loaded now, so the switch is a fade, during which the meadow is still shown.
+    RunLua("SceneSchedulerNative.SetNeedLoading(true, true) helper:FindGameObject('Meadow', 0.2, 0)");
+    RunFor(0.1);
+    visit(102);
+    RunFor(0.5);
+    RunLua("check(#finds, 0)");
+    visit(101);
+    RunFor(0.3);  // the wait of 0.2 s comes again
+    RunLua("check(#finds, 1) check(finds[1].name, 'Meadow')");
 }
 
 }  // namespace

@@ -1,13 +1,29 @@
 #include "widget_test.h"
+#include "widgets/lists/ui_diff_size_warp_content.h"
 
 using namespace engine;
 
 namespace {
 
+/// Notes the items that its clicks hit.
+class ClickedDiffSizeList : public UIDiffSizeWarpContent {
+public:
+    static void Describe(Fields<ClickedDiffSizeList>& fields) { fields.Include<UIDiffSizeWarpContent>(); }
+
+    std::set<int> clicked;
+
+private:
+    void OnClick(int index) override { clicked.insert(index); }
+};
+
+const RegisterComponent<ClickedDiffSizeList> kClickedDiffSizeListType("ClickedDiffSizeList");
+
 class RecyclingListTest : public WidgetTest<> {
 protected:
-    /// A view of 200 x 200 with a scroll bar, around a list of that class with those further fields.
-    void ShowList(std::string_view className, std::string_view fields, std::string_view contentExtras = "") {
+    /// A view of 200 x 200 with a scroll bar, around a list of that class with those further fields. Scripts see it as
+    /// `scriptClass`, when that is given.
+    void ShowList(std::string_view className, std::string_view fields, std::string_view contentExtras = "",
+                  std::string_view scriptClass = "") {
         Show(R"({"RectTransform": {"size": [200, 200]}, "Image": {},
             "ReScrollRect": {"content": "./Content", "horizontal": false, "verticalScrollbar": "./Bar"},
             ")" + std::string(className) +
@@ -18,7 +34,7 @@ protected:
                 {"name": "Bar", "Scrollbar": {}},
                 {"name": "Item", "active": false, "RectTransform": {"dock": "TopLeft"}},
                 {"name": "Header", "active": false, "RectTransform": {"dock": "TopLeft"}}]})",
-             className);
+             scriptClass.empty() ? className : scriptClass);
     }
 
     void ShowGrid(std::string_view contentExtras = "") {
@@ -152,6 +168,23 @@ TEST_F(RecyclingListTest, ChatKeepsAWaitingBatchWhenItIsHidden) {
     Drag(kMiddle, kMiddle - Vector2(0, 80), 4);
     RunFor(0.25);
     EXPECT_EQ(Notes(), "asked added:4");
+}
+
+// All four have objects; points of the screen are tried from above the list to below it.
+TEST_F(RecyclingListTest, ChatClicksReachEveryItemThatHasAnObject) {
+    ShowList("ClickedDiffSizeList", R"("itemPrefab": "./Item", "spacing": [0, 10], "needMoveTop": false)", "",
+             "UIDiffSizeWarpContent");
+    const Ref<ClickedDiffSizeList> list = root->GetComponent<ClickedDiffSizeList>();
+    const float heights[] = {100, 50, 80, 40};
+    for (int index = 0; index < 4; ++index) list->AddItem(index, {200, heights[index]});
+    Step();
+    EXPECT_EQ(ShownNames(), "Item0 Item1 Item2 Item3 ");
+    for (float y = 0; y < 750; y += 4) {
+        PointerEventData click;
+        click.position = {kMiddle.x, y};
+        list->OnPointerClick(click);
+    }
+    EXPECT_EQ(list->clicked, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST_F(RecyclingListTest, PrefabHelperReusesHidesAndAddsChildren) {

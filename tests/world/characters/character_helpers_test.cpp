@@ -4,6 +4,7 @@
 #include "platform/render/textures/texture2d.h"
 #include "support/ui/with_finger.h"
 #include "world/characters/character_test.h"
+#include "world/characters/helpers/actor.h"
 #include "world/characters/helpers/material_holder.h"
 #include "world/characters/helpers/role_expression_ctrl.h"
 
@@ -54,6 +55,18 @@ TEST_F(CharacterHelpersTest, TheExpressionButtonsSwapTheFacesTextures) {
     Click(buttonAt(78));
     EXPECT_EQ(face->GetMaterial()->GetMainTexture(), smile.mainTex);
     EXPECT_EQ(face->GetMaterial()->GetTexture("_BumpMap"), smile.normalTex);
+}
+
+TEST(ActorTest, ItsOwnHandleLeadsBackToItWithoutKeepingItAlive) {
+    std::shared_ptr<Actor> actor = Actor::Create(3, "Rowan");
+    EXPECT_EQ(actor->GetLuaActor().GetActor(), actor);
+    const std::weak_ptr<Actor> watched = actor;
+    std::optional<LuaActor> scripts(std::in_place, actor);
+    actor.reset();
+    ASSERT_TRUE(scripts->GetActor()) << "a handle that a script made keeps its actor";
+    EXPECT_EQ(scripts->GetActor()->Name(), "Rowan");
+    scripts.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ TEST_F(QualityTest, TexturesAreHalvedAtLowLevelsAndOnSmallMemory) {
     }
 }
 
+TEST_F(QualityTest, TheShaderLevelFollowsTheValuesItKnows) {
+    for (const auto& [lod, level] : {std::pair{100, ShaderLodLevel::Low},
+                                     {400, ShaderLodLevel::High},
+                                     {250, ShaderLodLevel::High},
+                                     {200, ShaderLodLevel::Medium},
+                                     {0, ShaderLodLevel::Medium}}) {
+        DeviceTool::SetShaderLodLevel(lod);
+        EXPECT_EQ(DeviceTool::eLodLevel(), level) << lod;
+    }
+}
+
 TEST_F(QualityTest, SlowScenesStepTheSizeDownToTheFloorAndAFastOneUp) {
     BootOn({1334, 750});
     RunLua(
@@ -92,6 +103,30 @@ TEST_F(QualityTest, TheMeterShowsTheRateAndTheModeOnlyWhenAsked) {
     scaler->EnableText = false;
     RunFor(1);
     EXPECT_EQ(text->GetText(), "");
+}
+
+// Samples come twice a second; the scene's average and the overlay move on with every frame between them.
+TEST_F(QualityTest, TheSceneAverageMovesWithEveryFrame) {
+    BootOn({1334, 750});
+    const Ref<GameObject> meter = GameObject::Create("Meter");
+    const Ref<Text> text = meter->AddComponent<Text>();
+    meter->AddComponent<DynamicResolution>()->EnableText = true;
+    for (int frame = 0; frame < 180; ++frame) StepBy(1.0 / 60);
+
+    const auto average = [&] {
+        int rate = 0;
+        int mean = 0;
+        EXPECT_EQ(std::sscanf(text->GetText().c_str(), "%d FPS - %d Avg FPS", &rate, &mean), 2) << text->GetText();
+        return mean;
+    };
+    // At 0.25 s a frame a sample comes every second frame, once the first two have made up for the change.
+    std::vector<int> averages;
+    for (int frame = 0; frame < 8; ++frame) {
+        StepBy(0.25);
+        if (frame >= 2) averages.push_back(average());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(averages, std::greater<>()));
+    EXPECT_EQ(std::ranges::adjacent_find(averages), averages.end()) << testing::PrintToString(averages);
 }
 
 }  // namespace

@@ -131,6 +131,17 @@ TEST_F(TownPopulation, ALaterAnimationOfACharacterIsNotCutShort) {
     EXPECT_TRUE(actor->IsPlayingAnim(AnimType::SPE_IDLE));
 }
 
+// Scenes are laid out for this: the model shows the point's turn, while the node under the point turns twice.
+TEST_F(TownPopulation, ACharacterFacesAsItsPointIsTurned) {
+    Town().CreateNPC("Sage", 100, 3, "", 190);
+    RunFor(0.5);
+    const Ref<DollControl> doll = Doll("Npc_3_doll");
+    const float turn = GameObject::Find("Npc_3")->transform().GetEulerAngles().y;
+    ASSERT_NE(turn, 0);
+    EXPECT_NEAR(doll->GetModelObj()->transform().GetEulerAngles().y, turn, 0.01);
+    EXPECT_NEAR(doll->transform().GetEulerAngles().y, std::fmod(2 * turn, 360.F), 0.01);
+}
+
 TEST_F(TownPopulation, HidingTheTownAlsoHidesThoseWhoComeLater) {
     Arrive({-4, 0, -4});
     Town().SetCanHideObjShowState(false, true, false);

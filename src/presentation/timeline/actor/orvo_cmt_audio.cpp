@@ -31,18 +31,32 @@ private:
     void OnInit() override { _audioMgr = AudioManager::GetInst(); }
 
     void OnPlay() override {
-        if (!_audioMgr) return;
-        const Ref<AudioSource> source = StartSound(Character(PosType).GetActorPosition());
-        _audioSrc = _audioMgr->SoundOf(source);
-        if (source && TimeScaleState == AudioTimeScaleState::TRUE) source->pitch = Time::GetTimeScale();
+        const Ref<AudioSource> source = StartSound(Position());
+        if (!source) return;
+        if (TimeScaleState == AudioTimeScaleState::TRUE) source->pitch = Time::GetTimeScale();
+        if (const Ref<AudioManager> owner = Manager()) _audioSrc = owner->SoundOf(source);
     }
 
-    Ref<AudioSource> StartSound(Vector3 position) const {
-        if (Voice == VoiceType::None)
-            return Audio ? _audioMgr->Play(SoundType::Skill, Audio, position, IsLoop) : nullptr;
-        if (RandomVoice == VoiceType::None) return Actor().PlayVoice(Voice, position, IsLoop);
-        return Actor().RandomPlayVoice(Voice, RandomVoice, position, IsLoop);
+    /// The origin for a place that is neither of the two characters.
+    Vector3 Position() const {
+        switch (PosType) {
+            case AudioPosType::SELF: return Actor().GetActorPosition();
+            case AudioPosType::TARGET: return Target().GetActorPosition();
+        }
+        return Vector3::Zero();
     }
+
+    /// A voice comes from the actor, which has a manager of its own; only a clip needs this command's.
+    Ref<AudioSource> StartSound(Vector3 position) const {
+        if (Voice != VoiceType::None) {
+            if (RandomVoice == VoiceType::None) return Actor().PlayVoice(Voice, position, IsLoop);
+            return Actor().RandomPlayVoice(Voice, RandomVoice, position, IsLoop);
+        }
+        return _audioMgr && Audio ? _audioMgr->Play(SoundType::Skill, Audio, position, IsLoop) : nullptr;
+    }
+
+    /// The one whose source it is: a voice that played without this command's manager came from the facade's.
+    Ref<AudioManager> Manager() const { return _audioMgr ? _audioMgr : AudioManager::GetInst(); }
 
     void OnPauseChanged(bool paused) override {
         if (const Ref<AudioSource> source = _audioSrc.GetSource()) paused ? source->Pause() : source->UnPause();
@@ -51,7 +65,8 @@ private:
     void OnStop(bool force) override {
         const Ref<AudioSource> source = std::exchange(_audioSrc, {}).GetSource();
         // Nobody would resume a paused one.
-        if (source && (IsLoop || force || IsPause())) _audioMgr->Stop(source);
+        const Ref<AudioManager> owner = Manager();
+        if (source && owner && (IsLoop || force || IsPause())) owner->Stop(source);
     }
 
     AudioPosType PosType = AudioPosType::SELF;

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-/// A character's identity, apart from any model.
-struct Actor {
-    int Id = 0;
-    std::string Name;
-};
+class Actor;
 
-/// What a script holds an `Actor` by.
+/// What a script holds an `Actor` by. One that a script makes keeps its actor alive; an actor's own does not, so that
+/// the two do not hold each other forever.
 class LuaActor {
 public:
-    explicit LuaActor(std::shared_ptr<Actor> actor) : _actor(std::move(actor)) {}
+    explicit LuaActor(std::shared_ptr<Actor> actor) : _kept(actor), _actor(actor) {}
 
-    std::shared_ptr<Actor> GetActor() const { return _actor; }
+    /// None once an actor that nobody keeps is gone.
+    std::shared_ptr<Actor> GetActor() const { return _actor.lock(); }
 
 private:
-    std::shared_ptr<Actor> _actor;
+    friend class Actor;
+    LuaActor() = default;
+
+    std::shared_ptr<Actor> _kept;
+    std::weak_ptr<Actor> _actor;
 };
