@@ -12,6 +12,8 @@ local STOPS = {
     "battle",
     "dialogue",
     "gallery",
+    "hero",
+    "wide",
     "relogin",
     "logout",
     "second_login",
