@@ -5,6 +5,7 @@ local STOPS = {
     "update",
     "login",
     "town",
+    "shop",
     "home",
     "guild",
     "island",

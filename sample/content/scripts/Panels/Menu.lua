@@ -1,5 +1,11 @@
--- The button in the top right corner, and the list that it unfolds: the stages, and the way out.
+-- The button in the top right corner, and the list that it unfolds: the stages, the windows that open over any of
+-- them, and the way out.
 local Menu = require("Base.Panel").Define("UI_Menu_Panel")
+
+-- By their entries' names, in the list's order.
+local WINDOWS = {
+    { name = "Shop", panel = "Panels.Shop" },
+}
 
 local CURRENT_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
 local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
@@ -7,6 +13,12 @@ local LOG_OUT_COLOR = OrvoEngine.Color.New(0.5, 0.24, 0.26, 1)
 
 function Menu:OnOpen()
     for _, name in ipairs(Stages.Names) do self:AddEntry(name, name, self.OnStageChosen) end
+    for _, window in ipairs(WINDOWS) do
+        self:AddEntry(window.name, window.name, function()
+            self:Flip()
+            require(window.panel):Open()
+        end)
+    end
     self:AddEntry("LogOut", "Log out", self.LogOut)
     self:Get("List/LogOut", OrvoEngine.UI.Image).color = LOG_OUT_COLOR
     self:BindClick("Open", self.Flip)
@@ -26,8 +38,18 @@ function Menu:Flip()
     self:Find("Outside"):SetActive(isUnfolded)
 end
 
+-- A window belongs to the stage that it was opened over.
+function Menu:CloseWindows()
+    for _, window in ipairs(WINDOWS) do require(window.panel):Close() end
+end
+
+function Menu:OnClose()
+    self:CloseWindows()
+end
+
 function Menu:OnStageChosen(entry)
     self:Flip()
+    self:CloseWindows()
     Stages.Go(entry.name)
 end
 
