@@ -6,6 +6,7 @@ local STOPS = {
     "login",
     "town",
     "shop",
+    "social",
     "home",
     "guild",
     "island",

@@ -5,7 +5,10 @@ local Menu = require("Base.Panel").Define("UI_Menu_Panel")
 -- By their entries' names, in the list's order.
 local WINDOWS = {
     { name = "Shop", panel = "Panels.Shop" },
+    { name = "Chat", panel = "Panels.Chat" },
+    { name = "Settings", panel = "Panels.Settings" },
 }
+local MIB = "%.0f MiB"
 
 local CURRENT_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
 local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
@@ -56,6 +59,27 @@ end
 function Menu:LogOut()
     self:Flip()
     LuaHelper.GetLoginManager():Logout()
+end
+
+-- The developer's view: the frame rate and memory, beside the button.
+function Menu:ShowProfile(isShown)
+    local label = self:Find("Profile")
+    local profiler = label:GetComponent(typeof(QXProfiler))
+    label:SetActive(isShown)
+    if not isShown then
+        if profiler then Object.Destroy(profiler) end
+        return
+    end
+    if profiler then return end
+    profiler = label:AddComponent(typeof(QXProfiler))
+    profiler.RefreshAction = function()
+        local text = ("%.0f fps  " .. MIB):format(profiler.FPS, profiler.TotalUsedMemory)
+        label:GetComponent(typeof(OrvoEngine.UI.Text)).text = text
+    end
+end
+
+function Menu:IsProfiling()
+    return self:IsOpen() and self:Find("Profile").activeSelf
 end
 
 function Menu:ShowCurrent()
