@@ -19,6 +19,7 @@ local STOPS = {
     "relogin",
     "logout",
     "second_login",
+    "words",
 }
 
 for _, stop in ipairs(STOPS) do

@@ -1,9 +1,11 @@
--- A chat line kept over a reopening of the chat, and the settings: the developer's frame rate and forgetting chats.
+-- A chat line kept over a reopening of the chat, and the settings: the developer's frame rate, forgetting chats, and
+-- another language for the next sign-in.
 local Player = require "tour.player"
 
 local CHAT = "UI_Chat_Panel/Window/"
 local SETTINGS = "UI_Settings_Panel/Window/"
 local SAID, KEPT = "See you at the idiot statue", "See you at the ***** statue"
+local NEXT_LANGUAGE = "ChineseSimplified"  -- from the next sign-in; the stop "words" looks at it
 
 local function openWindow(name)
     Player.Tap("UI_Menu_Panel/Open")
@@ -31,6 +33,7 @@ return function()
     Harness.SavePicture("settings")
     Player.Tap(SETTINGS .. "Developer")
     Player.SeeGone("UI_Menu_Panel/Profile")
+    Player.Tap(SETTINGS .. "Languages/" .. NEXT_LANGUAGE)
     Player.Tap(SETTINGS .. "Ok")
     Player.SeeGone(SETTINGS .. "Ok")
 
