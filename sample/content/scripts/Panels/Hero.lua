@@ -10,7 +10,9 @@ function Hero:OnOpen(orbit)
     local me = LuaHelper.GetMe()
     self:SetText("Sheet/Name", me.NickName)
     self:SetText("Sheet/Level", "Of " .. Client.ZoneName)
-    for index, line in ipairs(STATS) do self:Copy("Sheet/Stats/Stat", "Stat" .. index):GetComponent(typeof(OrvoEngine.UI.Text)).text = line end
+    for index, line in ipairs(STATS) do
+        self:Copy("Sheet/Stats/Stat", "Stat" .. index):GetComponent(typeof(OrvoEngine.UI.Text)).text = line
+    end
     self:BindClick("Sheet/Close", function() Stages.Go(Stages.Names[1]) end)
     self:BindClick("Sheet/Info", self.FlipTip)
 
