@@ -5,6 +5,8 @@ local STOPS = {
     "update",
     "login",
     "town",
+    "shop",
+    "social",
     "home",
     "guild",
     "island",
@@ -12,9 +14,12 @@ local STOPS = {
     "battle",
     "dialogue",
     "gallery",
+    "hero",
+    "wide",
     "relogin",
     "logout",
     "second_login",
+    "words",
 }
 
 for _, stop in ipairs(STOPS) do

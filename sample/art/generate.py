@@ -12,6 +12,7 @@ import emoji
 import furniture
 import houses
 import islands
+import lightmaps
 import people
 import props
 import sounds
@@ -21,7 +22,7 @@ from kit.model import Model
 
 # Each has a `files()` that maps a path below that folder to the bytes, or to a `Model`.
 MAKERS = {
-    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, emoji, digits, sounds),
+    "bundles": (people, creatures, houses, props, town, furniture, islands, effects, lightmaps, emoji, digits, sounds),
     "resources": (backdrop,),
 }
 

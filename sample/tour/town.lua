@@ -1,7 +1,9 @@
--- The opening flight, a walk by the joystick and one by a tap, and a word with Old Rowan.
+-- The opening flight, a walk by the joystick and one by a tap, a word with Old Rowan, and a greeting to everyone.
 local Player = require "tour.player"
 
 local Vector2 = OrvoEngine.Vector2
+
+local MASKED_GREETING = "Off to the market, away from that *******!"
 
 return function()
     WaitForSeconds(2)
@@ -20,5 +22,10 @@ return function()
     Player.Insist("talk to Old Rowan", function() Player.TapInWorld("Npc_1", 1) end, function()
         return Player.IsShown("Welcome to Brookhaven!")
     end)
+    Player.SeeText("UI_Town_Panel/Place/Hint", "Old Rowan")
     Harness.SavePicture("town_talk")
+
+    Player.Tap("UI_Town_Panel/Wave")
+    Player.Await("a masked greeting", function() return Player.IsShown(MASKED_GREETING) end)
+    Harness.SavePicture("town_hello")
 end

@@ -26,10 +26,7 @@ void Place(GameObject& panel, const Ref<Transform>& parent) {
     PlaceInScene(panel, parent);
     panel.transform().SetLocalScale(Vector3::One());
     panel.transform().SetLocalPosition({});
-    if (const Ref<RectTransform> rect = panel.GetComponent<RectTransform>()) {
-        rect->SetSizeDelta({});
-        FitPanelToWideScreen(*rect);
-    }
+    if (const Ref<RectTransform> rect = panel.GetComponent<RectTransform>()) rect->SetSizeDelta({});
 }
 
 }  // namespace
@@ -109,6 +106,8 @@ bool PanelManager::InstantiateObject(const Ref<GameObject>& prefab, const std::s
     m_PanelObjectToName.emplace(panel->GetInstanceID(), path);
     Place(*panel, Parent());
     panel->SetActive(true);
+    // Only now, so that components that follow their element's size see the wide screen's change as one.
+    if (const Ref<RectTransform> rect = panel->GetComponent<RectTransform>()) FitPanelToWideScreen(*rect);
 
     if (panel) panel->GetOrAddComponent<LuaBehaviour>();
     if (panel && callback) callback(panel);

@@ -49,7 +49,10 @@ protected:
             .Write("tables/ui/UIPanelConfig.json", R"([["id", "layer_name", "layer_order"], [12, "Top", 300]])")
             .Write("bundles/shop/Shop_Panel.template.json", R"({"RectTransform": {"dock": "Fill"}, "children": [
                 {"name": "Buy", "Image": {}, "Button": {"transition": "SpriteSwap"}},
-                {"name": "Back", "RectTransform": {"dock": "Left"}, "AutoAdjustAllScreen": {"Align": "LEFT"}}]})")
+                {"name": "Back", "RectTransform": {"dock": "Left"}, "AutoAdjustAllScreen": {"Align": "LEFT"}},
+                {"name": "Ribbon", "RectTransform": {"size": [1334, 10]}, "AutoAdjustAllScreen": {"Align": "LEFT_AND_RIGHT"},
+                 "AdjustRotateUIObj": {"horObjs": [{"uiRt": "./Stripe"}]},
+                 "children": [{"name": "Stripe", "RectTransform": {"size": [4, 1334]}, "rotation": [0, 0, 90]}]}]})")
             .Write("bundles/alert/Alert_Panel.template.json", R"({"RectTransform": {"dock": "Fill"},
                 "SortingLayerController": {"fixedPanelId": 12, "orderOpValue": 5},
                 "Image": {"color": "#0000ff"}, "Button": {"transition": "None"}, "children": [{"name": "Effects",
@@ -117,6 +120,9 @@ TEST_F(BundledPanels, AWideScreenHoldsPanelsToTwoToOneAndMarkersAtItsEdge) {
     EXPECT_NEAR(panel.GetOffsetMin().x, 83.33, 0.01);
     EXPECT_NEAR(panel.GetRect().width, 1500, 0.01);
     EXPECT_NEAR(ScreenAreaOf("Shop_Panel/Back").x, 0, 0.1);
+    Step();
+    EXPECT_NEAR(RectTransform::Of(*At("Shop_Panel/Ribbon/Stripe")).GetSizeDelta().y, 1500.67, 0.01)
+        << "a quarter-turned child follows the widening of its element";
 }
 
 TEST_F(BundledPanels, ANarrowScreenKeepsTheWidthAndTheRootStaysPut) {

@@ -8,6 +8,7 @@
 #include "platform/input/input_feed.h"
 #include "platform/os/files.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/events/raycaster.h"
 #include "platform/ui/rect/rect_utility.h"
@@ -74,6 +75,7 @@ void TourHarness::Bind(LuaState& state) {
         .Function("Say", [](const std::string& line) { std::cout << line << std::endl; })
         .Function("SkipTime", [](double seconds) { dynamic_cast<VirtualClock&>(Clocks::Source()).Skip(seconds); })
         .Function("Rest", [] { std::this_thread::sleep_for(kRest); })
+        .Function("SetScreenSize", [](int width, int height) { Screen::SetResolution(width, height); })
         .StaticProperty("PatchVersion", [] { return std::string(PatchedServers::kVersion); });
     module.Install();
 }

@@ -22,6 +22,8 @@ Stages.Names = {
     "Dialogue",
     -- The gallery of widgets.
     "Gallery",
+    -- The hero's sheet.
+    "Hero",
 }
 
 -- The name of the stage that was entered last, until it has been left.

@@ -5,6 +5,7 @@ local InputField = OrvoEngine.UI.InputField
 
 local SERVER_LOGIN = 2  -- the component's state once the channel has signed in
 local HIDDEN_ZONE = 5
+local ZONES_PER_GROUP = 3  -- as many as the row holds
 local CHOSEN_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
 local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
 
@@ -38,7 +39,38 @@ function Login:ListZones()
             self:BindClick("Window/Zones/" .. zone.id, function() self:ChooseZone(zone) end)
         end
     end
+    self:GroupZones()
     if #self.zones > 0 then self:ChooseZone(self:LastZone()) end
+end
+
+-- The zones in groups of a row each: a group's toggle, named by its number, shows its zones.
+function Login:GroupZones()
+    self.groupCount = math.ceil(#self.zones / ZONES_PER_GROUP)
+    for group = 1, self.groupCount do
+        local first = (group - 1) * ZONES_PER_GROUP + 1
+        local last = math.min(group * ZONES_PER_GROUP, #self.zones)
+        self:Copy("Window/Groups/Group", tostring(group))
+        self:SetText("Window/Groups/" .. group .. "/Label", ("Zones %d-%d"):format(first, last))
+        self:BindClick("Window/Groups/" .. group, function(_, _, isOn)
+            if isOn then self:ShowGroup(group) end
+        end)
+    end
+    self:Find("Window/Groups"):SetActive(self.groupCount > 1)
+end
+
+function Login:GroupOf(zone)
+    for index, listed in ipairs(self.zones) do
+        if listed == zone then return math.ceil(index / ZONES_PER_GROUP) end
+    end
+end
+
+function Login:ShowGroup(shown)
+    for index, zone in ipairs(self.zones) do
+        self:Find("Window/Zones/" .. zone.id):SetActive(math.ceil(index / ZONES_PER_GROUP) == shown)
+    end
+    for group = 1, self.groupCount do
+        self:Get("Window/Groups/" .. group, OrvoEngine.UI.Toggle):SetIsOnWithoutNotify(group == shown)
+    end
 end
 
 function Login:LastZone()
@@ -55,6 +87,7 @@ function Login:ChooseZone(chosen)
     Client.LoginUrls = isOriginMode() and chosen.logins or ServerListConfig.Instance:GetLoginUrls()
     Client.GameUrls = chosen.urls
     self.native.InitServerID = chosen.id
+    self:ShowGroup(self:GroupOf(chosen))
 
     for _, zone in ipairs(self.zones) do
         self:Get("Window/Zones/" .. zone.id, OrvoEngine.UI.Image).color = zone == chosen and CHOSEN_COLOR or OTHER_COLOR

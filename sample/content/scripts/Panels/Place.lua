@@ -37,14 +37,14 @@ function Place:ShowJoystick()
     self:Find("Joystick"):SetActive(true)
 end
 
--- Lays the line that the pointer runs on round the screen, and gives the pointer.
-function Place:PreparePointer()
+-- Lays the line that pointers run on round the screen, and gives the pool of pointers.
+function Place:PreparePointers()
     local rect = self.transform.rect
     local x, y = rect.width / 2 - POINTER_MARGIN / 2, rect.height / 2 - POINTER_MARGIN
     local corners = { Vector2.New(-x, -y), Vector2.New(x, -y), Vector2.New(x, y), Vector2.New(-x, y) }
     table.insert(corners, corners[1])
     self:Get("Edge", OrvoEngine.EdgeCollider2D).points = corners
-    return self:Find("Pointer")
+    return self.gameObject:GetComponent(typeof(UIIsleCtrl))
 end
 
 return Place

@@ -11,6 +11,7 @@ local PAGES = {
     "Scrollers",
     "Carousel",
     "Texts",
+    "Extras",
 }
 
 local SHOWN_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)

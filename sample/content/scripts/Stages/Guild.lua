@@ -13,6 +13,7 @@ local REPLY_SECONDS = 2
 local MARK_SECONDS = 1
 
 local control, view, marker
+local glow = MaterialTool.LoadFromResource("Highlight")
 
 local function walkTo(position)
     if not position or not control:OnePlayerGoto(PLAYER_ID, position) then return end
@@ -32,11 +33,22 @@ local function onSightTapped(name)
     Hud:Say(sight.remark)
 end
 
+-- The member who is spoken to glows while the words last.
+local function highlight(model)
+    if not model then return end
+    MaterialTool.AddMaterial(model, glow, nil)
+    control:SetDelayTimeCallback(WORD_SECONDS, function()
+        if Object.IsAlive(model) then MaterialTool.RemoveMaterial(model, glow) end
+    end)
+end
+
 -- The view gives the nearest object instead, and none for the ground.
 local function onViewTapped(object)
     if not object then return walkTo(Places.TappedPoint()) end
     local member = Tables.Get(MEMBERS)[tonumber(object.name:match("^OtherPlayer_(%d+)_doll$"))]
-    if member then control:SetOnePlayerHeadWord(member.id, member.greeting, WORD_SECONDS, true) end
+    if not member then return end
+    control:SetOnePlayerHeadWord(member.id, member.greeting, WORD_SECONDS, true)
+    highlight(object:GetComponent(typeof(DollControl)).ModelObj)
 end
 
 -- The members answer one after another, so that no bubble hides another.

@@ -1,4 +1,4 @@
--- A treasure hunt on an island of tiles. A tap walks to a tile, a drag looks around, and a pointer at the screen's
+-- A treasure hunt on an island of tiles. A tap walks to a tile, a drag looks around, and pointers at the screen's
 -- edge shows the way to the nearest chest.
 local Board = require "Stages.IslandBoard"
 local Hud = require "Panels.Place"
@@ -13,7 +13,8 @@ local PLAYER_SCALE = 1.2
 local START_COLUMN, START_ROW = 4, 3
 local WORD_SECONDS = 2
 
-local control, board, marker, pointer
+local control, board, marker, pointers
+local shown = {}  -- the pointer of each chest that is off the screen
 local model  -- the player's, once it has loaded
 local standing  -- the tile that the player is on; nil on the way
 
@@ -53,20 +54,25 @@ local function onTap(tile)
     end)
 end
 
-local function nearestChest()
-    local nearest, least = nil, math.huge
-    for cell, chest in pairs(board.chests) do
-        local distance = Vector3.Distance(cell.position, model.transform.position)
-        if distance < least then nearest, least = chest, distance end
-    end
-    return nearest
+local function hidePointer(chest)
+    pointers:ReleasePointer(shown[chest])
+    shown[chest] = nil
 end
 
-local function updatePointer()
-    local chest = nearestChest()
-    local isOffScreen = chest ~= nil and not control:IsInFrustum(chest.transform)
-    pointer:SetActive(isOffScreen)
-    if isOffScreen then control:SetPointerRot(chest.transform, pointer.transform) end
+-- Every chest off the screen has a pointer at the screen's edge, from the panel's pool.
+local function updatePointers()
+    for _, chest in pairs(board.chests) do
+        local isOffScreen = not control:IsInFrustum(chest.transform)
+        if isOffScreen then
+            shown[chest] = shown[chest] or pointers:GetPointer()
+            control:SetPointerRot(chest.transform, shown[chest].transform)
+        elseif shown[chest] then
+            hidePointer(chest)
+        end
+    end
+    for chest in pairs(shown) do
+        if not Object.IsAlive(chest) then hidePointer(chest) end
+    end
 end
 
 local function onPlayerLoaded(loaded)
@@ -74,7 +80,7 @@ local function onPlayerLoaded(loaded)
     model.transform.position = standing.position
     model.transform.rotation = Quaternion.Euler(0, 160, 0)
     followPlayer()
-    control.UpdateFun = updatePointer
+    control.UpdateFun = updatePointers
 end
 
 function Island.Enter()
@@ -84,7 +90,7 @@ function Island.Enter()
     Audio.PlayMusic(Audio.Music.Town)
 
     control = Isle.Instance
-    marker, pointer = control.transform:Find("Marker"), Hud:PreparePointer()
+    marker, pointers = control.transform:Find("Marker"), Hud:PreparePointers()
     board = Board.Build(control.transform:Find("Board"), control.transform:Find("Pieces"))
     showChestsLeft()
     Isle.Lua_InitSceneBound(board:Outline())
@@ -96,6 +102,7 @@ function Island.Leave()
     Isle.Lua_ClearGestureEventHandlers()
     Isle.Lua_CameraFollowTarget(nil)
     control.UpdateFun = nil
+    for chest in pairs(shown) do hidePointer(chest) end
     control:Clear()
     board:Destroy()
     model, standing = nil, nil

@@ -10,6 +10,7 @@ local PET_SIZE = 60
 local HEAD_HEIGHT = 190
 local NPC_WORD_HEIGHT = HEAD_HEIGHT + 100  -- their words hang a metre lower than the players'
 local WORD_TIME = 4
+local HELLO = "Hello, everyone!"
 local CHATTER_PERIOD = 7
 local STROLL_PERIOD = 8
 local STROLL_STAGGER = 1.5  -- between one robot's setting off and the next one's
@@ -98,12 +99,13 @@ function People.TalkToNpc(id)
     sayNextLine(npcs[id])
 end
 
+-- What other players say passes the word filter before it is shown, and so does the hero's own line.
 function People.GreetRobot(id)
-    town():SetOnePlayerHeadWord(id, robots[id].greeting, WORD_TIME, true)
+    town():SetOnePlayerHeadWord(id, LuaHelper.FilterWord(robots[id].greeting), WORD_TIME, true)
 end
 
 function People.GreetAll()
-    town():SetOwnHeadWord("Hello, everyone!", WORD_TIME, true)
+    town():SetOwnHeadWord(LuaHelper.FilterWord(HELLO), WORD_TIME, true)
     for id in pairs(robots) do People.GreetRobot(id) end
 end
 

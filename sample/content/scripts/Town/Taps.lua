@@ -1,4 +1,5 @@
 -- What a tap in the town does. The host reports everything under the finger, nearest first, and one of those counts.
+local Controls = require "Panels.TownControls"
 local People = require "Town.People"
 local Places = require "Town.Places"
 
@@ -45,6 +46,27 @@ function Taps:OnActionDue(_, place)
     if place.name == "PF_Statue" then Places.LightStatue() end
 end
 
+-- A named tap of its own tells the player what was tapped: a person by name, or a place by its sign.
+local LOOK_TAP = "TownLook"
+local npcs = Tables.Get("normal/TownNpc")
+local signs = {}
+for _, row in pairs(Tables.Get("normal/TownSceneObjEnum")) do signs[row.name] = row.sign end
+
+local function nameOf(object)
+    for _ = 1, 4 do
+        if not object then return nil end
+        local npc = npcs[tonumber(object.name:match("^Npc_(%d+)$"))]
+        if npc then return npc.name end
+        if signs[object.name] then return signs[object.name] end
+        object = object.transform.parent and object.transform.parent.gameObject
+    end
+end
+
+local function onLook(object)
+    local name = nameOf(object)
+    if name then Controls:Describe(name) end
+end
+
 local function onJoystick()
     town():DeleteGroundEffect()
     town():ResetCameraTarget()
@@ -56,9 +78,13 @@ function Taps.Start()
     town():SetJoyStickUIPenetrateArea(THROUGH_UI_WIDTH, THROUGH_UI_HEIGHT)
     town():SetCanChangeCameraDistance(true)
     EventManager.AddListener("OnJoystickModeBegin", onJoystick)
+    GesturesForLua.SetMainCamera(OrvoEngine.Camera.main.gameObject)
+    GesturesForLua.AddClick(LOOK_TAP, onLook)
 end
 
 function Taps.Stop()
+    GesturesForLua.RemoveClick(LOOK_TAP)
+    GesturesForLua.SetMainCamera(nil)
     EventManager.RemoveListener("OnJoystickModeBegin", onJoystick)
 end
 
