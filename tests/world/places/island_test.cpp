@@ -13,6 +13,14 @@ protected:
         RunLua("Isle = IsleOfConquestSceneControl isle = Isle.Instance");
     }
 
+    /// The pointers that the panel's pool has out, one for each chest off the screen.
+    static int ShownPointers() {
+        int shown = 0;
+        for (const Ref<Transform>& child : GameObject::Find("UI_Place_Panel")->transform().GetChildren())
+            shown += child->gameObject().IsActiveSelf() && child->gameObject().GetName().starts_with("Pointer");
+        return shown;
+    }
+
     /// The doll "5", at the origin.
     void AddWalker() {
         RunLuaRoutine(R"(
@@ -31,7 +39,7 @@ TEST_F(IslandTest, ATapOpensAChestAndThePointerShowsTheNext) {
     Drag({1100, 300}, {300, 450}, 20);
     RunFor(0.5);
     SavePicture("IslandPointer");
-    EXPECT_TRUE(GameObject::Find("Pointer"));
+    EXPECT_GT(ShownPointers(), 0);
 }
 
 TEST_F(IslandTest, ADollWalksItsPathAtEightUnitsASecond) {

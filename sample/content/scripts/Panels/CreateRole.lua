@@ -11,8 +11,8 @@ end
 
 function CreateRole:Create()
     local name = self:Get("Window/Name", OrvoEngine.UI.InputField).text
-    if name == "" then return self:Refuse("Your hero needs a name.") end
-    if not LuaHelper.IsValidName(name) then
+    -- An empty name goes to the server, whose refusal comes back in a message box.
+    if name ~= "" and not LuaHelper.IsValidName(name) then
         local reason = LanguageService.Instance:GetFromFile(TextType.HINT, NAME_REFUSED_HINT)
         return self:Refuse(("%s\n\"%s\""):format(reason, LuaHelper.FilterWord(name)))
     end
