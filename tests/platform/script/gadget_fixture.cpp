@@ -1,6 +1,7 @@
 #include "platform/script/gadget_fixture.h"
 
 #include "platform/script/binder.h"
+#include "platform/script/delegate_factory.h"
 
 namespace engine {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 void BindGadget(script::Module& module) {
     // A nested class and a constructor come before the class that holds them.
     module.Class<Cog>("Gadget.Cog").Constructor<>().Field("teeth", &Cog::teeth);
-    module.Library("Gadget").Delegate<Action<int>>("OnTick");
+    module.Library("Gadget").Delegate<Action<int>>("OnTick").Delegate<Gadget::Rung>("Rung").Delegate<Gadget::Chimed>(
+        "Chimed");
     module.Enum<Mode>("Mode");
     module.Class<Gadget, Component>("Gadget")
         .Method("Add", &Gadget::Add)
@@ -46,6 +48,7 @@ void BindGadget(script::Module& module) {
         .Field("convert", &Gadget::convert)
         .Field("validate", &Gadget::validate)
         .Field("onMesh", &Gadget::onMesh)
+        .Field("onRing", &Gadget::onRing)
         .ReadOnly("clicked", &Gadget::clicked);
 }
 
@@ -54,6 +57,8 @@ void BindGadget(script::Module& module) {
 GadgetTest::GadgetTest() {
     BindGadget(Lua().GetBindings());
     Lua().GetBindings().Install();
+    // As the host does once the bindings are in place.
+    Lua().GetDelegateFactory().Init();
     SetGlobal("gadget", gadget);
 }
 
