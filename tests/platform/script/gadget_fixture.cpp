@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using script::Direct;
+
 void BindGadget(script::Module& module) {
     // A nested class and a constructor come before the class that holds them.
     module.Class<Cog>("Gadget.Cog").Constructor<>().Field("teeth", &Cog::teeth);
@@ -17,6 +19,11 @@ void BindGadget(script::Module& module) {
         .Defaults(10)
         .Method("Split", [](Gadget&, int number) { return std::pair(number / 10, number % 10); })
         .Method("Fail", [](Gadget&) { throw Error("jammed"); })
+        .Method("Turn", Direct([](Gadget& self, int steps, bool backwards) {
+                    return self.speed += backwards ? -steps : steps;
+                }))
+        .Method("Jam", Direct([](Gadget&) { throw Error("jammed"); }))
+        .Method("Tick", Direct([](Gadget& self, int number) { self.onTick(number); }))
         .Function("Kind", [](int) { return "int"; })
         .Function("Kind", [](float) { return "float"; })
         .Function("Kind", [](const std::string&) { return "string"; })
