@@ -253,14 +253,27 @@ inline constexpr bool kIsDirectFunction = false;
 template <class F>
 inline constexpr bool kIsDirectFunction<DirectFunction<F>> = true;
 
+/// Which entry a function of these parameters, with self first, can have: a setter of a math value takes the value's
+/// components, and a function of self and plain values takes them as they are. A static function has none.
+template <class Result, class... Args>
+struct DirectForm {
+    static constexpr bool kIsSpread = false;
+    static constexpr bool kIsCall = false;
+};
+
+template <class Result, class Self, class... Args>
+struct DirectForm<Result, Self, Args...> {
+    static constexpr bool kIsSpread =
+        std::is_void_v<Result> && sizeof...(Args) == 1 && DirectSelf<Self> && (DirectSpreadable<Self, Args> && ...);
+    static constexpr bool kIsCall = DirectSelf<Self> && DirectResult<Result> && (DirectArgument<Args> && ...);
+};
+
 /// The entry for a function of these parameters, with self first; null when it cannot take the direct route.
 template <class Pointer, class Result, class Self, class... Args>
 constexpr const DirectEntry* DirectEntryOf() {
-    if constexpr (!DirectSelf<Self>) {
-        return nullptr;
-    } else if constexpr (std::is_void_v<Result> && sizeof...(Args) == 1 && (DirectSpreadable<Self, Args> && ...)) {
+    if constexpr (DirectForm<Result, Self, Args...>::kIsSpread) {
         return &DirectSpreadCaller<Pointer, Self, Args...>::kEntry;
-    } else if constexpr (DirectResult<Result> && (DirectArgument<Args> && ...)) {
+    } else if constexpr (DirectForm<Result, Self, Args...>::kIsCall) {
         return &DirectCaller<Pointer, Result, Self, Args...>::kEntry;
     } else {
         return nullptr;

@@ -85,10 +85,10 @@ Overload OverloadOver(Pointer pointer) {
                       kParametersOf<Args...>);
     if constexpr (SpreadSetter<Result, Args...>) overload.invokeSpread = SpreadCaller<Pointer, Args...>::Invoke;
     if constexpr (kIsDirect) {
-        static_assert(sizeof...(Args) > 0, "a static function keeps the general route");
-        overload.direct = DirectEntryOf<Pointer, Result, Args...>();
-        static_assert(DirectEntryOf<Pointer, Result, Args...>() != nullptr,
+        using Form = DirectForm<Result, Args...>;
+        static_assert(Form::kIsSpread || Form::kIsCall,
                       "the direct route takes self, then numbers, booleans and enumerations, or one math value");
+        overload.direct = DirectEntryOf<Pointer, Result, Args...>();
     }
     // A function that takes a slot of the stack may leave its results there.
     overload.pushesNothing = std::is_void_v<Result> && (!std::is_same_v<std::decay_t<Args>, StackSlot> && ...);
