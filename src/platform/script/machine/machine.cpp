@@ -63,6 +63,8 @@ Machine::~Machine() {
 }
 
 Machine& Machine::Of(lua_State* lua) {
+    // Native code on the direct route runs without a script thread.
+    if (!lua) throw ScriptError("no script is running here");
     PushSlot(lua, Slot::Machine);
     auto* machine = static_cast<Machine*>(lua_touserdata(lua, -1));
     lua_pop(lua, 1);
