@@ -39,8 +39,8 @@ void RunThroughBinder(benchmark::State& state, std::string_view body) {
     LuaState lua;
     lua.GetBindings()
         .Class<Tally, Component>("Tally")
-        .Method("Method", &Tally::Method)
-        .Property("total", &Tally::GetTotal);
+        .Method("Method", Direct(&Tally::Method))
+        .Property("total", Direct(&Tally::GetTotal));
     lua.GetBindings().Class<DerivedTally, Tally>("DerivedTally");
     LuaBinder::Bind(lua);
 
@@ -55,7 +55,7 @@ int CallMethodByHand(lua_State* lua) {
     return 0;
 }
 
-/// The yardstick of all three cases: one method bound with the Lua C API, with a table as `__index`.
+/// The yardstick of all the cases: one method bound with the Lua C API, with a table as `__index`.
 void RunByHand(benchmark::State& state) {
     LuaState lua;
     lua_State* raw = lua.GetRawState();
@@ -87,6 +87,12 @@ void script_position(benchmark::State& state) {
 }
 BENCHMARK(script_position);
 BENCHMARK(RunByHand)->Name("script_position_baseline");
+
+void script_position_get(benchmark::State& state) {
+    RunThroughBinder(state, "local p = transform.localPosition; sum = sum + p.x");
+}
+BENCHMARK(script_position_get);
+BENCHMARK(RunByHand)->Name("script_position_get_baseline");
 
 }  // namespace
 }  // namespace engine

@@ -6,4 +6,5 @@
 #include "platform/script/binder.h"
 
 namespace script = engine::script;
+using script::Direct;
 using script::Pick;

@@ -16,8 +16,8 @@ auto SnappingListClass(script::Module& module, const char* name) {
         .Field("onBeginDragLua", &List::onBeginDragLua)
         .Field("onStopLua", &List::onStopLua)
         .template Delegate<typename List::OnInitializeItem>("OnInitializeItem")
-        .template Delegate<SnappingList::OnStopFun>("OnStopFun")
-        .template Delegate<SnappingList::OnStartDragFun>("OnStartDragFun");
+        .template Delegate<typename List::OnStopFun>("OnStopFun")
+        .template Delegate<typename List::OnStartDragFun>("OnStartDragFun");
     return table;
 }
 
@@ -117,14 +117,14 @@ void BindReScrollRect(script::Module& module) {
         .Field("OnPointerDragWithParam", &Self::OnPointerDragWithParam)
         .Field("OnExit", &Self::OnExit)
         .Field("OnExitWithParam", &Self::OnExitWithParam)
-        .Delegate<Self::Report>("OnScrollBeginDrag")
-        .Delegate<Self::ReportWithParam>("OnScrollBeginDragWithParam")
-        .Delegate<Self::Report>("OnScrollEndDrag")
-        .Delegate<Self::ReportWithParam>("OnScrollEndDragWithParam")
-        .Delegate<Self::Report>("OnScrollDrag")
-        .Delegate<Self::ReportWithParam>("OnScrollDragWithParam")
-        .Delegate<Self::Report>("OnScrollExit")
-        .Delegate<Self::ReportWithParam>("OnScrollExitWithParam");
+        .Delegate<Self::OnScrollBeginDrag>("OnScrollBeginDrag")
+        .Delegate<Self::OnScrollBeginDragWithParam>("OnScrollBeginDragWithParam")
+        .Delegate<Self::OnScrollEndDrag>("OnScrollEndDrag")
+        .Delegate<Self::OnScrollEndDragWithParam>("OnScrollEndDragWithParam")
+        .Delegate<Self::OnScrollDrag>("OnScrollDrag")
+        .Delegate<Self::OnScrollDragWithParam>("OnScrollDragWithParam")
+        .Delegate<Self::OnScrollExit>("OnScrollExit")
+        .Delegate<Self::OnScrollExitWithParam>("OnScrollExitWithParam");
 }
 
 const RegisterBinding kGridListBinding(BindGridList);

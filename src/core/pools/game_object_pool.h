@@ -14,7 +14,9 @@ namespace GameBase {
 class GameObjectPool : public std::enable_shared_from_this<GameObjectPool> {
 public:
     using InitializeFunc = engine::Action<Ref<GameObject>>;
-    using Excute = engine::Action<Ref<GameObject>>;
+    struct Excute : engine::Action<Ref<GameObject>> {
+        using Callback::Callback;
+    };
     using Objects = std::vector<Ref<GameObject>>;
 
     /// Makes `_iCount` objects ahead. `initializeFunc` runs once on each object that the pool makes.

@@ -9,7 +9,9 @@ namespace GameBase {
 /// The base of pooled components: gives its object back on request, or after a time.
 class PoolCtrl : public Component {
 public:
-    using ReleaseFunc = engine::Callback<bool(Ref<GameObject>)>;
+    struct ReleaseFunc : engine::Callback<bool(Ref<GameObject>)> {
+        using Callback::Callback;
+    };
 
     static void Describe(Fields<PoolCtrl>& fields);
 

@@ -13,7 +13,7 @@ DelegateFactory::Value ValueOrNone(CallbackValue callback) {
 
 bool CallbackType::IsAlike(const CallbackType& other) const {
     const auto areAlike = [](const Parameter* a, const Parameter* b) { return a->IsAlike(*b); };
-    return result == other.result && std::ranges::equal(parameters, other.parameters, areAlike);
+    return named == other.named && result == other.result && std::ranges::equal(parameters, other.parameters, areAlike);
 }
 
 void DelegateFactory::Register() {
@@ -67,7 +67,7 @@ std::optional<CallbackList> DelegateFactory::Convert(const CallbackValue& callba
 DelegateFactory::DelegateCreate& DelegateFactory::GetCreator(const CallbackType& type) {
     if (const auto found = dict.find(&type); found != dict.end()) return found->second;
     const auto isAlike = [&](const auto& entry) { return entry.first->IsAlike(type); };
-    if (std::ranges::none_of(dict, isAlike)) throw ScriptError("Delegate {0} not register", TypeName(*type.signature));
+    if (std::ranges::none_of(dict, isAlike)) throw ScriptError("Delegate {0} not register", TypeName(type.Identity()));
     return dict[&type];
 }
 

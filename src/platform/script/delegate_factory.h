@@ -10,12 +10,15 @@ namespace engine::script {
 
 class Module;
 
-/// The operations of one callback signature. `Bridge` makes one for each.
+/// The operations of one callback type: of a signature, or of a class of its own over one. `Bridge` makes one for each.
 struct CallbackType {
-    /// Signatures that differ only in how C++ passes the values are one type to scripts.
+    /// Signatures that differ only in how C++ passes the values are one type to scripts; a named type is only itself.
     bool IsAlike(const CallbackType& other) const;
+    /// How errors name the type.
+    const std::type_info& Identity() const { return named ? *named : *signature; }
 
     const std::type_info* signature;
+    const std::type_info* named;  // null for the type of a signature
     const std::type_info* result;
     std::span<const Parameter* const> parameters;
     /// An entry that calls the target, or that does nothing when the target has no function.

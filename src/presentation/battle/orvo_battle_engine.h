@@ -12,8 +12,12 @@ class TouchCamera;
 /// the pause. The rules of a battle are the scripts'. Failures are logged and give none.
 class OrvoBattleEngine {
 public:
-    using PauseEvent = engine::Action<bool>;
-    using StopEvent = engine::Action<>;
+    struct PauseEvent : engine::Action<bool> {
+        using Callback::Callback;
+    };
+    struct StopEvent : engine::Action<> {
+        using Callback::Callback;
+    };
 
     static constexpr float kEffectReleaseTime = 15;
 

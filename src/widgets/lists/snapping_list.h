@@ -8,9 +8,6 @@
 /// reports of a press and of the stop after it, and the snap to the nearest item.
 class SnappingList : public engine::UiComponent {
 public:
-    using OnStartDragFun = engine::Action<>;
-    using OnStopFun = engine::Action<>;
-
     static void Describe(Fields<SnappingList>& fields);
 
     /// Sets the table that goes first in script calls.
@@ -24,8 +21,8 @@ public:
     LerpType lerpType = LerpType::Grid;
     bool CanLerp = false;
 
-    OnStartDragFun onBeginDrag;
-    OnStopFun onStop;
+    engine::Action<> onBeginDrag;
+    engine::Action<> onStop;
     engine::LuaFunction onInitializeItemLua;
     engine::LuaFunction onBeginDragLua;
     engine::LuaFunction onStopLua;

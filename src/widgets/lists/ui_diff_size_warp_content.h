@@ -13,8 +13,12 @@ public:
     enum class Alignment { Left, Mid, Right, Top, Bottom };
     /// Where `AddItem` puts an item.
     enum ItemType { kStagedAtTop, kAppended, kStagedAtBottom };
-    using OnInitializeItem = engine::Action<Ref<GameObject>, int>;
-    using OnLoadHistoryItem = engine::Action<>;
+    struct OnInitializeItem : engine::Action<Ref<GameObject>, int> {
+        using Callback::Callback;
+    };
+    struct OnLoadHistoryItem : engine::Action<> {
+        using Callback::Callback;
+    };
 
     static void Describe(Fields<UIDiffSizeWarpContent>& fields);
 

@@ -10,7 +10,15 @@
 class UIGroupWarpContent : public SnappingList {
 public:
     /// The object, its template's name, the number of the group or the item, and whether the group is open.
-    using OnInitializeItem = engine::Action<Ref<GameObject>, const std::string&, int, bool>;
+    struct OnInitializeItem : engine::Action<Ref<GameObject>, const std::string&, int, bool> {
+        using Callback::Callback;
+    };
+    struct OnStopFun : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnStartDragFun : engine::Action<> {
+        using Callback::Callback;
+    };
 
     static void Describe(Fields<UIGroupWarpContent>& fields);
 

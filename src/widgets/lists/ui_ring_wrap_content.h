@@ -14,7 +14,9 @@ class UIRingWrapContent : public engine::UiComponent,
 public:
     enum class Direction { clockwise, contraclockwise };
     enum class ShowType { Normal, Loop };  // a loop does not spring back
-    using OnInitializeItem = engine::Action<Ref<GameObject>, int>;
+    struct OnInitializeItem : engine::Action<Ref<GameObject>, int> {
+        using Callback::Callback;
+    };
     using FillFunction = engine::Action<engine::LuaTable, Ref<GameObject>, int>;
 
     static void Describe(Fields<UIRingWrapContent>& fields);

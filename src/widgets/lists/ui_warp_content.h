@@ -19,7 +19,15 @@ struct WarpItemData {
 class UIWarpContent : public SnappingList {
 public:
     enum class Arrangement { Horizontal, Vertical, Ignore };
-    using OnInitializeItem = engine::Action<Ref<GameObject>, int>;
+    struct OnInitializeItem : engine::Action<Ref<GameObject>, int> {
+        using Callback::Callback;
+    };
+    struct OnStopFun : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnStartDragFun : engine::Action<> {
+        using Callback::Callback;
+    };
 
     static void Describe(Fields<UIWarpContent>& fields);
 

@@ -7,20 +7,43 @@
 /// A scroll view that reports its drags, after its own work on them, and the pointer's leaving.
 class ReScrollRect : public engine::ScrollRect, public engine::PointerExitHandler {
 public:
-    using Report = engine::Action<>;
-    using ReportWithParam = engine::Action<engine::PointerEventData&>;
+    // Each report has a callback type of its own.
+    struct OnScrollBeginDrag : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnScrollBeginDragWithParam : engine::Action<engine::PointerEventData&> {
+        using Callback::Callback;
+    };
+    struct OnScrollEndDrag : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnScrollEndDragWithParam : engine::Action<engine::PointerEventData&> {
+        using Callback::Callback;
+    };
+    struct OnScrollDrag : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnScrollDragWithParam : engine::Action<engine::PointerEventData&> {
+        using Callback::Callback;
+    };
+    struct OnScrollExit : engine::Action<> {
+        using Callback::Callback;
+    };
+    struct OnScrollExitWithParam : engine::Action<engine::PointerEventData&> {
+        using Callback::Callback;
+    };
 
     void OnBeginDrag(engine::PointerEventData& event) override;
     void OnDrag(engine::PointerEventData& event) override;
     void OnEndDrag(engine::PointerEventData& event) override;
     void OnPointerExit(engine::PointerEventData& event) override;
 
-    Report OnPointerDown;  // a drag begins
-    ReportWithParam OnPointerDownWithParam;
-    Report OnPointerDrag;
-    ReportWithParam OnPointerDragWithParam;
-    Report OnPointerUp;  // it ends
-    ReportWithParam OnPointerUpWithParam;
-    Report OnExit;
-    ReportWithParam OnExitWithParam;
+    OnScrollBeginDrag OnPointerDown;  // a drag begins
+    OnScrollBeginDragWithParam OnPointerDownWithParam;
+    OnScrollDrag OnPointerDrag;
+    OnScrollDragWithParam OnPointerDragWithParam;
+    OnScrollEndDrag OnPointerUp;  // it ends
+    OnScrollEndDragWithParam OnPointerUpWithParam;
+    OnScrollExit OnExit;
+    OnScrollExitWithParam OnExitWithParam;
 };

@@ -89,14 +89,77 @@ TEST_F(Binder, SettersTakeWhatReadsAsAMathValue) {
     EXPECT_EQ(gadget->transform().GetLocalPosition(), Vector3(6, 7, 0));
 }
 
+// Fields, and members marked in their binding line, call their native side straight from Lua.
+TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
+    RunLua(R"(
+        check(gadget:Turn(2, false), 3)
+        check(gadget:Turn(1, true, 'ignored'), 2)
+        gadget.speed = 1.5
+        gadget.mode = 2.9
+        check(gadget.speed + gadget.mode, 3.5)
+        gadget.offset = { x = 1, y = 2 }
+        local offset = gadget.offset
+        assert(getmetatable(offset) == getmetatable(Vector3.New()) and offset == Vector3.New(1, 2, 0))
+        gadget.transform.hasChanged = true
+        check(tostring(gadget.transform.hasChanged), "true")
+        gadget.transform.hasChanged = false
+        check(tostring(gadget.transform.hasChanged), "false")
+    )");
+    const std::pair<const char*, const char*> cases[] = {
+        {"gadget:Turn('a', true)", "test:1: bad argument #1 to 'Gadget.Turn' (number expected, got string)"},
+        {"gadget:Turn(1)", "bad argument #2 to 'Gadget.Turn' (boolean expected, got no value)"},
+        {"gadget:Turn(2 ^ 40, true)", "bad argument #1 to 'Gadget.Turn' (number expected, got a number out of range)"},
+        // Only our own userdata reach a native entry.
+        {"gadget.Turn(require('cjson').null, 1, true)", "bad self for 'Gadget.Turn' (Gadget expected, got userdata)"},
+        {"gadget.Turn(io.stdout, 1, true)", "bad self for 'Gadget.Turn' (Gadget expected, got userdata)"},
+        {"local p = newproxy(true); getmetatable(p).__metatable = 'Gadget'; gadget.Turn(p, 1, true)",
+         "bad self for 'Gadget.Turn' (Gadget expected, got userdata)"},
+        {"gadget.Turn(1, 1, true)", "bad self for 'Gadget.Turn' (Gadget expected, got number)"},
+        {"gadget.Turn(gadget.cog, 1, true)", "bad self for 'Gadget.Turn' (Gadget expected, got Cog)"},
+        {"gadget.Turn(gadget.transform, 1, true)", "bad self for 'Gadget.Turn' (Gadget expected, got Transform)"},
+        {"gadget:Jam()", "test:1: Gadget.Jam: jammed"},
+        {"gadget.onTick = print; gadget:Tick(1)", "test:1: Gadget.Tick: a member on the direct route cannot call"},
+        {"gadget.mode = 2 ^ 40", "bad value for 'Gadget.mode' (number expected, got a number out of range)"},
+    };
+    for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
+    EXPECT_EQ(gadget->speed, 1.5F);
+    EXPECT_EQ(Lua().GetTop(), 0);
+}
+
+// The compiler gives up on a trace now and then for reasons of its own, and every time for a form of code that it
+// cannot compile ("NYI: ..."); the direct route must have none of those.
+TEST_F(Binder, TheDirectRouteStaysInCompiledCode) {
+    RunLua(R"(
+        local vmdef = io.open(package.searchpath("jit.vmdef", package.path))
+        local reasons = loadstring(vmdef:read("*a"))().traceerr
+        vmdef:close()
+        local unsupported = {}
+        local function onTrace(what, trace, func, pc, reason)
+            local text = what == "abort" and reasons[reason] or ""
+            if text:find("^NYI") then unsupported[#unsupported + 1] = text end
+        end
+        jit.attach(onTrace, "trace")
+        local transform, sum = gadget.transform, 0
+        for i = 1, 2000 do
+            gadget:Turn(1, false)
+            transform.localPosition = Vector3.New(i, 1, 2)
+            local position = transform.localPosition
+            sum = sum + position.x + gadget.speed
+        end
+        jit.attach(onTrace)
+        check(table.concat(unsupported, "; "), "")
+    )");
+}
+
 TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
     RunLua(R"(
         cog, names, clicked = gadget.cog, gadget.names, gadget.clicked
         Object.Destroy(gadget.gameObject)
     )");
     Step(2);
-    for (const char* chunk : {"return gadget.speed", "gadget:Add(1, 2)", "gadget.offset = Vector3.New(1, 2, 3)",
-                              "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
+    for (const char* chunk :
+         {"return gadget.speed", "gadget:Add(1, 2)", "gadget:Turn(1, true)", "gadget.offset = Vector3.New(1, 2, 3)",
+          "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
         EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
     }
     // A value that is taken apart on its way in meets the same check of self as any other value.

@@ -50,6 +50,15 @@ TEST_F(Callbacks, AreMadeJoinedAndTakenApart) {
     RunLua("assert(rawequal(Action(nil), Action(nil)) and Action(a) == Action(a) and Action(a) ~= Action(a, nil))");
 }
 
+TEST_F(Callbacks, OfANamedTypeTakeFunctionsAndTheirOwnType) {
+    RunLua("gadget.onRing = Gadget.Rung(a) + b");
+    RunLua("gadget.onRing = gadget.onRing + a - b");
+    gadget->onRing(3);
+    EXPECT_EQ(TakeCalls(), "a 3;a 3;");
+    RunLua("gadget.onRing = a; gadget.onRing:Invoke(4)");
+    EXPECT_EQ(TakeCalls(), "a 4;");
+}
+
 TEST_F(Callbacks, RefuseWhatIsNotOfTheirType) {
     const std::pair<const char*, const char*> cases[] = {
         {"Action()", "function expected, got no value"},
@@ -58,6 +67,12 @@ TEST_F(Callbacks, RefuseWhatIsNotOfTheirType) {
         {"gadget.onTick = Runtime.Action_bool(a)", "function expected, got Delegate"},
         {"return Action(a) + Runtime.Action_bool(a)", "differ in type"},
         {"gadget.onMesh = a; return gadget.onMesh + b", "Delegate void (Cog, Cog) not register"},
+        // A callback type of its own takes only its own callbacks, whatever their signature.
+        {"gadget.onTick = Gadget.Rung(a)", "function expected, got Delegate"},
+        {"gadget.onRing = Action(a)", "function expected, got Delegate"},
+        {"gadget.onRing = Gadget.Chimed(a)", "function expected, got Delegate"},
+        {"return Gadget.Rung(a) + Gadget.Chimed(a)", "differ in type"},
+        {"return Gadget.Rung(a) + Action(a)", "differ in type"},
     };
     for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error));
 }

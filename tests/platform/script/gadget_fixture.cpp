@@ -1,20 +1,29 @@
 #include "platform/script/gadget_fixture.h"
 
 #include "platform/script/binder.h"
+#include "platform/script/delegate_factory.h"
 
 namespace engine {
 namespace {
 
+using script::Direct;
+
 void BindGadget(script::Module& module) {
     // A nested class and a constructor come before the class that holds them.
     module.Class<Cog>("Gadget.Cog").Constructor<>().Field("teeth", &Cog::teeth);
-    module.Library("Gadget").Delegate<Action<int>>("OnTick");
+    module.Library("Gadget").Delegate<Action<int>>("OnTick").Delegate<Gadget::Rung>("Rung").Delegate<Gadget::Chimed>(
+        "Chimed");
     module.Enum<Mode>("Mode");
     module.Class<Gadget, Component>("Gadget")
         .Method("Add", &Gadget::Add)
         .Defaults(10)
         .Method("Split", [](Gadget&, int number) { return std::pair(number / 10, number % 10); })
         .Method("Fail", [](Gadget&) { throw Error("jammed"); })
+        .Method("Turn", Direct([](Gadget& self, int steps, bool backwards) {
+                    return self.speed += backwards ? -steps : steps;
+                }))
+        .Method("Jam", Direct([](Gadget&) { throw Error("jammed"); }))
+        .Method("Tick", Direct([](Gadget& self, int number) { self.onTick(number); }))
         .Function("Kind", [](int) { return "int"; })
         .Function("Kind", [](float) { return "float"; })
         .Function("Kind", [](const std::string&) { return "string"; })
@@ -46,6 +55,7 @@ void BindGadget(script::Module& module) {
         .Field("convert", &Gadget::convert)
         .Field("validate", &Gadget::validate)
         .Field("onMesh", &Gadget::onMesh)
+        .Field("onRing", &Gadget::onRing)
         .ReadOnly("clicked", &Gadget::clicked);
 }
 
@@ -54,6 +64,8 @@ void BindGadget(script::Module& module) {
 GadgetTest::GadgetTest() {
     BindGadget(Lua().GetBindings());
     Lua().GetBindings().Install();
+    // As the host does once the bindings are in place.
+    Lua().GetDelegateFactory().Init();
     SetGlobal("gadget", gadget);
 }
 

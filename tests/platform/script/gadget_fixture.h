@@ -19,6 +19,14 @@ struct Cog {
 /// A component with one member of every kind.
 class Gadget : public Component {
 public:
+    /// Two callback types of their own, of one signature.
+    struct Rung : Action<int> {
+        using Callback::Callback;
+    };
+    struct Chimed : Action<int> {
+        using Callback::Callback;
+    };
+
     static inline int Made = 0;
 
     int Add(int a, int b) const { return a + b; }
@@ -41,6 +49,7 @@ public:
     Callback<int(int)> convert;
     Callback<char16_t(const std::string&, int, char16_t)> validate;
     Action<Cog, Cog> onMesh;
+    Rung onRing;
     Signal<int> clicked;
 };
 

@@ -4,12 +4,13 @@
 
 namespace engine::script {
 
-template <class Signature>
+/// Stands between a typed callback and a Lua function: pushes the arguments, calls, and converts the result. `Named`
+/// is the callback's own class, for a type that scripts keep apart from the others of its signature.
+template <class Signature, class Named = Callback<Signature>>
 struct Bridge;
 
-/// Stands between a typed callback and a Lua function: pushes the arguments, calls, and converts the result.
-template <class Result, class... Args>
-struct Bridge<Result(Args...)> {
+template <class Result, class... Args, class Named>
+struct Bridge<Result(Args...), Named> {
     using Typed = Callback<Result(Args...)>;
 
     static Result Call(const ScriptTarget& target, Args... arguments) {
@@ -40,8 +41,29 @@ struct Bridge<Result(Args...)> {
         }
     }
 
-    static constexpr CallbackType kType{&typeid(Result(Args...)), &typeid(Result), kParametersOf<Args...>, Create,
+    static constexpr CallbackType kType{&typeid(Result(Args...)),
+                                        std::is_same_v<Named, Typed> ? nullptr : &typeid(Named),
+                                        &typeid(Result),
+                                        kParametersOf<Args...>,
+                                        Create,
                                         CallFromScript};
+};
+
+template <class Result, class... Args>
+Callback<Result(Args...)> GenericCallbackOf(const Callback<Result(Args...)>& callback);
+
+/// A class of its own over a `Callback`, which scripts keep apart from every other callback type.
+template <class T>
+concept NamedCallbackClass = requires(const T& callback) {
+    GenericCallbackOf(callback);
+}
+&&!std::is_same_v<T, decltype(GenericCallbackOf(std::declval<const T&>()))>;
+
+template <class Typed>
+struct SignatureOf;
+template <class Signature>
+struct SignatureOf<Callback<Signature>> {
+    using Type = Signature;
 };
 
 /// Takes a Lua function, a callback of the same signature, or nil for none.
@@ -56,6 +78,21 @@ struct Stack<Callback<Signature>> {
     static void Push(lua_State* lua, const Callback<Signature>& callback) {
         PushCallback(lua, Bridge<Signature>::kType, callback);
     }
+};
+
+/// Takes a Lua function, a callback of exactly this type, or nil for none.
+template <NamedCallbackClass T>
+struct Stack<T> {
+    using Signature = typename SignatureOf<decltype(GenericCallbackOf(std::declval<const T&>()))>::Type;
+    static constexpr Parameter kParameter{
+        .kind = Parameter::Kind::Callback, .acceptsNil = true, .callback = &Bridge<Signature, T>::kType};
+
+    static T Read(lua_State* lua, int index) {
+        T callback;
+        callback.Append(ReadCallback(lua, index, kParameter));
+        return callback;
+    }
+    static void Push(lua_State* lua, const T& callback) { PushCallback(lua, Bridge<Signature, T>::kType, callback); }
 };
 
 template <class Signature>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/script/binder/bridge.h"
+#include "platform/script/binder/direct.h"
 
 namespace engine::script {
 
@@ -29,6 +30,7 @@ struct Overload {
     Invoke invokeSpread = nullptr;
     std::span<const Parameter* const> parameters;  // with self first, when there is one
     void* target[2] = {};                          // a pointer to a function, a member or a variable
+    const DirectEntry* direct = nullptr;           // see direct.h
     bool hasSelf = false;
     bool pushesNothing = false;  // so the caller need not count the results
 };
@@ -77,11 +79,17 @@ struct SpreadCaller {
     }
 };
 
-template <class Result, class... Args, class Pointer>
+template <bool kIsDirect, class Result, class... Args, class Pointer>
 Overload OverloadOver(Pointer pointer) {
     Overload overload(Caller<Pointer, Result, std::index_sequence_for<Args...>, Args...>::Invoke, pointer,
                       kParametersOf<Args...>);
     if constexpr (SpreadSetter<Result, Args...>) overload.invokeSpread = SpreadCaller<Pointer, Args...>::Invoke;
+    if constexpr (kIsDirect) {
+        using Form = DirectForm<Result, Args...>;
+        static_assert(Form::kIsSpread || Form::kIsCall,
+                      "the direct route takes self, then numbers, booleans and enumerations, or one math value");
+        overload.direct = DirectEntryOf<Pointer, Result, Args...>();
+    }
     // A function that takes a slot of the stack may leave its results there.
     overload.pushesNothing = std::is_void_v<Result> && (!std::is_same_v<std::decay_t<Args>, StackSlot> && ...);
     return overload;
@@ -89,24 +97,29 @@ Overload OverloadOver(Pointer pointer) {
 
 // `MakeOverload<Self>(f)` takes a function, a lambda without captures, or a member function of `Self` or its bases.
 
-template <class Self, class Result, class... Args>
+template <class Self, bool kIsDirect = false, class Result, class... Args>
 Overload MakeOverload(Result (*function)(Args...)) {
-    return OverloadOver<Result, Args...>(function);
+    return OverloadOver<kIsDirect, Result, Args...>(function);
 }
 
-template <class Self, class Result, class Owner, class... Args>
+template <class Self, bool kIsDirect = false, class Result, class Owner, class... Args>
 Overload MakeOverload(Result (Owner::*function)(Args...)) {
-    return OverloadOver<Result, Self, Args...>(function);
+    return OverloadOver<kIsDirect, Result, Self, Args...>(function);
 }
 
-template <class Self, class Result, class Owner, class... Args>
+template <class Self, bool kIsDirect = false, class Result, class Owner, class... Args>
 Overload MakeOverload(Result (Owner::*function)(Args...) const) {
-    return OverloadOver<Result, Self, Args...>(function);
+    return OverloadOver<kIsDirect, Result, Self, Args...>(function);
 }
 
-template <class Self, class Lambda>
-requires std::is_class_v<Lambda> Overload MakeOverload(Lambda lambda) {
-    return MakeOverload<Self>(+lambda);
+template <class Self, bool kIsDirect = false, class Lambda>
+requires(std::is_class_v<Lambda> && !kIsDirectFunction<Lambda>) Overload MakeOverload(Lambda lambda) {
+    return MakeOverload<Self, kIsDirect>(+lambda);
+}
+
+template <class Self, class F>
+Overload MakeOverload(DirectFunction<F> direct) {
+    return MakeOverload<Self, true>(direct.function);
 }
 
 template <class Self, class Value, class Owner>
@@ -114,7 +127,11 @@ Overload MakeGetter(Value Owner::*field) {
     const auto get = [](lua_State* lua, const Overload& overload) {
         PushVariable(lua, Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>(), 1);
     };
-    return {get, field, kParametersOf<Self>};
+    Overload overload(get, field, kParametersOf<Self>);
+    // Reading a field calls nothing, so a plain one always takes the direct route.
+    if constexpr (DirectSelf<Self> && DirectResult<const Value&>)
+        overload.direct = &DirectCaller<Value Owner::*, const Value&, Self>::kEntry;
+    return overload;
 }
 
 template <class Self, class Value, class Owner>
@@ -128,6 +145,9 @@ Overload MakeSetter(Value Owner::*field) {
         overload.invokeSpread = [](lua_State* lua, const Overload& overload) {
             Stack<Self>::Read(lua, 1).*overload.Target<Value Owner::*>() = Stack<Value>::ReadSpread(lua, 2);
         };
+        if constexpr (DirectSelf<Self>) overload.direct = &DirectSpreadCaller<Value Owner::*, Self, Value>::kEntry;
+    } else if constexpr (DirectSelf<Self> && DirectArgument<Value>) {
+        overload.direct = &DirectFieldSetter<Value Owner::*, Self, Value>::kEntry;
     }
     return overload;
 }

@@ -13,11 +13,6 @@ using Kind = Parameter::Kind;
 // From here on Lua prints a number with an exponent, so integers take their exact form; see lua/integers.lua.
 constexpr std::int64_t kFirstWideInteger = 100'000'000'000'000;
 
-/// Takes the signed and the unsigned 32-bit range, so that masks pass either way.
-bool IsInteger32(double number) {
-    return number >= -0x1p31 && number < 0x1p32;
-}
-
 template <class T>
 T Required(std::optional<T> value, lua_State* lua, int index, Kind kind) {
     if (!value) throw ArgumentError(lua, index, {kind});

@@ -9,6 +9,14 @@
 // The untyped reads and pushes under `Stack`. Indices are absolute; a read throws `ArgumentError`.
 namespace engine::script {
 
+/// The Lua thread whose script, or whose native call, is running; null outside scripts.
+inline constinit thread_local lua_State* runningThread = nullptr;
+
+/// Takes the signed and the unsigned 32-bit range, so that masks pass either way.
+inline bool IsInteger32(double number) {
+    return number >= -0x1p31 && number < 0x1p32;
+}
+
 bool IsNil(lua_State* lua, int index);
 void PushNil(lua_State* lua);
 

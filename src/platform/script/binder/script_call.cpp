@@ -31,6 +31,8 @@ StackScope::StackScope(std::shared_ptr<Machine> machine)
       m_Lua(m_Machine->CallingThread()),
       m_OuterThread(runningThread),
       m_Top(lua_gettop(m_Lua)) {
+    // A native call on the direct route runs inside compiled script code, whose Lua stack is not in order.
+    if (directCalls > 0) throw ScriptError("a member on the direct route cannot call into scripts");
     if (nesting >= kDeepestNesting || !lua_checkstack(m_Lua, LUA_MINSTACK)) {
         throw ScriptError("stack overflow in calls between scripts and native code");
     }

@@ -169,6 +169,8 @@ local function writeSpreadSetter(shape)
     return assert(loadstring(source, "=math setter"))
 end
 
+helpers.spreadShapes = spreadShapes
+
 local spreadSetterMakers = {}
 for name, shape in pairs(spreadShapes) do spreadSetterMakers[name] = writeSpreadSetter(shape) end
 

@@ -29,6 +29,11 @@ void ReplaceWithBox(lua_State* lua, Slot cache, double key, const Box& content) 
     Box* box = new (lua_newuserdata(lua, sizeof(Box))) Box(content);
     const int index = lua_gettop(lua);
     SetClass(lua, index, *box, *content.table);
+    PushSlot(lua, Slot::Boxes);
+    lua_pushvalue(lua, index);
+    lua_pushboolean(lua, true);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
     PushSlot(lua, cache);
     lua_pushnumber(lua, key);
     lua_pushvalue(lua, index);
@@ -57,6 +62,23 @@ Box* ToBox(lua_State* lua, int index) {
 void* ToRecord(lua_State* lua, int index, const std::type_info& type) {
     const Box* box = ToBox(lua, index);
     if (!box || !box->record || !box->lifetime.IsAlive()) return nullptr;
+    void* record = box->record;
+    for (const TableInfo* table = box->table; table->info != &type; table = table->base) {
+        if (!table->base) return nullptr;
+        record = table->toBase(record);
+    }
+    return record;
+}
+
+Object* DirectObject(const void* payload, const Parameter& parameter) {
+    const auto* box = static_cast<const Box*>(payload);
+    Object* object = box->tag == &kBoxTag ? box->GetObject() : nullptr;
+    return object && (box->table->IsA(*parameter.type) || parameter.accepts(*object)) ? object : nullptr;
+}
+
+void* DirectRecord(const void* payload, const std::type_info& type) {
+    const auto* box = static_cast<const Box*>(payload);
+    if (box->tag != &kBoxTag || !box->record || !box->lifetime.IsAlive()) return nullptr;
     void* record = box->record;
     for (const TableInfo* table = box->table; table->info != &type; table = table->base) {
         if (!table->base) return nullptr;

@@ -22,6 +22,8 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
     RunBuiltinScript(machine, "helpers", {helpers});
     RunBuiltinScript(machine, "integers", {helpers});
     RunBuiltinScript(machine, "classes", {helpers, boxes});
+    PushSlot(lua, Slot::Boxes);
+    RunBuiltinScript(machine, "direct", {helpers, LuaTable(Reference::To(lua, -1))});
 }
 
 std::optional<LuaFunction> TryLoadScriptFile(const std::shared_ptr<Machine>& machine, const std::string& fileName) {

@@ -11,8 +11,8 @@ DelegateFactory& RunningFactory() {
 
 CallbackValue InTypeOf(const CallbackValue& model, const CallbackValue& other) {
     if (const auto entries = RunningFactory().Convert(other, *model.type)) return {model.type, *entries};
-    throw ScriptError("the callbacks differ in type: {0} and {1}", TypeName(*model.type->signature),
-                      TypeName(*other.type->signature));
+    throw ScriptError("the callbacks differ in type: {0} and {1}", TypeName(model.type->Identity()),
+                      TypeName(other.type->Identity()));
 }
 
 Value Combine(const Value& first, const Value& second) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/scope_exit.h"
 #include "platform/base/strings.h"
+#include "platform/script/machine/math_values.h"
 
 namespace engine::script {
 namespace {
@@ -143,7 +144,61 @@ int Dispatch(lua_State* lua) {
     return lua_error(lua);
 }
 
+thread_local std::string directFailure;
+
+/// Raises the failure of a direct call as `Dispatch` raises an exception.
+int RaiseDirectFailure(lua_State* lua) {
+    const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    PushString(lua, Format("{0}: {1}", FullName(accessor), TakeDirectFailure()));
+    luaL_where(lua, 1);
+    lua_insert(lua, -2);
+    lua_concat(lua, 2);
+    return lua_error(lua);
+}
+
 }  // namespace
+
+int KeepDirectFailure(const std::exception& error) noexcept {
+    try {
+        directFailure = error.what();
+    } catch (...) {
+        directFailure.clear();
+    }
+    return kDirectRaised;
+}
+
+std::string TakeDirectFailure() {
+    return std::exchange(directFailure, {});
+}
+
+const Overload* DirectOverloadOf(const Accessor& accessor) {
+    if (accessor.variants.size() != 1) return nullptr;
+    const Variant& variant = accessor.variants.front();
+    const bool isDirect = variant.overload.direct && variant.overload.hasSelf && variant.defaults.empty();
+    return isDirect ? &variant.overload : nullptr;
+}
+
+void PushDirectAccessor(lua_State* lua, const Accessor& accessor) {
+    const Overload& overload = *DirectOverloadOf(accessor);
+    const DirectEntry& entry = *overload.direct;
+    PushHelper(lua, "direct");
+    PushAccessor(lua, accessor);
+    lua_pushlightuserdata(lua, entry.address());
+    // The target is copied where the Lua function keeps it, since a later overload may move the accessor's.
+    std::memcpy(lua_newuserdata(lua, sizeof(overload.target)), overload.target, sizeof(overload.target));
+    lua_pushstring(lua, entry.arguments);
+    lua_pushlstring(lua, &entry.result, 1);
+    lua_pushboolean(lua, entry.isSpread);
+    lua_pushboolean(lua, &accessor == &accessor.member->call);
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    lua_pushcclosure(lua, RaiseDirectFailure, 1);
+    if (entry.result >= '0' && entry.result <= '9') {
+        PushMathMetatable(lua, static_cast<Shape>(entry.result - '0'));
+    } else {
+        lua_pushnil(lua);
+    }
+    lua_call(lua, 9, 1);
+}
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {
     lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));

@@ -12,4 +12,9 @@ const Overload* SpreadOverloadOf(const Accessor& accessor);
 /// The same as `PushAccessor`, for a function that takes self and then the components of a setter's value.
 void PushSpreadAccessor(lua_State* lua, const Accessor& accessor);
 
+/// The overload of an accessor that takes the direct route; null for others.
+const Overload* DirectOverloadOf(const Accessor& accessor);
+/// Pushes the Lua function of the direct route for such an accessor (see binder/direct.h and lua/direct.lua).
+void PushDirectAccessor(lua_State* lua, const Accessor& accessor);
+
 }  // namespace engine::script

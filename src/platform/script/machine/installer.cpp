@@ -24,11 +24,13 @@ const LuaTable& DescriptorOf(Machine& machine, TableInfo& table) {
 }
 
 void PushAccessorOrNil(lua_State* lua, const Accessor& accessor) {
-    accessor ? PushAccessor(lua, accessor) : PushNil(lua);
+    if (!accessor) return PushNil(lua);
+    DirectOverloadOf(accessor) ? PushDirectAccessor(lua, accessor) : PushAccessor(lua, accessor);
 }
 
 /// A setter of a math value goes through a script function that takes the value apart where the compiler sees it.
 void PushSetter(lua_State* lua, const Accessor& set) {
+    if (DirectOverloadOf(set)) return PushDirectAccessor(lua, set);
     const Overload* spread = SpreadOverloadOf(set);
     if (!spread) return PushAccessorOrNil(lua, set);
     PushHelper(lua, "spreadSetter");
@@ -51,7 +53,7 @@ void InstallMember(lua_State* lua, int descriptor, const Member& member) {
         PushSetter(lua, member.set);
         PushBoolean(lua, !access.variants.front().overload.hasSelf);
     } else {
-        PushAccessor(lua, member.call);
+        PushAccessorOrNil(lua, member.call);
     }
     lua_call(lua, lua_gettop(lua) - helper, 0);
 }

@@ -24,10 +24,10 @@ void ReserveSlots(lua_State* lua) {
     }
 }
 
-void StoreWeakTable(lua_State* lua, Slot slot) {
+void StoreWeakTable(lua_State* lua, Slot slot, const char* mode = "v") {
     lua_newtable(lua);
     lua_newtable(lua);
-    lua_pushliteral(lua, "v");
+    lua_pushstring(lua, mode);
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
     StoreSlot(lua, slot);
@@ -51,6 +51,7 @@ Machine::Machine(std::shared_ptr<ScriptReader> scriptReader) : reader(std::move(
     StoreSlot(m_Lua, Slot::Machine);
     StoreWeakTable(m_Lua, Slot::Objects);
     StoreWeakTable(m_Lua, Slot::Records);
+    StoreWeakTable(m_Lua, Slot::Boxes, "k");
     CreateMathSlots(m_Lua);
     luaL_openlibs(m_Lua);
     Log::SetScriptStackProvider(RunningScriptStack);
@@ -62,6 +63,8 @@ Machine::~Machine() {
 }
 
 Machine& Machine::Of(lua_State* lua) {
+    // Native code on the direct route runs without a script thread.
+    if (!lua) throw ScriptError("no script is running here");
     PushSlot(lua, Slot::Machine);
     auto* machine = static_cast<Machine*>(lua_touserdata(lua, -1));
     lua_pop(lua, 1);

@@ -12,9 +12,6 @@ namespace engine::script {
 /// LuaJIT's type code for the values of its foreign function interface, which lua.h does not name.
 inline constexpr int kLuaTypeCData = 10;
 
-/// The Lua thread whose script, or whose native call, is running; null outside scripts.
-inline constinit thread_local lua_State* runningThread = nullptr;
-
 /// The fixed places in the Lua registry.
 enum class Slot {
     Machine = 1,
@@ -22,6 +19,7 @@ enum class Slot {
     Helpers,
     Objects,  // the userdata of each engine object, weakly, by instance id
     Records,  // the same for records, by address
+    Boxes,    // every userdata of ours, weakly, as a key
     FirstMathMetatable,
     FirstMathKey = FirstMathMetatable + 6,
     End = FirstMathKey + 6 * 4

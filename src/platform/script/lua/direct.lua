@@ -1,0 +1,123 @@
+-- The Lua side of the direct route (see binder/direct.h). Each member on it gets a function, written out as straight
+-- code, that checks the arguments' kinds and calls the member's C entry through the foreign function interface. The
+-- compiler makes that call inside the script's trace. Whatever the entry refuses, and any argument of another kind,
+-- goes the general way, which raises the same errors as before; a failure of the native side is raised here.
+local helpers, boxes = ... -- boxes: every userdata of ours, as a key
+local ffi = require "ffi"
+local concat, format, setmetatable, type = table.concat, string.format, setmetatable, type
+
+local DONE, RAISED = 0, 2
+local C_TYPES = { n = "double", i = "double", b = "bool" }
+local LUA_TYPES = { n = "number", i = "number", b = "boolean" }
+local SHAPES = { "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect" } -- in the order of their numbers
+local RESULT_COUNT = 4
+
+local entryTypes = {}
+
+local function entryOf(declaration, address)
+    local entryType = entryTypes[declaration]
+    if not entryType then
+        entryType = ffi.typeof(declaration)
+        entryTypes[declaration] = entryType
+    end
+    return ffi.cast(entryType, address)
+end
+
+local function shapeOf(letter)
+    return helpers.spreadShapes[SHAPES[letter:byte() - ("0"):byte() + 1]]
+end
+
+local function valueOf(letter)
+    if C_TYPES[letter] then return letter == "b" and "results[0] ~= 0" or "results[0]" end
+    local fields = {}
+    for i, key in ipairs(shapeOf(letter).keys) do fields[i] = format("%s = results[%d]", key, i - 1) end
+    return "setmetatable({ " .. concat(fields, ", ") .. " }, metatable)"
+end
+
+-- The statement that gives the result. The value is returned from a local: a tail call of `setmetatable` would end
+-- the trace when a metamethod called the getter.
+local function returnOf(letter)
+    if letter == "-" then return "return" end
+    return "local value = " .. valueOf(letter) .. "; return value"
+end
+
+local HEADING = "local entry, target, results, general, raise, boxes, metatable, rawget, setmetatable, type = ..."
+
+-- A method, a getter or a setter of plain values: self, then the arguments. A method passes on what it was given, so
+-- that the general way sees the same number of arguments; a getter and a setter are always given all theirs by the
+-- metamethods, and take them by name.
+local function writeCall(arguments, result, isMethod)
+    local names, checks, cTypes = {}, { "boxes[self]" }, { "const void*", "void*" }
+    for i = 1, #arguments do
+        local letter = arguments:sub(i, i)
+        names[i] = "a" .. i
+        checks[#checks + 1] = format("type(a%d) == %q", i, LUA_TYPES[letter])
+        cTypes[#cTypes + 1] = C_TYPES[letter]
+    end
+    cTypes[#cTypes + 1] = "double*"
+    local passed = concat({ "target", "self", unpack(names) }, ", ")
+    local given = isMethod and "self, ..." or concat({ "self", unpack(names) }, ", ")
+    local source = concat({
+        HEADING,
+        "return function(" .. given .. ")",
+        isMethod and #names > 0 and "    local " .. concat(names, ", ") .. " = ..." or "",
+        "    if " .. concat(checks, " and ") .. " then",
+        "        local status = entry(" .. passed .. ", results)",
+        "        if status == " .. DONE .. " then " .. returnOf(result) .. " end",
+        "        if status == " .. RAISED .. " then return raise() end",
+        "    end",
+        "    return general(" .. given .. ")",
+        "end",
+    }, "\n")
+    return source, "int (*)(" .. concat(cTypes, ", ") .. ")"
+end
+
+-- A setter of a math value, which takes the value apart as the general setter would read it.
+local function writeSpread(shapeLetter)
+    local shape = shapeOf(shapeLetter)
+    local names, reads, checks, defaults, cTypes = {}, {}, {}, {}, { "const void*", "void*" }
+    for i, key in ipairs(shape.keys) do
+        names[i] = "c" .. i
+        reads[i] = format("rawget(value, %q)", key)
+        checks[i] = format("type(c%d) == 'number'", i)
+        local default = shape.defaults[key]
+        if default then defaults[#defaults + 1] = format("if c%d == nil then c%d = %s end", i, i, default) end
+        cTypes[#cTypes + 1] = "double"
+    end
+    local components = concat(names, ", ")
+    local source = concat({
+        HEADING,
+        "return function(self, value)",
+        "    if boxes[self] and type(value) == 'table' then",
+        "        local " .. components .. " = " .. concat(reads, ", "),
+        "        " .. concat(defaults, " "),
+        "        if " .. concat(checks, " and ") .. " then",
+        "            local status = entry(target, self, " .. components .. ")",
+        "            if status == " .. DONE .. " then return end",
+        "            if status == " .. RAISED .. " then return raise() end",
+        "        end",
+        "    end",
+        "    return general(self, value)",
+        "end",
+    }, "\n")
+    return source, "int (*)(" .. concat(cTypes, ", ") .. ")"
+end
+
+local makers = {} -- by the source, which is the same for all members of one form
+
+function helpers.direct(general, address, target, arguments, result, isSpread, isMethod, raise, metatable)
+    local source, declaration
+    if isSpread then
+        source, declaration = writeSpread(arguments)
+    else
+        source, declaration = writeCall(arguments, result, isMethod)
+    end
+    local maker = makers[source]
+    if not maker then
+        maker = assert(loadstring(source, "=direct route"))
+        makers[source] = maker
+    end
+    local results = ffi.new("double[?]", RESULT_COUNT)
+    return maker(entryOf(declaration, address), target, results, general, raise, boxes, metatable, rawget,
+        setmetatable, type)
+end
