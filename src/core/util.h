@@ -88,7 +88,9 @@ public:
     /// On the object and its active descendants.
     static void SetAllSubNodeComponentsState(const Ref<GameObject>& node_root, bool _bEnabled,
                                              engine::ObjectKind _kType);
+    /// Last child first. The parent is an object or its transform.
     static void ClearChild(const Ref<Transform>& parent);
+    static void ClearChild(const Ref<GameObject>& parent);
     /// Whether the main camera's ray through a screen point hits an object of that name.
     static bool TouchObjectbyName(Vector2 screenPoint, std::string_view hitName);
 

@@ -94,6 +94,10 @@ void Util::ClearChild(const Ref<Transform>& parent) {
     for (int i = parent->GetChildCount() - 1; i >= 0; --i) Destroy(parent->GetChild(i).gameObject());
 }
 
+void Util::ClearChild(const Ref<GameObject>& parent) {
+    ClearChild(TransformOf(parent));
+}
+
 bool Util::TouchObjectbyName(Vector2 screenPoint, std::string_view hitName) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;

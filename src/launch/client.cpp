@@ -18,9 +18,9 @@ std::string Client::Version = "1.0.0.1";
 int Client::groupSuffix = 0;
 int Client::ChannelToLocateGroup = 0;
 int Client::Zone = 0;
-std::string Client::ZoneName;
-std::vector<std::string> Client::LoginUrls;
-std::vector<std::string> Client::GameUrls;
+std::optional<std::string> Client::ZoneName;
+std::optional<std::vector<std::string>> Client::LoginUrls;
+std::optional<std::vector<std::string>> Client::GameUrls;
 int Client::LoadingGroupID = 1;
 const ClassState kClientState(_resClientConfig, Client::Version, Client::groupSuffix, Client::ChannelToLocateGroup,
                               Client::Zone, Client::ZoneName, Client::LoginUrls, Client::GameUrls,
@@ -57,7 +57,7 @@ bool Client::CheckFileIsEncryptor() {
 }
 
 bool Client::CheckABDESFlieIsEncrypt() {
-    return !ResourceClientInfo().DESKey.empty() && CheckFileIsEncryptor();
+    return !ResourceClientInfo().DESKey.value_or("").empty() && CheckFileIsEncryptor();
 }
 
 std::string Client::DecryptorByString(std::string_view content) {

@@ -23,15 +23,15 @@ public:
 
     // The player's choice of zone, which the scripts store here.
     static int Zone;
-    static std::string ZoneName;
-    static std::vector<std::string> LoginUrls;
-    static std::vector<std::string> GameUrls;
+    static std::optional<std::string> ZoneName;
+    static std::optional<std::vector<std::string>> LoginUrls;
+    static std::optional<std::vector<std::string>> GameUrls;
     static int LoadingGroupID;
 
     /// Loaded on first use. A package without settings gets the defaults.
     static ResClientConfig& ResourceClientInfo();
-    static std::string FileServerUrl() { return ResourceClientInfo().FileServerUrl; }
-    static std::string TalkingDataAppID() { return ResourceClientInfo().TalkingDataAppID; }
+    static std::optional<std::string> FileServerUrl() { return ResourceClientInfo().FileServerUrl; }
+    static std::optional<std::string> TalkingDataAppID() { return ResourceClientInfo().TalkingDataAppID; }
     static int sdkid() { return ResourceClientInfo().Sdkid; }
     static int LogoType() { return ResourceClientInfo().splashType; }
     static std::string LogoText();
@@ -39,16 +39,20 @@ public:
     /// Whether the package's files are encrypted, and whether its bundle name map is.
     static bool CheckFileIsEncryptor();
     static bool CheckABDESFlieIsEncrypt();
-    static std::string GetFileDESKey() { return ResourceClientInfo().FileDESEncryptorKey; }
-    static std::string GetFileDESIV() { return ResourceClientInfo().FileDESEncryptorIV; }
+    static std::string GetFileDESKey() { return ResourceClientInfo().FileDESEncryptorKey.value_or(""); }
+    static std::string GetFileDESIV() { return ResourceClientInfo().FileDESEncryptorIV.value_or(""); }
 
     // The names that encrypted files are stored under.
-    static std::string GetEncryptorFileListName() { return ResourceClientInfo().encryptFileListName; }
-    static std::string GetEncryptorFileListMD5Name() { return ResourceClientInfo().encryptFileListMD5Name; }
-    static std::string GetEncryptorExtraFileName() { return ResourceClientInfo().encryptExtraName; }
-    static std::string GetEncryptorPkgCustomCfgFileName() { return ResourceClientInfo().encryptPkgCustomCfgName; }
-    static std::string GetServerJsonName() { return ResourceClientInfo().encrypServerJsonName; }
-    static std::string GetABDESFileName() { return ResourceClientInfo().encrypABDESName; }
+    static std::string GetEncryptorFileListName() { return ResourceClientInfo().encryptFileListName.value_or(""); }
+    static std::string GetEncryptorFileListMD5Name() {
+        return ResourceClientInfo().encryptFileListMD5Name.value_or("");
+    }
+    static std::string GetEncryptorExtraFileName() { return ResourceClientInfo().encryptExtraName.value_or(""); }
+    static std::string GetEncryptorPkgCustomCfgFileName() {
+        return ResourceClientInfo().encryptPkgCustomCfgName.value_or("");
+    }
+    static std::optional<std::string> GetServerJsonName() { return ResourceClientInfo().encrypServerJsonName; }
+    static std::string GetABDESFileName() { return ResourceClientInfo().encrypABDESName.value_or(""); }
 
     /// The plain text of one of the package's encrypted files. Throws when the file key does not open it.
     static std::string DecryptorByString(std::string_view content);

@@ -54,7 +54,7 @@ std::optional<Bytes> ReadFromPackage(const std::string& file) {
 }  // namespace
 
 Routine LaunchManager::Connect() {
-    _downloader = std::make_shared<HttpDownloader>(SplitNonEmpty(Client::FileServerUrl(), ';'));
+    _downloader = std::make_shared<HttpDownloader>(SplitNonEmpty(Client::FileServerUrl().value_or(""), ';'));
     co_await CheckNetState();
     isReadLocalServerJson = PackageCustomSystem::PackageCustomCfgMgr::GetInst().CheckIsReadLoadServerJson();
     Log::Info("isReadLocalSJson :{0}", isReadLocalServerJson);
@@ -102,7 +102,7 @@ Routine LaunchManager::LocateGroup() {
     co_await DownloadAndLoad(kGroupFile, groups, "Failed to load group config!");
     if (!m_IsLoaded) co_return;
 
-    const std::string url = Client::FileServerUrl();
+    const std::string url = Client::FileServerUrl().value_or("");
     const int channel = Client::ChannelToLocateGroup;
     Log::Info("FindGroup:Url[{0}],Version[{1}],Channel[{2}]", url, Client::Version, channel);
     if (const GroupConfig::Group* group = groups.FindGroup(Client::Version, channel)) {

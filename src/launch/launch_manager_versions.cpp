@@ -24,7 +24,7 @@ Routine LaunchManager::Download() {
     const std::string version = Client::Version;
     Log::Info("ClientVer({0})[{1}],ServerMinVer[{2}],ServerMaxVer[{3}],FileServerUrl[{4}]",
               Module::GetClientVersionType(), version, servers.GetServerMinVersoin(), servers.GetServerMaxVersoin(),
-              Client::FileServerUrl());
+              Client::FileServerUrl().value_or(""));
 
     if (Module::ReviewMode) {
         co_await DownloadPatchFiles(_group.group, false);

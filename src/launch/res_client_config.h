@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/scene/common.h"
 
 /// The settings of one package build: the packaged resource "ClientConfig", authored as "ClientConfig.client.json".
+/// A text or a list that the file leaves out is none, and scripts read it as nil.
 class ResClientConfig : public engine::Asset {
 public:
     enum class WebServerEnum { Internal, ExternalDailyTest };
@@ -16,43 +18,43 @@ public:
     WebServerEnum ServerType = WebServerEnum::Internal;
     std::string ConfigVariantName;
     /// One or more base addresses, separated by ";".
-    std::string FileServerUrl;
-    std::string TalkingDataAppID;
+    std::optional<std::string> FileServerUrl;
+    std::optional<std::string> TalkingDataAppID;
     int Sdkid = 0;
     /// The 8 bytes that key the link to the login and game servers.
     std::string LinkKey;
-    std::vector<std::string> Languages;
-    std::string BuildClientVersion;
+    std::optional<std::vector<std::string>> Languages;
+    std::optional<std::string> BuildClientVersion;
     /// A package without the full set of bundles is a mini client.
     bool IncludeAssetBundle = false;
 
     // The bundle variants shown during a store review.
-    std::string ReviewArtContent;
-    std::string ReviewUI;
+    std::optional<std::string> ReviewArtContent;
+    std::optional<std::string> ReviewUI;
 
     // Shipped bundles are masked with the first and renamed with the second.
     int XORKey = 0;
-    std::string DESKey;
+    std::optional<std::string> DESKey;
 
     // With both of these, in Base64, the package's files are encrypted and stored under the names below.
-    std::string FileDESEncryptorKey;
-    std::string FileDESEncryptorIV;
-    std::string encryptFileListName;
-    std::string encryptFileListMD5Name;
-    std::string encryptExtraName;
-    std::string encryptPkgCustomCfgName;
-    std::string encrypABDESName;
-    std::string encrypServerJsonName;
+    std::optional<std::string> FileDESEncryptorKey;
+    std::optional<std::string> FileDESEncryptorIV;
+    std::optional<std::string> encryptFileListName;
+    std::optional<std::string> encryptFileListMD5Name;
+    std::optional<std::string> encryptExtraName;
+    std::optional<std::string> encryptPkgCustomCfgName;
+    std::optional<std::string> encrypABDESName;
+    std::optional<std::string> encrypServerJsonName;
 
     int splashType = 0;
-    std::string SplashBgAtlas;
+    std::optional<std::string> SplashBgAtlas;
     int SplashBgSpriteIndex = 0;
 
     int isShowPrivacy = 0;
     std::string privacyDesc;
     int isShowAgeTips = 0;
     std::string ageTipsTitle;
-    std::vector<int> ageTipsPos;
+    std::optional<std::vector<int>> ageTipsPos;
     std::string ageTipsIcon;
     std::string ageTipsContent;
 };

@@ -150,8 +150,11 @@ TEST_F(Decision, ScriptsReadTheDownloadedConfiguration) {
         check(Client.Version, "1.2.3"); check(Client.ResourceClientInfo.IncludeAssetBundle, true)
         check(PackageCustomSystem.PackageCustomCfgMgr.GetInst():SetLoginLogoImage(nil), false)
         Client.groupSuffix, Client.GameUrls = 2, zone.urls
-        check(Client.ChannelToGetGoodsId, 80200))");
-    EXPECT_THAT(Client::GameUrls, ElementsAre("game:2"));
+        check(Client.ChannelToGetGoodsId, 80200)
+        -- What no file sets reads as nil.
+        check(zone.logins, nil); check(WebConfig.Instance.battle_replay_ip, nil); check(DebugConfig.jsonFile, nil)
+        check(Client.ResourceClientInfo.DESKey, nil); check(Client.GetServerJsonName(), nil))");
+    EXPECT_THAT(Client::GameUrls, Optional(ElementsAre("game:2")));
     EXPECT_EQ(ProductConfig::Instance().GetProductId("1"), "org.orvo.client.gems");
 }
 

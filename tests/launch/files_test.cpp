@@ -1,12 +1,17 @@
 // The readers and helpers, without a launch.
 #include "platform/os/files.h"
+#include "launch/client.h"
 #include "launch/config/global_vars_config.h"
 #include "launch/config/group_config.h"
 #include "launch/config/package_config.h"
 #include "launch/config/server_list_config.h"
+#include "launch/config/web_config.h"
+#include "launch/files/cache_stream.h"
 #include "launch/files/md5_job.h"
 #include "launch/files/zip_helper.h"
+#include "launch/package/package_custom_cfg_mgr.h"
 #include "platform/os/device.h"
+#include "platform/os/roots.h"
 #include "platform/os/safe_path.h"
 #include "support/engine/engine_test.h"
 
@@ -54,7 +59,7 @@ TEST_F(LaunchFiles, AServerListThatFailsToLoadLeavesTheEarlierOneWhole) {
         EXPECT_EQ(log.TakeErrors("server_list.json"), 1);
     }
     EXPECT_TRUE(servers.IsOriginLoginMode);
-    EXPECT_THAT(servers.GetServerConfig(4)->logins, ElementsAre("own:1"));
+    EXPECT_THAT(servers.GetServerConfig(4)->logins, Optional(ElementsAre("own:1")));
     EXPECT_TRUE(servers.InVersion("1.2.5.7") && servers.IsLatestVersion("1.2.5.7"));
 }
 
@@ -65,6 +70,67 @@ TEST_F(LaunchFiles, DigestsTellEmptyMissingAndUnreadableFilesApart) {
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(MD5Job::GenerateFileMD5Cached(files[i]), digests[i]);
     EXPECT_EQ(MD5Job::RunMD5Job(files), digests);
     EXPECT_THROW(MD5Job::GenerateFileMD5Cached("/proc/self/mem"), FileError);
+    EXPECT_FALSE(CacheStream::IsBusy());
+}
+
+/// Asks for the shared buffer while a digest reads into it, as a digest nested in another would.
+class IntrudingBuffer : public std::stringbuf {
+public:
+    using std::stringbuf::stringbuf;
+    bool sawBusy = false;
+
+protected:
+    std::streamsize xsgetn(char* bytes, std::streamsize count) override {
+        sawBusy = CacheStream::IsBusy();
+        CacheStream::Stream();
+        return std::stringbuf::xsgetn(bytes, count);
+    }
+};
+
+TEST_F(LaunchFiles, ASecondUserOfTheSharedBufferDuringADigestIsLogged) {
+    IntrudingBuffer buffer("abc");
+    std::istream input(&buffer);
+    EXPECT_EQ(MD5Job::Md5Sum(input), MD5Job::Md5Sum(std::string_view("abc")));
+    EXPECT_TRUE(buffer.sawBusy);
+    EXPECT_EQ(log.TakeErrors("Stream is busy!!"), 1);
+    EXPECT_FALSE(CacheStream::IsBusy());
+    CacheStream::Stream();
+}
+
+TEST_F(LaunchFiles, ThePackagesOwnFilesNameTheFileServerAndTheSdk) {
+    using PackageCustomSystem::PackageCustomCfgMgr;
+    const auto write = [](const char* name, const Json& content) {
+        Files::WriteText(Roots::Package() / name, content.dump());
+    };
+    EXPECT_FALSE(PackageCustomCfgMgr::ReadWebServerUrlConfig() || PackageCustomCfgMgr::ReadSdkIdConfig());
+    EXPECT_EQ(log.TakeErrors("FileServerUrl.json"), 1);
+    EXPECT_EQ(log.TakeErrors("SdkId.json"), 1);
+
+    write("FileServerUrl.json", {{"FileServerUrl", " http://files/ "}});
+    write("SdkId.json", {{"SdkId", 12}});
+    EXPECT_TRUE(PackageCustomCfgMgr::ReadWebServerUrlConfig() && PackageCustomCfgMgr::ReadSdkIdConfig());
+    EXPECT_EQ(Client::FileServerUrl(), "http://files/");
+    EXPECT_EQ(Client::sdkid(), 12);
+    EXPECT_TRUE(log.Has("ReadWebServerUrlConfig,FileServerUrl: http://files/") && log.Has("ReadSdkIdConfig,sdkid:12"));
+
+    // As with "extra.json", a value that is no address leaves the one there is.
+    write("FileServerUrl.json", {{"FileServerUrl", "  "}});
+    EXPECT_TRUE(PackageCustomCfgMgr::ReadWebServerUrlConfig());
+    EXPECT_EQ(Client::FileServerUrl(), "http://files/");
+}
+
+TEST_F(LaunchFiles, WhatAWebConfigurationLeavesOutIsNone) {
+    WebConfig config;
+    ASSERT_TRUE(config.Load(AsBytes(R"({"config_type": "main", "battle_replay_ip": "replays:1"})")));
+    const std::shared_ptr<WebConfig> loaded = WebConfig::Instance();
+    EXPECT_EQ(loaded->battle_replay_ip, "replays:1");
+    EXPECT_FALSE(loaded->battle_error_upload_ip || loaded->languages || loaded->channels || WebConfig::jsonFile);
+    EXPECT_FALSE(loaded->GetPayCallbackUrl());
+
+    ASSERT_TRUE(config.Load(AsBytes(R"({"languages": [], "channels": [], "jsonFile": "mine"})")));
+    EXPECT_THAT(WebConfig::Instance()->languages, Optional(IsEmpty()));
+    EXPECT_THAT(WebConfig::Instance()->channels, Optional(IsEmpty()));
+    EXPECT_EQ(WebConfig::jsonFile, "mine");
 }
 
 TEST_F(LaunchFiles, ArchivesGoThereAndBackButNeverOutOfTheirFolder) {

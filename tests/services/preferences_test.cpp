@@ -1,3 +1,4 @@
+#include "platform/os/preferences.h"
 #include "platform/os/roots.h"
 #include "services/my_component_ctrl.h"
 #include "services/preferences/daily_flag.h"
@@ -47,6 +48,22 @@ TEST_F(StoredValues, DaysTurnAtLocalMidnight) {
 
     PlayerPrefsX::SetString("stamp", "abc");
     EXPECT_FALSE(PlayerPrefsX::ChecIsNewDayByKey("stamp"));
+}
+
+TEST_F(StoredValues, ADailyFlagIsAnyTextThatReadsAsTodaysDate) {
+    clock->SetEpochMilliseconds(DateTime{2024, 3, 5, 10, 0, 0}.ToMilliseconds());
+    const struct {
+        const char* stored;
+        bool isToday;
+    } kCases[] = {
+        {"2024-03-05", true},  {"2024/3/5", true},    {"2024-03-05 23:59:59", true},
+        {"2024-03-04", false}, {"2024-02-30", false}, {"05.03.2024", false},
+        {"", false},
+    };
+    for (const auto& [stored, isToday] : kCases) {
+        Preferences::SetString("flag", stored);
+        EXPECT_EQ(DailyFlag::HasFlag("flag"), isToday) << stored;
+    }
 }
 
 using Services = EngineTest;

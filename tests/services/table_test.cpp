@@ -75,6 +75,9 @@ TEST_F(Tables, BadTablesAreReportedAndNeverCrash) {
     EXPECT_EQ(log.TakeErrors("表格第2行数据出错，标题数：2，列数：1"), 1);
     EXPECT_THROW(ragged->UseRow(2), FormatError);
 
+    // Every look-up reads every id, so a bad one is found whichever row is asked for.
+    EXPECT_THROW(JsonManager::Parse2Table(R"([["id"], ["one"], [2]])")->IndexOf(2), FormatError);
+
     // Ids come from the first "id" column, but a row cannot have two cells of one title.
     const auto twice = JsonManager::Parse2Table(R"([["id", "id"], [1, 2]])");
     EXPECT_EQ(twice->IndexOf(1), 0);

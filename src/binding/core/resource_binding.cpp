@@ -23,8 +23,8 @@ int LoadPrefabAsync(const std::string& name, const Answer& answer) {
     return ResourceManager::LoadPrefabAsync(name, WhileAlive(answer));
 }
 
-int LoadPool(const std::string& name, const Answer& answer, PoolRootType rootType, bool /*isCache*/) {
-    return ResourceManager::LoadPrefabAsyncAndCreatePool(name, WhileAlive(answer), rootType);
+int LoadPool(const std::string& name, const Answer& answer, PoolRootType rootType, bool isCache) {
+    return ResourceManager::LoadPrefabAsyncAndCreatePool(name, WhileAlive(answer), rootType, isCache);
 }
 
 int LoadActor(int formationID, int forceID, float posX, float posY, float posZ, float dirX, float dirY,

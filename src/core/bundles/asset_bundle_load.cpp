@@ -81,7 +81,7 @@ std::shared_ptr<AssetBundle> AssetBundleLoad::LoadAssetbundleSync(const std::str
 }
 
 std::string AssetBundleLoad::GetAssetbundleName(const std::string& _sAssetBundleName) {
-    if (Client::ResourceClientInfo().DESKey.empty()) return _sAssetBundleName;
+    if (Client::ResourceClientInfo().DESKey.value_or("").empty()) return _sAssetBundleName;
     if (ABDESNameDict.empty()) ABDESNameDict = ReadNameMap();
     const auto found = ABDESNameDict.find(_sAssetBundleName);
     if (found == ABDESNameDict.end() || !found->is_string())

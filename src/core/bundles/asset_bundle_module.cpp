@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/bundles/asset_bundle_download.h"
+#include "core/bundles/asset_bundle_log.h"
 #include "launch/client.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
@@ -52,8 +53,8 @@ void AssetBundleModule::ChooseVariants() {
     const auto& getConfigType = Single<BundleHooks>().getConfigType;
     SetConfigVariantName(getConfigType ? getConfigType() : "");
     if (GetConfigVariantName().empty()) Log::Warning("[AssetBundleModule.Initialize]config type is empty");
-    SetReviewUIVariantName(Client::ResourceClientInfo().ReviewUI);
-    SetReviewArtVariantName(Client::ResourceClientInfo().ReviewArtContent);
+    SetReviewUIVariantName(Client::ResourceClientInfo().ReviewUI.value_or(""));
+    SetReviewArtVariantName(Client::ResourceClientInfo().ReviewArtContent.value_or(""));
 }
 
 void AssetBundleModule::OnLoadManifestAsset(LoadedAB& bundle) {
@@ -89,6 +90,7 @@ void AssetBundleModule::AssetBundleModuleReset() {
     m_BundleToVariant.clear();
     m_bIsError = false;
     m_resLoadFinishAction = nullptr;
+    AssetBundleLog::write();
 }
 
 void AssetBundleModule::SetReviewUIVariantName(std::string_view variant) {

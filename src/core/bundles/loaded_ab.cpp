@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bundles/asset_bundle_log.h"
 #include "core/bundles/asset_bundle_module.h"
 #include "core/bundles/asset_load.h"
 #include "platform/base/strings.h"
@@ -28,6 +29,7 @@ LoadedAB::LoadedAB(std::shared_ptr<AssetBundle> bundle, const std::string& refer
     : name(bundle->GetName()), Type(_eType), m_kBundle(std::move(bundle)) {
     AddDependenciesBy(referrer);
     if (Type == RELEASE_ROOT_ON_CHANGE_SCENE) AddDependenciesBy(AssetBundleModule::RootReference);
+    AssetBundleLog::add("open", name);
 }
 
 bool LoadedAB::HasReferrer(const std::string& key) const {
@@ -131,4 +133,5 @@ void LoadedAB::Unload(bool ignoreDepend) {
     m_kObjects.clear();
     m_kDependenciesBy.clear();
     m_kBundle->Unload(UnloadMode);
+    AssetBundleLog::add("unload", name);
 }

@@ -1,5 +1,8 @@
 #include "core/bundles/resource_manager.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/bundles/asset_bundle_module.h"
 #include "core/bundles/prefab_loads.h"
 #include "core/pools/pool_module.h"
@@ -7,6 +10,7 @@
 #include "launch/update/bundle_load_manager.h"
 #include "platform/base/strings.h"
 #include "platform/render/textures/sprite.h"
+#include "platform/script/script_error.h"
 #include "services/my_component_ctrl.h"
 
 using namespace engine;
@@ -19,14 +23,9 @@ const RegisterComponent<ResourceManager> kResourceManagerType("ResourceManager")
 
 constexpr const char* kTableExtension = ".json";
 
-/// The loads of one template that have not been released.
-struct PreloadCount {
-    int count = 0;
-    bool isPool = false;
-};
-
-std::map<std::string, PreloadCount> m_kPreloadDict;
-const ClassState kPreloadState(m_kPreloadDict);
+std::map<std::string, ResourceManager::PreloadCount> m_kPreloadDict;
+std::optional<ResourceManager::ConfigFileClass> _ConfigFileClass;
+const ClassState kPreloadState(m_kPreloadDict, _ConfigFileClass);
 
 /// Panels are not counted.
 bool IsPanel(std::string_view name) {
@@ -74,8 +73,10 @@ Ref<GameObject> ResourceManager::LoadPrefabSync(const std::string& assetName) {
 }
 
 int ResourceManager::LoadPrefabAsyncAndCreatePool(const std::string& _sPrefabName, PoolCallBack _CallBack,
-                                                  PoolRootType _kRootType) {
-    PreloadCount& record = m_kPreloadDict[_sPrefabName];
+                                                  PoolRootType _kRootType, bool _bIsCache) {
+    const auto [entry, isNew] = m_kPreloadDict.try_emplace(_sPrefabName);
+    PreloadCount& record = entry->second;
+    if (isNew) record.cache = _bIsCache;
     ++record.count;
     record.isPool = true;
     return Single<PrefabLoads>().Start(_sPrefabName, [_sPrefabName, _CallBack, _kRootType](const Ref<GameObject>&) {
@@ -105,7 +106,7 @@ void ResourceManager::ReleaseResource(const std::string& _sPrefabName) {
 
 void ResourceManager::PreloadPrefabListAsync(const std::map<std::string, PoolRootType>& prefabs,
                                              const PoolCallBack& _CallBack) {
-    for (const auto& [name, _kRootType] : prefabs) LoadPrefabAsyncAndCreatePool(name, _CallBack, _kRootType);
+    for (const auto& [name, _kRootType] : prefabs) LoadPrefabAsyncAndCreatePool(name, _CallBack, _kRootType, true);
 }
 
 void ResourceManager::ClearPoolByList(std::vector<std::string> kClearTable) {
@@ -117,9 +118,38 @@ void ResourceManager::Print() {
     for (const auto& [name, record] : m_kPreloadDict) Log::Info("[m_kPreloadDict]{0}", name);
 }
 
-std::optional<std::string> ResourceManager::LoadConfig(const std::string& configName) {
+std::optional<ResourceManager::PreloadCount> ResourceManager::GetPreloadCount(const std::string& _sPrefabName) {
+    const auto record = m_kPreloadDict.find(_sPrefabName);
+    return record == m_kPreloadDict.end() ? std::nullopt : std::optional(record->second);
+}
+
+ResourceManager::ConfigFileClass& ResourceManager::ConfigFile() {
+    if (!_ConfigFileClass) _ConfigFileClass.emplace();
+    return *_ConfigFileClass;
+}
+
+bool ResourceManager::ConfigFileClass::AddSearchPath(const std::string& fullPath, bool front) {
+    if (!std::filesystem::path(fullPath).is_absolute()) throw ScriptError("{0} is not a full path", fullPath);
+    if (std::ranges::find(searchPaths, fullPath) != searchPaths.end()) return false;
+    searchPaths.insert(front ? searchPaths.begin() : searchPaths.end(), fullPath);
+    return true;
+}
+
+std::optional<std::string> ResourceManager::ConfigFileClass::LoadConfig(const std::string& name,
+                                                                        const std::string& ext) const {
     const auto module = AssetBundleModule::GetInst();
-    return module ? module->LoadConfigString(configName, kTableExtension) : std::string();
+    return module ? module->LoadConfigString(name, ext) : std::string();
+}
+
+std::optional<std::string> ResourceManager::ConfigFileClass::LoadConfigWithFunc(
+    const std::string& name, const std::function<void(const std::string&)>& func, const std::string& ext) const {
+    std::optional<std::string> text = LoadConfig(name, ext);
+    if (func && text && !text->empty()) func(*text);
+    return text;
+}
+
+std::optional<std::string> ResourceManager::LoadConfig(const std::string& configName) {
+    return ConfigFile().LoadConfig(configName, kTableExtension);
 }
 
 std::optional<Bytes> ResourceManager::LoadConfigBytes(const std::string& configName) {

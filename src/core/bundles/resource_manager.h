@@ -26,6 +26,36 @@ public:
     using PoolCallBack = std::function<void(GameBase::PoolPtr)>;
     using ActorCallBack = std::function<void(Ref<Component>)>;
 
+    /// The loads of one template that have not been released.
+    struct PreloadCount {
+        int count = 0;
+        /// Stays 0: the record has room for a count that nothing keeps.
+        int times = 0;
+        /// The cache flag of the pool load that made the record; a preload list sets it.
+        bool cache = false;
+        /// A pool was made for it, which the last release clears.
+        bool isPool = false;
+    };
+
+    /// Reads tables out of the bundles. It also keeps a list of folders that a tool may search; no read consults it.
+    class ConfigFileClass {
+    public:
+        /// Throws `ScriptError` for a path that is not absolute; false for one already listed.
+        bool AddSearchPath(const std::string& fullPath, bool front = false);
+        const std::vector<std::string>& SearchPaths() const { return searchPaths; }
+        void InitConfigPath() {}
+        void RefreshConfigPath() {}
+
+        std::optional<std::string> LoadConfig(const std::string& name, const std::string& ext) const;
+        /// Hands a text that is not empty to `func` as well.
+        std::optional<std::string> LoadConfigWithFunc(const std::string& name,
+                                                      const std::function<void(const std::string&)>& func,
+                                                      const std::string& ext = ".json") const;
+
+    private:
+        std::vector<std::string> searchPaths;
+    };
+
     static Ref<ResourceManager> GetInst(const Ref<GameObject>& root = nullptr);
     /// Forgets all callback ids and load counts.
     static void Reset();
@@ -40,8 +70,9 @@ public:
     static int LoadPrefabAsync(const std::string& assetName, PrefabCallBack _CallBack);
     /// From an open bundle; it is not counted and holds nothing.
     static Ref<GameObject> LoadPrefabSync(const std::string& assetName);
+    /// `_bIsCache` is remembered with a template's first load.
     static int LoadPrefabAsyncAndCreatePool(const std::string& _sPrefabName, PoolCallBack _CallBack,
-                                            PoolRootType _kRootType = PoolRootType::OTHER);
+                                            PoolRootType _kRootType = PoolRootType::OTHER, bool _bIsCache = false);
     static void CloseCallBack(int _iID);
     /// The last release of a template also clears its pool.
     static void ReleaseResource(const std::string& _sPrefabName);
@@ -51,6 +82,8 @@ public:
     /// Releases those of the templates that have a pool.
     void ClearPoolByList(std::vector<std::string> kClearTable);
     void Print();
+    /// None for a template without loads.
+    static std::optional<PreloadCount> GetPreloadCount(const std::string& _sPrefabName);
     static void PreloadLog() {}
 
     // Battle actors. The direction lies in the ground plane, and the scale is in percent.
@@ -78,6 +111,8 @@ public:
     /// "string/Common" gives "string/VARIANT/Common".
     static std::string GetDefaultConfigPath(const std::string& configName);
     static bool CheckAndListenLoadFinish(std::function<void()> act);
+    /// Made on first use.
+    static ConfigFileClass& ConfigFile();
 
     // Resources inside the package.
 

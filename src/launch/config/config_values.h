@@ -20,6 +20,13 @@ void Read(std::vector<T>& values, const engine::FieldReader& reader) {
     for (const engine::FieldReader& item : reader.Items()) Read(values.emplace_back(), item);
 }
 
+/// A value that a file may leave out. Null leaves it out too.
+template <class T>
+void Read(std::optional<T>& value, const engine::FieldReader& reader) {
+    value.reset();
+    if (!reader.IsNull()) Read(value.emplace(), reader);
+}
+
 template <class T>
 T As(const engine::FieldReader& reader) {
     T value{};

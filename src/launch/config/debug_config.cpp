@@ -11,7 +11,7 @@ std::shared_ptr<DebugConfig> current;
 
 }  // namespace
 
-std::string DebugConfig::jsonFile;
+std::optional<std::string> DebugConfig::jsonFile;
 const ClassState kDebugConfigState(current, DebugConfig::jsonFile);
 
 std::shared_ptr<DebugConfig> DebugConfig::Instance() {

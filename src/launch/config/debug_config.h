@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "launch/config/json_config_base.h"
 
 /// "debug.json": a group's switches for testers. A load makes a new `Instance`; holders of the old one keep its values.
 class DebugConfig : public JsonConfigBase {
 public:
     static std::shared_ptr<DebugConfig> Instance();
-    /// The scripts' own.
-    static std::string jsonFile;
+    /// The scripts' own; none until a file or a script sets it.
+    static std::optional<std::string> jsonFile;
 
     bool log_view_flag = false;
     bool gm_view_flag = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "launch/config/json_config_base.h"
 
 /// "server_list.json": the client versions that a group serves, its patch address, login servers and zones.
@@ -14,8 +16,8 @@ public:
             std::string name;
             /// A `ServerState`.
             int state = 0;
-            /// Only in origin-login mode.
-            std::vector<std::string> logins;
+            /// Only in origin-login mode; none when the zone has no list of its own.
+            std::optional<std::vector<std::string>> logins;
             std::vector<std::string> urls;
         };
 

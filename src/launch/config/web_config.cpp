@@ -33,7 +33,7 @@ WebConfig::Channel ReadChannel(const FieldReader& entry) {
 
 }  // namespace
 
-std::string WebConfig::jsonFile;
+std::optional<std::string> WebConfig::jsonFile;
 const ClassState kWebConfigState(current, WebConfig::jsonFile);
 
 std::shared_ptr<WebConfig> WebConfig::Instance() {
@@ -45,12 +45,12 @@ std::shared_ptr<WebConfig> WebConfig::Instance() {
 }
 
 std::optional<std::string> WebConfig::GetPayCallbackUrl() {
-    if (cachedPayUrl) return cachedPayUrl;
+    if (cachedPayUrl || !channels) return cachedPayUrl;
     for (const int number : {Client::BaseChannel(), Client::Channel()}) {
-        const auto found = std::ranges::find_if(channels, [number](const Channel& channel) {
+        const auto found = std::ranges::find_if(*channels, [number](const Channel& channel) {
             return channel.channel_id == number && channel.sdk_id == Client::sdkid();
         });
-        if (found == channels.end()) continue;
+        if (found == channels->end()) continue;
         cachedPayUrl = found->pay_callback_url;
         if (!cachedPayUrl->empty()) break;
     }
@@ -62,7 +62,7 @@ void WebConfig::_Parse(const FieldReader& data) {
     config->ReadFields(data);
     current = config;
 
-    if (!config->languages.empty()) LanguageMgr::Instance().SetSupport(config->languages, false);
+    if (config->languages) LanguageMgr::Instance().SetSupport(*config->languages, false);
     const ResUpdateConfig& buttons = config->res_update_config;
     if (buttons.show_image_type) {
         ResourceUpdateModule::SetLoadingImageState(buttons.show_btn_type, buttons.show_btn_url1, buttons.show_btn_url2);
@@ -77,7 +77,8 @@ void WebConfig::ReadFields(const FieldReader& data) {
     ReadMember(data, "download_ab_v2", download_ab_v2);
     if (const auto section = FindMember(data, "res_update_config")) res_update_config = ReadJumpButtons(*section);
     if (const auto list = FindMember(data, "channels")) {
-        for (const FieldReader& entry : list->Items()) channels.push_back(ReadChannel(entry));
+        channels.emplace();
+        for (const FieldReader& entry : list->Items()) channels->push_back(ReadChannel(entry));
     }
     ReadMember(data, "jsonFile", jsonFile);
 }

@@ -5,7 +5,8 @@
 #include "launch/config/json_config_base.h"
 
 /// "web_config.json": a group's addresses, languages and content variant. A load makes a new `Instance`; holders of
-/// the old one keep its values.
+/// the old one keep its values. What the file leaves out of the texts and lists without a default is none, so that a
+/// script can test it.
 class WebConfig : public JsonConfigBase {
 public:
     /// The update screen's two jump buttons.
@@ -24,18 +25,19 @@ public:
 
     static std::shared_ptr<WebConfig> Instance();
     /// The scripts' own.
-    static std::string jsonFile;
+    static std::optional<std::string> jsonFile;
 
     /// The base channel's address, or else this channel's. What is found once is kept.
     std::optional<std::string> GetPayCallbackUrl();
 
-    std::string battle_error_upload_ip;
-    std::string battle_replay_ip;
+    std::optional<std::string> battle_error_upload_ip;
+    std::optional<std::string> battle_replay_ip;
     /// The bundles' configuration variant. One that contains "review" turns the store-review mode on.
     std::string config_type = "main";
     ResUpdateConfig res_update_config;
-    std::vector<Channel> channels;
-    std::vector<std::string> languages;
+    std::optional<std::vector<Channel>> channels;
+    /// When the file names them, the only languages offered.
+    std::optional<std::vector<std::string>> languages;
     /// 1 compares bundles by their sources instead of their files.
     int download_ab_v2 = 0;
 

@@ -15,7 +15,6 @@ constexpr float kStallSeconds = 10;
 }  // namespace
 
 Routine HttpDownloader::Download(std::string file) {
-    isDone = false;
     error = "HttpDownloader has no address";
     for (size_t tried = 0; tried < _urls.size(); ++tried) {
         const std::string address = _urls.front() + file;
@@ -40,6 +39,7 @@ Routine HttpDownloader::TryMirror(std::string address) {
 
 Routine HttpDownloader::TryOnce(std::string address) {
     error.clear();
+    isDone = false;
     progress = 0;
     HttpRequest request(address);
     float downloadTimeOut = 0;

@@ -37,7 +37,7 @@ std::vector<ZipEntry> ZipSetp(const std::filesystem::path& folder) {
 std::optional<Bytes> ZipHelper::UnZipToBytesFromLocalServerJsonZipFile(const std::string& name) {
     const std::string_view target = FileNameOf(name);
     const Path file =
-        Roots::Package() / (Client::CheckFileIsEncryptor() ? Client::GetServerJsonName()
+        Roots::Package() / (Client::CheckFileIsEncryptor() ? Client::GetServerJsonName().value_or("")
                                                            : OrvoFramework::AppConst::LocalServerJsonZipFileName);
     try {
         Bytes archive = Files::Read(file);

@@ -1,7 +1,5 @@
 #include "launch/package/package_custom_cfg_mgr.h"
 
-#include <algorithm>
-
 #include "core/app_const.h"
 #include "launch/client.h"
 #include "launch/config/config_values.h"
@@ -25,37 +23,37 @@ void ReadPackageConfig(const std::string& fileName, const std::function<void(con
     read(FieldReader(document, context));
 }
 
-void ApplyExtra(const FieldReader& extra) {
+/// A blank value, or one that is no address, leaves the settings' own.
+void SetFileServerUrl(const std::string& url) {
+    if (!Contains(url, "http")) return;
     ResClientConfig& settings = Client::ResourceClientInfo();
+    settings.FileServerUrl = Trim(url);
+    Log::Info("Set ResourceClientInfo.FileServerUrl:[{0}]", *settings.FileServerUrl);
+}
+
+void SetSdkid(int sdkid) {
+    Client::ResourceClientInfo().Sdkid = sdkid;
+    Log::Info("Set SdkidFromSPath:Url[{0}]", sdkid);
+}
+
+void ApplyExtra(const FieldReader& extra) {
     if (extra.Has(AppConst::FileServerUrlKey)) {
-        const std::string url = ConfigValues::PlainText(extra[AppConst::FileServerUrlKey].GetJson());
-        if (Contains(url, "http")) {
-            settings.FileServerUrl = Trim(url);
-            Log::Info("Set ResourceClientInfo.FileServerUrl:[{0}]", settings.FileServerUrl);
-        }
+        SetFileServerUrl(ConfigValues::PlainText(extra[AppConst::FileServerUrlKey].GetJson()));
     }
     if (extra.Has(AppConst::Sdkid)) {
-        settings.Sdkid = ParseInt(ConfigValues::PlainText(extra[AppConst::Sdkid].GetJson())).value_or(0);
-        Log::Info("Set SdkidFromSPath:Url[{0}]", settings.Sdkid);
+        SetSdkid(ParseInt(ConfigValues::PlainText(extra[AppConst::Sdkid].GetJson())).value_or(0));
     }
 }
 
-/// "2026-03-04" or "2026/3/4", with or without "21:05" or "21:05:07" after it.
-std::optional<DateTime> ParseLimitTime(std::string text) {
-    constexpr size_t kDateParts = 3;
-    std::ranges::replace_if(
-        text,
-        [](char c) {
-            return Contains("-/:T", {&c, 1});
-        },
-        ' ');
-    const std::vector<std::string> parts = SplitNonEmpty(text, ' ');
-
-    DateTime time;
-    const std::array fields = {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second};
-    if (parts.size() < kDateParts || parts.size() > fields.size()) return std::nullopt;
-    for (size_t i = 0; i < parts.size(); ++i) *fields[i] = ParseInt(parts[i]).value_or(-1);
-    return time.IsValid() ? std::optional(time) : std::nullopt;
+/// Logs what cannot be read, and tells whether it could.
+bool ReadAlone(const std::string& fileName, const std::function<void(const FieldReader&)>& read) {
+    try {
+        ReadPackageConfig(fileName, read);
+        return true;
+    } catch (const Error& error) {
+        Log::Error("cannot read the package's {0}: {1}", fileName, error.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -106,13 +104,30 @@ void PackageCustomCfgMgr::ReadExtraJson() {
     }
 }
 
+bool PackageCustomCfgMgr::ReadWebServerUrlConfig() {
+    return ReadAlone(AppConst::FileServerUrlFileName, [](const FieldReader& data) {
+        const FileServerUrlCfg cfg = FileServerUrlCfg::Read(data);
+        Log::Info("ReadWebServerUrlConfig,FileServerUrl:{0}", cfg.FileServerUrl);
+        SetFileServerUrl(cfg.FileServerUrl);
+    });
+}
+
+bool PackageCustomCfgMgr::ReadSdkIdConfig() {
+    return ReadAlone(AppConst::SdkIdFileName, [](const FieldReader& data) {
+        const SdkIdCfg cfg = SdkIdCfg::Read(data);
+        Log::Info("ReadSdkIdConfig,sdkid:{0}", cfg.SdkId);
+        SetSdkid(cfg.SdkId);
+    });
+}
+
 bool PackageCustomCfgMgr::CheckIsReadLoadServerJson() const {
-    const std::optional<DateTime> limit = ParseLimitTime(CustomCfg.ReadLocalServerJsonLimitTime);
+    const std::optional<DateTime> limit = DateTime::Parse(CustomCfg.ReadLocalServerJsonLimitTime);
     return CustomCfg.isReadLocalServerJson == 1 && limit && *limit >= Clocks::LocalNow();
 }
 
 bool PackageCustomCfgMgr::SetSplashBGImage(const ImageRef& image) const {
-    return CustomCfg.splashBackground.size() == 1 && SetImageSprite(image, CustomCfg.splashBackground.front());
+    const auto& pictures = CustomCfg.splashBackground;
+    return pictures && pictures->size() == 1 && SetImageSprite(image, pictures->front());
 }
 
 bool PackageCustomCfgMgr::SetImageSprite(const ImageRef& image, const std::string& name) {

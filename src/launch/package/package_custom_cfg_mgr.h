@@ -19,6 +19,10 @@ public:
 
     /// "extra.json" has the last word on the file server's address and the SDK id.
     static void ReadExtraJson();
+    /// "FileServerUrl.json" and "SdkId.json" each carry one of the values of "extra.json", for packages that ship them
+    /// apart. The start-up reads only "extra.json". False when the file cannot be read.
+    static bool ReadWebServerUrlConfig();
+    static bool ReadSdkIdConfig();
 
     /// Whether the launch is to take its configuration from the package now.
     bool CheckIsReadLoadServerJson() const;

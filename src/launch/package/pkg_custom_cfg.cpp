@@ -29,4 +29,16 @@ PkgCustomCfg PkgCustomCfg::Read(const engine::FieldReader& data) {
     return cfg;
 }
 
+FileServerUrlCfg FileServerUrlCfg::Read(const engine::FieldReader& data) {
+    FileServerUrlCfg cfg;
+    ReadMember(data, "FileServerUrl", cfg.FileServerUrl);
+    return cfg;
+}
+
+SdkIdCfg SdkIdCfg::Read(const engine::FieldReader& data) {
+    SdkIdCfg cfg;
+    ReadMember(data, "SdkId", cfg.SdkId);
+    return cfg;
+}
+
 }  // namespace PackageCustomSystem

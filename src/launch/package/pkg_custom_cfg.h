@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct PkgCustomCfg {
     int splashType = 0;
     std::string splashCopyRight;
     /// Used only when it has exactly one entry.
-    std::vector<std::string> splashBackground;
+    std::optional<std::vector<std::string>> splashBackground;
     std::string reviewLoadingImg;
     std::string resLogoImg;
     std::string loginLogoImg;
@@ -33,10 +34,24 @@ struct PkgCustomCfg {
     std::string privacyDesc;
     int isShowAgeTips = 0;
     std::string ageTipsTitle;
-    std::vector<int> ageTipsPos;
+    std::optional<std::vector<int>> ageTipsPos;
     std::string ageTipsIcon;
     /// The name of the file that holds the text.
     std::string ageTipsContent;
+};
+
+/// "FileServerUrl.json": the file server's address alone.
+struct FileServerUrlCfg {
+    static FileServerUrlCfg Read(const engine::FieldReader& data);
+
+    std::string FileServerUrl;
+};
+
+/// "SdkId.json": the channel SDK id alone.
+struct SdkIdCfg {
+    static SdkIdCfg Read(const engine::FieldReader& data);
+
+    int SdkId = 0;
 };
 
 }  // namespace PackageCustomSystem

@@ -1,8 +1,8 @@
 #include "launch/package/streaming_assets_loader.h"
 
+#include "core/bundles/xor_file_stream.h"
 #include "launch/client.h"
 #include "platform/base/strings.h"
-#include "platform/os/crypto.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 std::optional<Bytes> ReadUnmasked(const std::string& path, int maskKey) {
     auto bytes = StreamingAssetsLoader::WebRequestLoadSync(path);
-    if (bytes) XorMask(*bytes, maskKey);
+    if (bytes) XORFileStream::XOR(*bytes, maskKey);
     return bytes;
 }
 

@@ -40,11 +40,12 @@ void UI_Logo_Panel::ShowBackground() {
     if (PackageCustomSystem::PackageCustomCfgMgr::GetInst().SetSplashBGImage(m_imgBg)) return;
 
     const ResClientConfig& settings = Client::ResourceClientInfo();
-    if (settings.SplashBgAtlas.empty()) {
+    const std::string atlas = settings.SplashBgAtlas.value_or("");
+    if (atlas.empty()) {
         m_imgBg->SetColor(Color::Black());
         m_imgBg->SetSprite(nullptr);
     } else {
-        UITools::SetImageSpriteFromResources(m_imgBg, settings.SplashBgAtlas, settings.SplashBgSpriteIndex);
+        UITools::SetImageSpriteFromResources(m_imgBg, atlas, settings.SplashBgSpriteIndex);
     }
 }
 

@@ -32,6 +32,9 @@ constexpr float kConnectingValue = 0.9F;
 constexpr float kConnectingSeconds = 1;
 constexpr float kConnectedSeconds = 0.1F;
 
+/// A social network's page and the other places to download the game from.
+constexpr size_t kJumpButtons = 2;
+
 /// On real time, since the game may have been paused when it returned to the launcher.
 auto MoveBar(const Ref<Slider>& bar, float value, float seconds) {
     const auto tween = Tweens::SliderValue(bar, value, seconds);
@@ -136,6 +139,7 @@ void UI_ResUpdate_Panel_Update::LayOut() {
         LayOutNormally();
     }
     if (const auto splash = UI_Logo_Panel::GetInst()) splash->CloseUI();
+    ShowTextsInCurrentLanguage();
     LoadOtherUI();
     if (Module::IsMiniClient()) SetShowJumpButton(true);
 }
@@ -160,11 +164,13 @@ void UI_ResUpdate_Panel_Update::SetRootObjState(bool _bShow) {
     for (const Ref<GameObject>& root : m_RootObjs) root->SetActive(_bShow);
 }
 
-void UI_ResUpdate_Panel_Update::LoadOtherUI() {
-    // The web configuration may have changed the language.
+void UI_ResUpdate_Panel_Update::ShowTextsInCurrentLanguage() {
     Text_ResetCache->SetText(StringConst::GetText(StringConst::kClearCache));
     SetText(StringConst::GetText(StringConst::kConnecting));
-    for (size_t i = 0; i < Text_Jump.size() && i < m_TextJumpID.size(); ++i) {
+}
+
+void UI_ResUpdate_Panel_Update::LoadOtherUI() {
+    for (size_t i = 0; i < Button_Jump.size() && i < Text_Jump.size() && i < m_TextJumpID.size(); ++i) {
         Text_Jump[i]->SetText(StringConst::GetText(m_TextJumpID[i]));
     }
 }
@@ -197,6 +203,7 @@ void UI_ResUpdate_Panel_Update::SetProcessBarShow(bool value) {
 void UI_ResUpdate_Panel_Update::SetLoadingImageState(int _bShowBtnType, const std::string& url_1,
                                                      const std::string& url_2) {
     m_ShowButtonType = _bShowBtnType;
+    if (m_JumpButtonUrl.size() != kJumpButtons) return;
     if (!url_1.empty()) m_JumpButtonUrl[0] = url_1;
     if (!url_2.empty()) m_JumpButtonUrl[1] = url_2;
 }
@@ -208,7 +215,7 @@ void UI_ResUpdate_Panel_Update::SetShowJumpButton(bool _bIsShow) {
 
 void UI_ResUpdate_Panel_Update::ButtonFunc(const Ref<GameObject>& clicked) {
     if (clicked == Button_ResetCache) return Module::DeleteLocalCacheDialog(false);
-    if (Button_Jump.size() != m_JumpButtonUrl.size()) return;
+    if (Button_Jump.size() != kJumpButtons || m_JumpButtonUrl.size() != kJumpButtons) return;
     for (size_t i = 0; i < Button_Jump.size(); ++i) {
         if (clicked == Button_Jump[i] && !m_JumpButtonUrl[i].empty()) Device::Get().OpenUrl(m_JumpButtonUrl[i]);
     }

@@ -28,7 +28,8 @@ public:
     void SetProcessBar(float _fValue);
     void SetProcessBarShow(bool value);
 
-    /// A type other than 0 allows the jump buttons. An empty address leaves its button's own.
+    /// A type other than 0 allows the jump buttons. An empty address leaves its button's own, and so does a screen
+    /// that does not have exactly two links.
     void SetLoadingImageState(int _bShowBtnType, const std::string& url_1, const std::string& url_2);
     void SetShowJumpButton(bool _bIsShow);
 
@@ -46,6 +47,8 @@ private:
     void LayOutForReview();
     void LayOutNormally();
     void SetRootObjState(bool _bShow);
+    /// The web configuration may have changed the language.
+    void ShowTextsInCurrentLanguage();
     void LoadOtherUI();
     void ButtonFunc(const Ref<GameObject>& clicked);
 
@@ -65,8 +68,9 @@ private:
     // Links that a mini client offers while its long download runs.
     std::vector<Ref<GameObject>> Button_Jump;
     std::vector<Ref<engine::Text>> Text_Jump;
-    std::array<std::string, 2> m_JumpButtonUrl;
-    std::array<int, 2> m_TextJumpID = {StringConst::kFirstJump, StringConst::kSecondJump};
+    /// The template's; the buttons work only with two of them.
+    std::vector<std::string> m_JumpButtonUrl;
+    std::vector<int> m_TextJumpID = {StringConst::kFirstJump, StringConst::kSecondJump};
     int m_ShowButtonType = 0;
 
     UIResUpdateStateEnum m_UI_State = UIResUpdateStateEnum::None;

@@ -36,7 +36,7 @@ const ClassState BundleLoadManager::kClassState(m_instance);
 
 Ref<BundleLoadManager> BundleLoadManager::GetInst(const Ref<GameObject>& parent) {
     if (!m_instance)
-        m_instance = MyComponentCtrl::Attach<BundleLoadManager>("_BundleLoadManager", true, parent, true, true);
+        m_instance = MyComponentCtrl::Attach<BundleLoadManager>("_BundleLoadManager", false, parent, true, true);
     return m_instance;
 }
 

@@ -46,7 +46,8 @@ void ResourceUpdateModule::OnCreate() {
     KeepAcrossScenes(gameObject());
 
     const LaunchHooks& hooks = LaunchHooks::Get();
-    hooks.StartCrashAgent(Format("chan-{0}", Client::Channel()), Client::ResourceClientInfo().BuildClientVersion);
+    hooks.StartCrashAgent(Format("chan-{0}", Client::Channel()),
+                          Client::ResourceClientInfo().BuildClientVersion.value_or(""));
     hooks.InitSDK();
 }
 

@@ -36,7 +36,7 @@ std::string TalkingDataMgr::m_AccountId;
 const ClassState TalkingDataMgr::kClassState(m_AccountId);
 
 void TalkingDataMgr::Init() {
-    Report("Start", {{"application", Client::TalkingDataAppID()}, {"channel", SDKManager::ChannelName()}});
+    Report("Start", {{"application", Client::TalkingDataAppID().value_or("")}, {"channel", SDKManager::ChannelName()}});
 }
 
 void TalkingDataMgr::SetAccount(Text accountId, Text accountName, Text gameServer) {

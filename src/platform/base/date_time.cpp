@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+
+#include "platform/base/strings.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,24 @@ std::int64_t DateTime::ToMilliseconds() const {
     const auto midnight = chrono::sys_days(CalendarDay(*this)).time_since_epoch();
     const auto time = chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
     return (midnight + time + chrono::milliseconds(millisecond)).count();
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    constexpr size_t kDateParts = 3;
+    std::string spaced(text);
+    std::ranges::replace_if(
+        spaced, [](char c) { return c == '-' || c == '/' || c == ':' || c == 'T'; }, ' ');
+    const std::vector<std::string> parts = SplitNonEmpty(spaced, ' ');
+
+    DateTime time;
+    const std::array fields = {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second};
+    if (parts.size() < kDateParts || parts.size() > fields.size()) return std::nullopt;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<int> number = ParseInt(parts[i]);
+        if (!number) return std::nullopt;
+        *fields[i] = *number;
+    }
+    return time.IsValid() ? std::optional(time) : std::nullopt;
 }
 
 bool DateTime::IsValid() const {

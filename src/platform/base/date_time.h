@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ struct DateTime {
     /// Counted from 1970-01-01 00:00 in the same zone, and clamped to the years 1 to 9999.
     static DateTime FromMilliseconds(std::int64_t milliseconds);
     std::int64_t ToMilliseconds() const;
+
+    /// "2026-03-04" or "2026/3/4", with or without "21:05" or "21:05:07" after it, and a "T" in place of the blank.
+    /// None for anything else, and for a day or a time that does not exist.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     /// Whether the calendar has this day and the day has this time.
     bool IsValid() const;

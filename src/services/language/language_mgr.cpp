@@ -29,7 +29,7 @@ LanguageMgr& LanguageMgr::Instance() {
 
 LanguageMgr::LanguageMgr() {
     for (const Config& language : kBuiltInLanguages) _totalLanguages.push_back(std::make_shared<Config>(language));
-    std::vector<std::string> packaged = Client::ResourceClientInfo().Languages;
+    std::vector<std::string> packaged = Client::ResourceClientInfo().Languages.value_or(std::vector<std::string>());
     if (packaged.empty()) packaged = {kBuiltInLanguages[0].Language};
     SetSupport(packaged, true);
 }
@@ -76,7 +76,7 @@ std::vector<std::string> LanguageMgr::GetUnusedVariant(const std::string& langua
 
     std::vector<std::string> unused;
     for (const auto& language : _totalLanguages) {
-        for (const std::string& variant : {language->Variant, language->SpVariant}) {
+        for (const std::string& variant : {language->Variant, language->SpVariant.value_or("")}) {
             const bool isUsed = variant.empty() || variant == used->Variant || variant == used->SpVariant;
             if (!isUsed && std::ranges::find(unused, variant) == unused.end()) unused.push_back(variant);
         }

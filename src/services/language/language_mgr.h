@@ -11,9 +11,9 @@ class LanguageMgr {
 public:
     struct Config {
         std::string Language;
-        std::string Display;    // its own name, for menus
-        std::string Variant;    // of its bundles
-        std::string SpVariant;  // a second variant; usually empty
+        std::string Display;                   // its own name, for menus
+        std::string Variant;                   // of its bundles
+        std::optional<std::string> SpVariant;  // a second variant; none for the built-in ones
     };
     using Configs = std::vector<std::shared_ptr<Config>>;
 

@@ -25,7 +25,10 @@ void DailyFlag::SetFlag(const std::string& key) {
 }
 
 bool DailyFlag::HasFlag(const std::string& key) {
-    return Preferences::GetString(key) == Today();
+    // Any text that reads as today's date counts, also one that a script wrote with a time or without leading zeros.
+    const std::optional<DateTime> stored = DateTime::Parse(Preferences::GetString(key));
+    const DateTime today = Clocks::LocalNow();
+    return stored && stored->year == today.year && stored->month == today.month && stored->day == today.day;
 }
 
 std::uint64_t DailyFlag::ZeroClickRemained() {

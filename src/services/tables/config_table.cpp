@@ -44,10 +44,12 @@ void ConfigTable::_CheckColCount() const {
 }
 
 int ConfigTable::IndexOf(int id) const {
-    for (int index = Count() - 1; index >= 0; --index) {
-        if (GetId(index) == id) return index;
+    // Every id is read, so a bad id cell anywhere in the table is found by the first look-up, not by a later one.
+    int found = kAbsentIndex;
+    for (int index = 0; index < Count(); ++index) {
+        if (GetId(index) == id) found = index;
     }
-    return kAbsentIndex;
+    return found;
 }
 
 int ConfigTable::GetId(int idx) const {

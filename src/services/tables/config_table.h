@@ -45,7 +45,8 @@ public:
     bool ResetData(engine::Json datas);
 
     int Count() const { return _datas.empty() ? 0 : static_cast<int>(_datas.size()) - 1; }
-    /// The index of the last row with that id; -2 when there is none.
+    /// The index of the last row with that id; -2 when there is none. Throws for an id cell that is no integer, in
+    /// whichever row it stands.
     int IndexOf(int id) const;
     /// 0 for an index outside the table.
     int GetId(int idx) const;

@@ -1,5 +1,6 @@
 #include "core/bundles/assetbundle_des.h"
 #include "core/bundles/bundle_system_test.h"
+#include "core/bundles/xor_file_stream.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/os/files.h"
 #include "platform/render/textures/sprite.h"
@@ -49,6 +50,27 @@ TEST_F(Loading, ShippedBundlesOpenThroughTheirNameMapAndMask) {
         EXPECT_EQ(Files::Read(folder / AssetbundleDES::SaltMD5("heroes.orvo3d", "namekey1")).at(0), 'P' ^ 44);
         EXPECT_TRUE(LoadTemplate("Hero")->transform().Find("Hand"));
     }
+}
+
+TEST_F(Loading, AMaskedBundleReadsPlainThroughItsStreamWhereverItSeeks) {
+    WriteSettings(R"(, "XORKey": 300)");
+    PackAndStart();
+    const auto file = content.Package() / "Android" / "heroes.orvo3d";
+    Bytes unmasked = Files::Read(file);
+    XORFileStream::XOR(unmasked, 300);
+    const std::string plain = ToText(unmasked);
+    ASSERT_TRUE(plain.starts_with("PK"));
+
+    XORFileStream stream(file, 300);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), plain);
+    stream.clear();
+    stream.seekg(10);
+    stream.seekg(5, std::ios::cur);
+    EXPECT_EQ(stream.tellg(), 15);
+    EXPECT_EQ(stream.get(), static_cast<unsigned char>(plain[15]));
+    stream.seekg(-1, std::ios::end);
+    EXPECT_EQ(stream.get(), static_cast<unsigned char>(plain.back()));
+    EXPECT_THROW(XORFileStream(file.parent_path() / "absent", 300), FileError);
 }
 
 TEST_F(Loading, TheConfigSlotBeatsTheLanguageForRequestsDependenciesAndReleases) {

@@ -1,6 +1,7 @@
 #include "core/bundles/bundle_system_test.h"
 #include "core/pools/pool_ctrl.h"
 #include "core/pools/pool_module.h"
+#include "platform/script/script_error.h"
 
 using namespace engine;
 using GameBase::PoolCtrl;
@@ -48,9 +49,48 @@ TEST_F(ResourceScripts, ListsOfPoolsAreLoadedAndCleared) {
         Yield(function() return finished end)
         check(pools, 2))");
     EXPECT_EQ(PoolModule::Instance()->GetPools().size(), 2U);
+    EXPECT_TRUE(ResourceManager::GetPreloadCount("Hero")->cache);
 
     RunLua("list.Stranger = 0; manager:ClearPoolByList(list)");
     EXPECT_TRUE(PoolModule::Instance()->GetPools().empty());
+}
+
+TEST_F(ResourceScripts, APoolKeepsTheCacheFlagOfItsFirstLoad) {
+    RunLua(R"(
+        local function ignore() end
+        Res.LoadPrefabAsyncAndCreatePool("Hero", ignore, PoolRootType.ACTOR, true)
+        Res.LoadPrefabAsyncAndCreatePool("Hero", ignore, PoolRootType.ACTOR, false)
+        Res.LoadPrefabAsync("Sword", ignore)
+        Res.LoadPrefabAsyncAndCreatePool("Sword", ignore, PoolRootType.SKILL, true))");
+    FinishLoads();
+    const auto hero = ResourceManager::GetPreloadCount("Hero");
+    const auto sword = ResourceManager::GetPreloadCount("Sword");
+    ASSERT_TRUE(hero && sword);
+    EXPECT_TRUE(hero->cache && hero->isPool);
+    EXPECT_EQ(hero->count, 2);
+    EXPECT_FALSE(sword->cache);
+    EXPECT_EQ(hero->times + sword->times, 0);
+}
+
+TEST_F(ResourceScripts, TheTableReaderListsFullPathsOnceAndHandsOnWhatItReads) {
+    ResourceManager::ConfigFileClass& reader = ResourceManager::ConfigFile();
+    EXPECT_TRUE(reader.AddSearchPath("/data/b"));
+    EXPECT_TRUE(reader.AddSearchPath("/data/a", true));
+    EXPECT_FALSE(reader.AddSearchPath("/data/b", true));
+    EXPECT_THAT(reader.SearchPaths(), testing::ElementsAre("/data/a", "/data/b"));
+    try {
+        reader.AddSearchPath("data/c");
+        ADD_FAILURE() << "a relative path was listed";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), "data/c is not a full path");
+    }
+
+    std::vector<std::string> handed;
+    const auto keep = [&](const std::string& text) { handed.push_back(text); };
+    EXPECT_EQ(reader.LoadConfigWithFunc("string/Hint", keep), "\"hello\"");
+    EXPECT_EQ(reader.LoadConfigWithFunc("string/Absent", keep).value_or(""), "");
+    EXPECT_EQ(reader.LoadConfigWithFunc("string/Hint", nullptr), "\"hello\"");
+    EXPECT_THAT(handed, testing::ElementsAre("\"hello\""));
 }
 
 TEST_F(ResourceScripts, AnActorIsPlacedScaledAndReadyToGoBack) {

@@ -83,7 +83,7 @@ TEST_F(UtilTest, WalksAndBuildsTrees) {
     EXPECT_EQ(leg->GetComponents<View>().size(), 1U);
     EXPECT_EQ(Util::Get<View>(body, "Leg"), fresh);
 
-    Util::ClearChild(body->transform());
+    RunLua("Util.ClearChild(body.transform:Find('Arm')) Util.ClearChild(body)");
     Step();
     EXPECT_EQ(body->transform().GetChildCount(), 0);
 }

@@ -90,7 +90,7 @@ void LuaBehaviour::OnClickEvent(const Ref<GameObject>& go) {
 
 std::string LuaBehaviour::TableName() const {
     if (!AssetBundleModule::GetInst() || !UIHooks::Get().IsInReview()) return GetName();
-    const std::string& variant = Client::ResourceClientInfo().ReviewUI;
+    const std::string variant = Client::ResourceClientInfo().ReviewUI.value_or("");
     return variant.empty() ? GetName() : ReplaceAll(GetName(), "_" + variant, "");
 }
 

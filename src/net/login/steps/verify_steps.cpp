@@ -11,7 +11,7 @@ using KavoGame::Util::NetworkHelper;
 Routine VerifyStep::AskLoginServer(const Texts* texts, Signal<bool>* answer, void (LoginManager::*request)(),
                                    std::uint64_t timeout) {
     Log::Info(texts->connecting);
-    Routine open = Net::Instance()->Open(Client::LoginUrls);
+    Routine open = Net::Instance()->Open(Client::LoginUrls.value_or(std::vector<std::string>()));
     co_await open;
     if (!Subscribe(*answer, *texts)) co_return;
     (m_Manager.*request)();
@@ -83,7 +83,8 @@ Routine ProcessLoginRolesSync::Run() {
 }
 
 Routine ProcessGameVerify::Run() {
-    const std::vector<ServerAddress> servers = ServerAddress::Shuffled(Client::GameUrls);
+    const std::vector<ServerAddress> servers =
+        ServerAddress::Shuffled(Client::GameUrls.value_or(std::vector<std::string>()));
     for (const ServerAddress& server : servers) {
         co_await Verify(&server);
         const bool isOverloaded = m_Manager.errorcode_verify == LoginManager::VERIFY_ERROR_GAME_OVERLOAD;

@@ -53,7 +53,7 @@ const char* CodeOf(UploadType type) {
 
 void WriteZone(SdkValues& values) {
     values.SetInt(SERVER_ID, Client::Zone);
-    values.SetData(SERVER_NAME, Client::ZoneName);
+    values.SetData(SERVER_NAME, Client::ZoneName.value_or(""));
 }
 
 /// None, after logging, when it is no number.
