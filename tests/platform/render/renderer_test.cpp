@@ -223,6 +223,47 @@ TEST_F(Renderers, ASkinFollowsItsBonesIntoView) {
     EXPECT_THROW(Mesh::Create({.vertices = {Vertex()}, .indices = {0, 0, 1}}), Error);
 }
 
+TEST_F(Renderers, JointsFollowTheirBonesThroughPosesNewParentsAndLosses) {
+    const Ref<GameObject> hip = GameObject::Create("Hip");
+    const Ref<GameObject> tail = GameObject::Create("Tail", hip->transform());
+    const Ref<GameObject> spine = GameObject::Create("Spine", hip->transform());
+    const Ref<GameObject> head = GameObject::Create("Head", spine->transform());
+    const Ref<GameObject> stand = GameObject::Create("Stand");
+    const std::vector<Matrix4x4> bindPoses = {Matrix4x4::Translate({0, 1, 0}), Matrix4x4(), Matrix4x4::Scale({2, 1, 1}),
+                                              Matrix4x4::Translate({0, -3, 0})};
+    const Ref<SkinnedMeshRenderer> skin = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->transform().SetPosition({0, 0, 5});
+    skin->SetMesh(Mesh::Create({.vertices = {{}}, .skin = {{}}}, {}, bindPoses));
+    // The tail comes before its parent.
+    skin->SetBones({tail->transform(), hip->transform(), spine->transform(), head->transform()});
+    const auto expectJointsOfBones = [&](std::string_view change) {
+        const std::vector<Matrix4x4> joints = skin->ComputeJointMatrices();
+        const std::vector<Ref<Transform>>& bones = skin->GetBones();
+        for (std::size_t joint = 0; joint < joints.size(); ++joint) {
+            const Matrix4x4 expected = bones[joint] ? bones[joint]->LocalToWorldMatrix() * bindPoses[joint]
+                                                    : skin->transform().LocalToWorldMatrix();
+            EXPECT_EQ(joints[joint], expected) << change << ", joint " << joint;
+        }
+    };
+
+    hip->transform().SetLocalPose({1, 2, 3}, Quaternion::Euler(0, 30, 0), {1, 1, 1});
+    tail->transform().SetLocalPose({0, 0, -1}, Quaternion::Euler(20, 0, 0), {1, 1, 1});
+    spine->transform().SetLocalPose({0, 1, 0}, Quaternion::Euler(0, 0, 10), {1, 2, 1});
+    head->transform().SetLocalPose({0, 1, 0}, Quaternion::Euler(5, 5, 0), {-1, 1, 1});
+    expectJointsOfBones("posed");
+    spine->transform().SetLocalPose({0.5F, 1, 0}, Quaternion::Euler(0, 0, -15), {1, 1, 1});
+    expectJointsOfBones("posed again");
+    stand->transform().SetPosition({-4, 0, 0});
+    head->transform().SetParent(stand->transform(), false);
+    expectJointsOfBones("the head on a stand");
+    head->transform().SetParent(hip->transform(), false);
+    expectJointsOfBones("the head on the hip");
+    hip->transform().SetPosition({0, -1, 0});
+    expectJointsOfBones("the hip moved");
+    DestroyImmediate(spine);
+    expectJointsOfBones("the spine gone");
+}
+
 TEST_F(Renderers, ASpriteCutFromARenderTextureShowsWhatWasCopiedThere) {
     Bitmap picture(2, 1, {255, 0, 0, 128});
     picture.At(1, 0) = {0, 255, 0, 128};
