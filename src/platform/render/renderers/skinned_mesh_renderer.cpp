@@ -1,5 +1,6 @@
 #include "platform/render/renderers/skinned_mesh_renderer.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/transform.h"
 
@@ -7,6 +8,8 @@ namespace engine {
 namespace {
 
 const RegisterComponent<SkinnedMeshRenderer> kSkinnedMeshRendererType("SkinnedMeshRenderer");
+
+constexpr std::size_t kBonesAhead = 4;
 
 }  // namespace
 
@@ -24,6 +27,8 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::ComputeJointMatrices() const 
     m_Joints.resize(bindPoses.size());
     m_ParentJoints.resize(bindPoses.size(), kNoJoint);
     for (std::size_t joint = 0; joint < bindPoses.size(); ++joint) {
+        // Bones lie apart in memory; those a few joints ahead are fetched while this one is worked out.
+        if (joint + kBonesAhead < m_Bones.size()) Prefetch(m_Bones[joint + kBonesAhead].Get());
         const Transform* bone = joint < m_Bones.size() ? m_Bones[joint].Get() : nullptr;
         if (!bone) {
             m_Joints[joint] = worlds[joint] = transform().LocalToWorldMatrix();
