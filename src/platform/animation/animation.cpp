@@ -146,6 +146,11 @@ void Animation::Mix() {
         if (state->enabled && state->m_Clip) m_ByLayer.push_back(state.get());
     }
     std::ranges::sort(m_ByLayer, std::greater(), &AnimationState::layer);
+    if (m_ByLayer.size() == 1 && m_ByLayer.front()->weight >= 1) {
+        const AnimationState& state = *m_ByLayer.front();
+        const AnimationClip& clip = *state.m_Clip;
+        return m_Mixer.Pose(transform(), clip, clip.WrapTime(state.time, state.EffectiveWrapMode()));
+    }
     for (const AnimationState* state : m_ByLayer) {
         const AnimationClip& clip = *state->m_Clip;
         m_Mixer.Add(transform(), clip, clip.WrapTime(state->time, state->EffectiveWrapMode()), state->weight,

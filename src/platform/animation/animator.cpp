@@ -91,6 +91,7 @@ void Animator::Mix(const Playhead& playhead, float weight) {
     const AnimatorState& state = StateAt(playhead);
     if (!state.clip) return;
     const float time = state.clip->WrapTime(playhead.seconds * state.speed, state.clip->wrapMode);
+    if (weight >= 1) return m_Mixer.Pose(transform(), *state.clip, time);
     m_Mixer.Add(transform(), *state.clip, time, weight);
 }
 

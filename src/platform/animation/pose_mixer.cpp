@@ -7,9 +7,13 @@ namespace {
 
 constexpr float kNegligibleShare = 1e-4F;
 
+// These two are always inline, as `Track::Evaluate` is: every frame calls them for every track and node, and a value
+// that a call hands back comes in two halves, which the caller stores and loads whole, and then waits for.
+
 /// The track's value as it is blended; a rotation is turned to the same side as those blended so far.
-Vector4 Sample(const Track& track, float time, const Vector4& sumSoFar) {
-    Vector4 value = track.Evaluate(time);
+[[gnu::always_inline]] inline Vector4 Sample(const Track& track, float time, std::size_t& nextKey,
+                                             const Vector4& sumSoFar) {
+    Vector4 value = track.Evaluate(time, nextKey);
     if (track.property == TrackProperty::EulerAngles) {
         const Quaternion rotation = Quaternion::Euler(value.XYZ());
         value = {rotation.x, rotation.y, rotation.z, rotation.w};
@@ -17,6 +21,13 @@ Vector4 Sample(const Track& track, float time, const Vector4& sumSoFar) {
         return value;
     }
     return Dot(value, sumSoFar) < 0 ? value * -1 : value;
+}
+
+/// As `Quaternion::Normalized`, to the bit.
+[[gnu::always_inline]] inline Quaternion UnitTurn(const Vector4& sum) {
+    const float length = std::sqrt(Dot(sum, sum));
+    if (!(length > 0) || !std::isfinite(length)) return Quaternion::Identity();
+    return {sum.x / length, sum.y / length, sum.z / length, sum.w / length};
 }
 
 }  // namespace
@@ -32,19 +43,27 @@ void PoseMixer::Blend::Add(const Vector4& value, float share) {
 }
 
 void PoseMixer::Add(Transform& root, const AnimationClip& clip, float time, float weight, int layer) {
-    const std::vector<int>& targets = TargetsOf(root, clip);
+    Binding& binding = BindingOf(root, clip);
     weight = std::min(weight, 1.0F);
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i] == kNoTarget) continue;
-        const Track& track = clip.GetTracks()[i];
-        Blend& blend = BlendOf(track, targets[i]);
-        const float share = blend.ShareFor(weight, layer);
-        if (share > kNegligibleShare) blend.Add(Sample(track, time, blend.sum), share);
-    }
+    m_HasNodeBlends = true;
+    for (std::size_t track = 0; track < binding.targets.size(); ++track)
+        AddTrack(binding, clip, track, time, weight, layer);
+}
+
+void PoseMixer::AddTrack(Binding& binding, const AnimationClip& clip, std::size_t track, float time, float weight,
+                         int layer) {
+    const int target = binding.targets[track];
+    if (target == kNoTarget) return;
+    const Track& keys = clip.GetTracks()[track];
+    Blend& blend = BlendOf(keys, target);
+    const float share = blend.ShareFor(weight, layer);
+    if (share > kNegligibleShare) blend.Add(Sample(keys, time, binding.nextKeys[track], blend.sum), share);
 }
 
 void PoseMixer::Apply() {
-    for (Node& node : m_Nodes) Write(node);
+    if (std::exchange(m_HasNodeBlends, false)) {
+        for (Node& node : m_Nodes) Write(node);
+    }
 
     // A setting runs the hooks of other components, which may use this mixer again.
     std::vector<Setting> due;
@@ -55,18 +74,52 @@ void PoseMixer::Apply() {
     for (const Setting& setting : due) Write(setting);
 }
 
+void PoseMixer::Pose(Transform& root, const AnimationClip& clip, float time) {
+    Binding& binding = BindingOf(root, clip);
+    if (!binding.isPlain) return Add(root, clip, time);
+    const std::vector<Track>& tracks = clip.GetTracks();
+    std::vector<std::size_t>& keys = binding.nextKeys;
+    for (const auto& [_, target, position, rotation, scale] : binding.nodes) {
+        Transform* transform = target.Get();
+        if (!transform) continue;
+        LocalPose pose;
+        if (position != kNoTrack) pose.position = Sample(tracks[position], time, keys[position], {}).XYZ();
+        if (rotation != kNoTrack) pose.rotation = UnitTurn(Sample(tracks[rotation], time, keys[rotation], {}));
+        if (scale != kNoTrack) pose.scale = Sample(tracks[scale], time, keys[scale], {}).XYZ();
+        Write(*transform, pose);
+    }
+    for (const std::size_t track : binding.settingTracks) AddTrack(binding, clip, track, time, 1, 0);
+}
+
 void PoseMixer::ForgetTargets() {
     *this = {};
 }
 
-const std::vector<int>& PoseMixer::TargetsOf(Transform& root, const AnimationClip& clip) {
+PoseMixer::Binding& PoseMixer::BindingOf(Transform& root, const AnimationClip& clip) {
     const auto known = std::ranges::find(m_Bindings, clip.GetInstanceID(), &Binding::clipId);
-    if (known != m_Bindings.end()) return known->targets;
+    if (known != m_Bindings.end()) return *known;
 
-    std::vector<int> targets;
-    for (const Track& track : clip.GetTracks()) targets.push_back(FindTarget(root, track));
-    m_Bindings.push_back({clip.GetInstanceID(), std::move(targets)});
-    return m_Bindings.back().targets;
+    Binding binding{.clipId = clip.GetInstanceID()};
+    const std::vector<Track>& tracks = clip.GetTracks();
+    for (std::size_t track = 0; track < tracks.size(); ++track) {
+        const int target = FindTarget(root, tracks[track]);
+        binding.targets.push_back(target);
+        if (target == kNoTarget) continue;
+        const TrackProperty property = tracks[track].property;
+        if (property == TrackProperty::Active || property == TrackProperty::Field) {
+            binding.settingTracks.push_back(track);
+            continue;
+        }
+        auto posed = std::ranges::find(binding.nodes, target, &PosedNode::node);
+        if (posed == binding.nodes.end()) posed = binding.nodes.insert(posed, {target, m_Nodes[target].transform});
+        int& driver = property == TrackProperty::Position ? posed->position
+                      : property == TrackProperty::Scale  ? posed->scale
+                                                          : posed->rotation;
+        binding.isPlain = binding.isPlain && driver == kNoTrack;
+        driver = static_cast<int>(track);
+    }
+    binding.nextKeys.resize(tracks.size());
+    return m_Bindings.emplace_back(std::move(binding));
 }
 
 int PoseMixer::FindTarget(Transform& root, const Track& track) {
@@ -107,19 +160,23 @@ PoseMixer::Blend& PoseMixer::BlendOf(const Track& track, int target) {
 }
 
 void PoseMixer::Write(Node& node) {
-    const Blend position = std::exchange(node.position, {});
-    const Blend rotation = std::exchange(node.rotation, {});
-    const Blend scale = std::exchange(node.scale, {});
-    Transform* transform = node.transform.Get();
-    if (!transform) return;
+    LocalPose pose;
+    if (node.position.weight > 0) pose.position = node.position.Mean().XYZ();
+    if (node.rotation.weight > 0) pose.rotation = UnitTurn(node.rotation.sum);
+    if (node.scale.weight > 0) pose.scale = node.scale.Mean().XYZ();
+    node.position = node.rotation = node.scale = {};
+    if (Transform* transform = node.transform.Get()) Write(*transform, pose);
+}
 
-    // A rectangle derives its anchors from a position that is set, so that takes the ordinary way.
-    if (position.weight > 0) transform->SetLocalPosition(position.Mean().XYZ());
-    if (rotation.weight == 0 && scale.weight == 0) return;
-    const Quaternion turn(rotation.sum.x, rotation.sum.y, rotation.sum.z, rotation.sum.w);
-    transform->SetLocalPose(transform->GetLocalPosition(),
-                            rotation.weight > 0 ? turn.Normalized() : transform->GetLocalRotation(),
-                            scale.weight > 0 ? scale.Mean().XYZ() : transform->GetLocalScale());
+void PoseMixer::Write(Transform& transform, const LocalPose& pose) {
+    // A rectangle derives its anchors from a position that is set; both ways tell it.
+    if (!pose.rotation && !pose.scale) {
+        if (pose.position) transform.SetLocalPosition(*pose.position);
+        return;
+    }
+    transform.SetLocalPose(pose.position.value_or(transform.GetLocalPosition()),
+                           pose.rotation.value_or(transform.GetLocalRotation()),
+                           pose.scale.value_or(transform.GetLocalScale()));
 }
 
 void PoseMixer::Write(const Setting& setting) {

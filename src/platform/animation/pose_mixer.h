@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
@@ -17,15 +18,22 @@ public:
     void Add(Transform& root, const AnimationClip& clip, float time, float weight = 1, int layer = 0);
     /// Writes the blend of what was added, and leaves all else as it is.
     void Apply();
+    /// Writes one clip at full weight at once, as `Add` and `Apply` would with nothing else added: the way most
+    /// objects are posed in most frames, with no blending. Fields and activity still wait for `Apply`.
+    void Pose(Transform& root, const AnimationClip& clip, float time);
     /// The targets are looked up anew. Not between `Add` and `Apply`.
     void ForgetTargets();
 
 private:
+    static constexpr int kNoTarget = -1;
+    static constexpr int kNoTrack = -1;
+
     /// The weighted sum for one property.
     struct Blend {
         float ShareFor(float wanted, int fromLayer);
         void Add(const Vector4& value, float share);
-        Vector4 Mean() const { return sum * (1 / weight); }
+        /// Without a division for the one clip at full weight that most poses come from.
+        Vector4 Mean() const { return weight == 1 ? sum : sum * (1 / weight); }
 
         Vector4 sum;
         float weight = 0;
@@ -49,24 +57,45 @@ private:
         Blend blend;
     };
 
-    struct Binding {
-        int clipId;
-        std::vector<int> targets;  // for each track, its place among the nodes or the settings
+    /// The tracks of one clip that drive one node's position, turn and scale.
+    struct PosedNode {
+        int node;
+        Ref<Transform> transform;
+        int position = kNoTrack;
+        int rotation = kNoTrack;
+        int scale = kNoTrack;
     };
 
-    static constexpr int kNoTarget = -1;
+    struct Binding {
+        int clipId;
+        std::vector<int> targets;           // for each track, its place among the nodes or the settings
+        std::vector<std::size_t> nextKeys;  // for each track, where its keys were found last
+        std::vector<PosedNode> nodes;
+        std::vector<std::size_t> settingTracks;
+        bool isPlain = true;  // no two tracks drive one value, so that `Pose` needs no blending
+    };
 
-    const std::vector<int>& TargetsOf(Transform& root, const AnimationClip& clip);
+    /// What to write to a transform; what is missing stays as it is.
+    struct LocalPose {
+        std::optional<Vector3> position;
+        std::optional<Quaternion> rotation;
+        std::optional<Vector3> scale;
+    };
+
+    Binding& BindingOf(Transform& root, const AnimationClip& clip);
+    void AddTrack(Binding& binding, const AnimationClip& clip, std::size_t track, float time, float weight, int layer);
     int FindTarget(Transform& root, const Track& track);
     int PlaceOf(Transform& transform);
     int PlaceOf(const Setting& setting);
     Blend& BlendOf(const Track& track, int target);
     static void Write(Node& node);
+    static void Write(Transform& transform, const LocalPose& pose);
     static void Write(const Setting& setting);
 
     std::vector<Binding> m_Bindings;
     std::vector<Node> m_Nodes;
     std::vector<Setting> m_Settings;
+    bool m_HasNodeBlends = false;  // since the last `Apply`
 };
 
 }  // namespace engine

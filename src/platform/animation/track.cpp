@@ -13,24 +13,16 @@ bool AreFinite(const std::vector<Vector4>& values) {
 
 }  // namespace
 
-Vector4 Track::Evaluate(float time) const {
-    if (!(time > times.front())) return values.front();
-    if (time >= times.back()) return values.back();
-    const size_t next = std::ranges::upper_bound(times, time) - times.begin();
-    const Vector4& from = values[next - 1];
-    const Vector4& to = values[next];
-    if (interpolation == Interpolation::Step) return from;
+std::size_t Track::SearchNextKey(float time) const {
+    return std::ranges::upper_bound(times, time) - times.begin();
+}
 
-    const float span = times[next] - times[next - 1];
-    const float t = (time - times[next - 1]) / span;
+Vector4 Track::EvaluateCubic(std::size_t nextKey, float t) const {
+    const float span = times[nextKey] - times[nextKey - 1];
     const float rest = 1 - t;
-    if (interpolation == Interpolation::Linear) {
-        const bool isLongWayRound = property == TrackProperty::Rotation && Dot(from, to) < 0;
-        return from * rest + to * (isLongWayRound ? -t : t);
-    }
     const float eased = t * t * (3 - 2 * t);
-    const Vector4 bend = (outSlopes[next - 1] * rest + inSlopes[next] * -t) * (t * rest * span);
-    return from * (1 - eased) + to * eased + bend;
+    const Vector4 bend = (outSlopes[nextKey - 1] * rest + inSlopes[nextKey] * -t) * (t * rest * span);
+    return values[nextKey - 1] * (1 - eased) + values[nextKey] * eased + bend;
 }
 
 void Track::Validate() const {

@@ -14,8 +14,11 @@ enum class Interpolation { Step, Linear, Cubic };
 
 /// The keys of one property of one object. A value has up to four numbers.
 struct Track {
-    /// Outside the keys, the first or the last value. A rotation is not of unit length yet.
-    Vector4 Evaluate(float time) const;
+    /// Outside the keys, the first or the last value. A rotation is not of unit length yet. The search for the keys
+    /// around `time` starts at `nextKey`, which is left at the later of them: played on, a track finds them at once.
+    /// Always inline: a pose samples each of its tracks every frame, and a value that a call hands back comes in two
+    /// halves, which the caller stores and loads whole, and then waits for.
+    [[gnu::always_inline]] Vector4 Evaluate(float time, std::size_t& nextKey) const;
     /// Throws unless there are keys, in order of time, and all are finite.
     void Validate() const;
 
@@ -34,10 +37,37 @@ struct Track {
     // For `Interpolation::Cubic`, in value per second.
     std::vector<Vector4> inSlopes;
     std::vector<Vector4> outSlopes;
+
+private:
+    /// The first key after `time`, which lies within the keys. A frame goes on from the key of the last, or the next.
+    std::size_t FindNextKey(float time, std::size_t hint) const;
+    std::size_t SearchNextKey(float time) const;
+    /// Between the key before `nextKey` and that key, `t` of the way.
+    Vector4 EvaluateCubic(std::size_t nextKey, float t) const;
 };
 
 inline float Dot(const Vector4& a, const Vector4& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+inline std::size_t Track::FindNextKey(float time, std::size_t hint) const {
+    for (const std::size_t next : {hint, hint + 1}) {
+        if (next > 0 && next < times.size() && times[next - 1] <= time && time < times[next]) return next;
+    }
+    return SearchNextKey(time);
+}
+
+inline Vector4 Track::Evaluate(float time, std::size_t& nextKey) const {
+    if (!(time > times.front())) return values.front();
+    if (time >= times.back()) return values.back();
+    const std::size_t next = nextKey = FindNextKey(time, nextKey);
+    if (interpolation == Interpolation::Step) return values[next - 1];
+    const float t = (time - times[next - 1]) / (times[next] - times[next - 1]);
+    if (interpolation == Interpolation::Cubic) return EvaluateCubic(next, t);
+    const Vector4& from = values[next - 1];
+    const Vector4& to = values[next];
+    const bool isLongWayRound = property == TrackProperty::Rotation && Dot(from, to) < 0;
+    return from * (1 - t) + to * (isLongWayRound ? -t : t);
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ public:
     void SetHasChanged(bool changed);
 
     Ref<Transform> GetParent() const { return m_Parent; }
+    /// The parent without a handle, for walks that change nothing.
+    const Transform* Parent() const { return m_Parent; }
     Transform& GetRoot();
     /// None makes it a root of its scene. Throws when the parent is the object itself or lies below it.
     void SetParent(const Ref<Transform>& parent, bool keepWorldPose = true);

@@ -111,6 +111,75 @@ TEST_F(Renderers, AreCulledOutOfViewAndComeBackWhenAParentMovesOrMirrorsThem) {
     EXPECT_THAT(Capture().At(75, 50), IsColor(Color::Red()));
 }
 
+TEST_F(Renderers, StayCulledRightAsTheyMoveScaleChangeParentLayerOrMeshAppearAndGo) {
+    constexpr int kSkippedLayer = 3;
+    camera->cullingMask = ~LayerMask::OfLayer(kSkippedLayer);
+    const Ref<MeshRenderer> quad = AddQuad({40, 40, 20, 20}, Color::Red());
+    Transform& moved = quad->transform();
+    const Ref<GameObject> aside = GameObject::Create();
+    aside->transform().SetPosition({-500, 0, 0});
+    const auto squareAt = [](float x) {
+        GeometryData square;
+        square.AddRect({x - 0.5F, -0.5F, 1, 1}, {});
+        return square;
+    };
+    const Ref<Mesh> reshaped = Mesh::Create(squareAt(0));
+    const auto expectDraws = [&](std::size_t count, std::string_view change) {
+        EXPECT_EQ(DrawQueue(camera.Get()).Collect().size(), count) << change;
+    };
+
+    expectDraws(1, "in view");
+    moved.SetPosition({200, 50, 0});
+    expectDraws(0, "moved out of view");
+    moved.SetLocalScale({400, 20, 1});
+    expectDraws(1, "widened into view");
+    moved.SetLocalScale({20, 20, 1});
+    expectDraws(0, "narrowed again");
+
+    moved.SetParent(aside->transform(), false);
+    expectDraws(0, "under a parent further out");
+    moved.SetLocalPosition({550, 50, 0});
+    expectDraws(1, "moved into view under it");
+    aside->transform().SetPosition({-400, 0, 0});
+    expectDraws(0, "the parent moves it out");
+    aside->transform().SetLocalScale({0.8F, 1, 1});
+    expectDraws(1, "the parent shrinks it back in");
+    moved.SetParent(nullptr, true);
+    aside->transform().SetPosition({0, 0, 0});
+    expectDraws(1, "a root again where it stood, the old parent moving on alone");
+
+    quad->gameObject().SetLayer(kSkippedLayer);
+    expectDraws(0, "on a layer the camera skips");
+    quad->gameObject().SetLayer(0);
+    expectDraws(1, "back on its layer");
+    quad->SetMesh(reshaped);
+    expectDraws(1, "given another mesh");
+    reshaped->SetData(squareAt(10));
+    expectDraws(0, "its mesh reshaped out of view");
+    reshaped->SetData(squareAt(0));
+    expectDraws(1, "and back");
+
+    const Ref<GameObject> copy = Instantiate(quad->gameObject());
+    expectDraws(2, "copied");
+    copy->transform().SetPosition({-200, 50, 0});
+    expectDraws(1, "the copy moved out");
+    copy->transform().Translate({240, 0, 0}, Space::World);
+    expectDraws(2, "the copy moved back");
+    DestroyImmediate(copy);
+    expectDraws(1, "the copy destroyed");
+
+    quad->SetEnabled(false);
+    expectDraws(0, "disabled");
+    moved.SetPosition({-200, 50, 0});
+    quad->SetEnabled(true);
+    expectDraws(0, "moved out while disabled, then enabled");
+    quad->gameObject().SetActive(false);
+    moved.SetPosition({50, 50, 0});
+    quad->gameObject().SetActive(true);
+    expectDraws(1, "moved back while inactive, then activated");
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Red()));
+}
+
 TEST_F(Renderers, AreLitByAmbientSunsLampsAndLightmapsAndFadeInFog) {
     RenderSettings& settings = Single<RenderSettings>();
     settings.ambientLight = {0, 0, 0.5F};
@@ -152,6 +221,47 @@ TEST_F(Renderers, ASkinFollowsItsBonesIntoView) {
     EXPECT_THAT(frame.At(50, 85), IsColor(Color::Black()));
     EXPECT_THROW(skin->GetMesh()->SetData(data, {}, {Matrix4x4()}), Error) << "joint 1 has no bind pose";
     EXPECT_THROW(Mesh::Create({.vertices = {Vertex()}, .indices = {0, 0, 1}}), Error);
+}
+
+TEST_F(Renderers, JointsFollowTheirBonesThroughPosesNewParentsAndLosses) {
+    const Ref<GameObject> hip = GameObject::Create("Hip");
+    const Ref<GameObject> tail = GameObject::Create("Tail", hip->transform());
+    const Ref<GameObject> spine = GameObject::Create("Spine", hip->transform());
+    const Ref<GameObject> head = GameObject::Create("Head", spine->transform());
+    const Ref<GameObject> stand = GameObject::Create("Stand");
+    const std::vector<Matrix4x4> bindPoses = {Matrix4x4::Translate({0, 1, 0}), Matrix4x4(), Matrix4x4::Scale({2, 1, 1}),
+                                              Matrix4x4::Translate({0, -3, 0})};
+    const Ref<SkinnedMeshRenderer> skin = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
+    skin->transform().SetPosition({0, 0, 5});
+    skin->SetMesh(Mesh::Create({.vertices = {{}}, .skin = {{}}}, {}, bindPoses));
+    // The tail comes before its parent.
+    skin->SetBones({tail->transform(), hip->transform(), spine->transform(), head->transform()});
+    const auto expectJointsOfBones = [&](std::string_view change) {
+        const std::vector<Matrix4x4> joints = skin->ComputeJointMatrices();
+        const std::vector<Ref<Transform>>& bones = skin->GetBones();
+        for (std::size_t joint = 0; joint < joints.size(); ++joint) {
+            const Matrix4x4 expected = bones[joint] ? bones[joint]->LocalToWorldMatrix() * bindPoses[joint]
+                                                    : skin->transform().LocalToWorldMatrix();
+            EXPECT_EQ(joints[joint], expected) << change << ", joint " << joint;
+        }
+    };
+
+    hip->transform().SetLocalPose({1, 2, 3}, Quaternion::Euler(0, 30, 0), {1, 1, 1});
+    tail->transform().SetLocalPose({0, 0, -1}, Quaternion::Euler(20, 0, 0), {1, 1, 1});
+    spine->transform().SetLocalPose({0, 1, 0}, Quaternion::Euler(0, 0, 10), {1, 2, 1});
+    head->transform().SetLocalPose({0, 1, 0}, Quaternion::Euler(5, 5, 0), {-1, 1, 1});
+    expectJointsOfBones("posed");
+    spine->transform().SetLocalPose({0.5F, 1, 0}, Quaternion::Euler(0, 0, -15), {1, 1, 1});
+    expectJointsOfBones("posed again");
+    stand->transform().SetPosition({-4, 0, 0});
+    head->transform().SetParent(stand->transform(), false);
+    expectJointsOfBones("the head on a stand");
+    head->transform().SetParent(hip->transform(), false);
+    expectJointsOfBones("the head on the hip");
+    hip->transform().SetPosition({0, -1, 0});
+    expectJointsOfBones("the hip moved");
+    DestroyImmediate(spine);
+    expectJointsOfBones("the spine gone");
 }
 
 TEST_F(Renderers, ASpriteCutFromARenderTextureShowsWhatWasCopiedThere) {

@@ -19,14 +19,6 @@ Matrix4x4 FromGlm(const glm::mat4& matrix) {
 
 }  // namespace
 
-Matrix4x4 Matrix4x4::TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
-    const auto [x, y, z, w] = rotation;
-    const Vector3 right(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y));
-    const Vector3 up(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x));
-    const Vector3 forward(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y));
-    return {{{right * scale.x, 0}, {up * scale.y, 0}, {forward * scale.z, 0}, {translation, 1}}};
-}
-
 Matrix4x4 Matrix4x4::Perspective(float verticalDegrees, float aspect, float nearPlane, float farPlane) {
     const float top = nearPlane * std::tan(verticalDegrees * Mathf::kDeg2Rad / 2);
     const float right = top * aspect;

@@ -10,8 +10,15 @@ struct Matrix4x4 {
     Vector4 columns[4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
     static constexpr Matrix4x4 Identity() { return {}; }
-    /// Scales, then rotates, then translates.
-    static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
+    /// Scales, then rotates, then translates. Inline: a matrix handed back by a call is stored in parts and then
+    /// loaded whole, which stalls, and posing makes one for every bone.
+    static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
+        const auto [x, y, z, w] = rotation;
+        const Vector3 right(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y));
+        const Vector3 up(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x));
+        const Vector3 forward(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y));
+        return {{{right * scale.x, 0}, {up * scale.y, 0}, {forward * scale.z, 0}, {translation, 1}}};
+    }
     static Matrix4x4 Translate(Vector3 offset) { return TRS(offset, {}, Vector3::One()); }
     static Matrix4x4 Scale(Vector3 scale) { return TRS({}, {}, scale); }
     /// The projections follow OpenGL: view space looks along -Z, and clip depth runs from -1 to 1.

@@ -16,13 +16,4 @@ Frustum Frustum::WithoutFarPlane() const {
     return endless;
 }
 
-bool Frustum::Intersects(const Bounds& bounds) const {
-    for (const Vector4& plane : m_Planes) {
-        const float centerHeight = Vector3::Dot(plane.XYZ(), bounds.center) + plane.w;
-        const float reach = Vector3::Dot({std::abs(plane.x), std::abs(plane.y), std::abs(plane.z)}, bounds.extents);
-        if (centerHeight + reach < 0) return false;
-    }
-    return true;
-}
-
 }  // namespace engine

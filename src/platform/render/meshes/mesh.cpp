@@ -1,6 +1,7 @@
 #include "platform/render/meshes/mesh.h"
 
 #include "platform/base/error.h"
+#include "platform/render/pipeline/draw_source.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::optional<Bounds>> CalculateJointBounds(const GeometryData& data
 Ref<Mesh> Mesh::Create(GeometryData data, std::vector<IndexRange> submeshes, std::vector<Matrix4x4> bindPoses) {
     const Ref<Mesh> mesh = CreateAsset<Mesh>();
     try {
-        mesh->SetData(std::move(data), std::move(submeshes), std::move(bindPoses));
+        mesh->Assign(std::move(data), std::move(submeshes), std::move(bindPoses));
     } catch (const Error&) {
         DestroyImmediate(mesh);
         throw;
@@ -43,6 +44,11 @@ Ref<Mesh> Mesh::Create(GeometryData data, std::vector<IndexRange> submeshes, std
 }
 
 void Mesh::SetData(GeometryData data, std::vector<IndexRange> submeshes, std::vector<Matrix4x4> bindPoses) {
+    Assign(std::move(data), std::move(submeshes), std::move(bindPoses));
+    DrawSource::ForgetKeptBoxes();  // of the renderers that draw this mesh among them
+}
+
+void Mesh::Assign(GeometryData data, std::vector<IndexRange> submeshes, std::vector<Matrix4x4> bindPoses) {
     data.Validate();
     CheckSubmeshes(submeshes, data.AllIndices().count);
     m_JointBounds = CalculateJointBounds(data, bindPoses.size());

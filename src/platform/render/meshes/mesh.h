@@ -27,6 +27,9 @@ public:
     const std::vector<std::optional<Bounds>>& GetJointBounds() const { return m_JointBounds; }
 
 private:
+    /// `SetData` for a new mesh, which nothing draws yet.
+    void Assign(GeometryData data, std::vector<IndexRange> submeshes, std::vector<Matrix4x4> bindPoses);
+
     Geometry m_Geometry;
     std::vector<IndexRange> m_Submeshes;
     std::vector<Matrix4x4> m_BindPoses;

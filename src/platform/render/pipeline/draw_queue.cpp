@@ -1,6 +1,5 @@
 #include "platform/render/pipeline/draw_queue.h"
 
-#include "platform/base/log.h"
 #include "platform/render/cameras/camera.h"
 #include "platform/render/pipeline/draw_source.h"
 #include "platform/scene/transform.h"
@@ -32,10 +31,7 @@ void DrawQueue::Add(const DrawCall& call, const DrawOrder& order) {
 }
 
 std::vector<const DrawQueue::Entry*> DrawQueue::Collect() {
-    const std::vector<DrawSource*>& sources = DrawSource::All();
-    for (std::size_t slot = 0; slot < sources.size(); ++slot) {
-        if (sources[slot]) RunGuarded("drawing", [&] { sources[slot]->CollectDraws(*this); });
-    }
+    DrawSource::CollectAll(*this);
     std::vector<const Entry*> sorted;
     sorted.reserve(m_Entries.size());
     for (const Entry& entry : m_Entries) sorted.push_back(&entry);

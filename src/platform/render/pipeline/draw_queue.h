@@ -29,7 +29,7 @@ public:
 
     void Add(const DrawCall& call, const DrawOrder& order);
 
-    /// Asks every source, and gives the calls in the order to draw them.
+    /// Asks the sources that it sees, and gives the calls in the order to draw them.
     std::vector<const Entry*> Collect();
 
 private:

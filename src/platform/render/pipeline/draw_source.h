@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/base/math/bounds.h"
+
 namespace engine {
 
 class DrawQueue;
@@ -18,18 +20,36 @@ public:
     /// change the scene.
     virtual void CollectDraws(DrawQueue& queue) = 0;
 
+    /// A shape that kept boxes may hang on has changed: each kept box is worked out again before the next drawing.
+    static void ForgetKeptBoxes();
+
 protected:
-    /// A source is asked only while this is on.
-    void SetDrawing(bool isDrawing);
+    /// How a queue picks the sources to ask.
+    enum class Culling {
+        kNone,      // every queue asks it, the overlay pass's too
+        kKeptBox,   // only a camera that sees its box, which is kept until `MarkBoxStale`
+        kFrameBox,  // the same, but the box is worked out anew for each camera
+    };
+
+    /// A source is asked only while this is on. The way it is culled is fixed until it is switched off.
+    void SetDrawing(bool isDrawing, Culling culling = Culling::kNone);
+    /// A kept box is worked out again before the next drawing.
+    void MarkBoxStale();
+    /// In the world, for a source that is culled: nothing of it shows outside the box.
+    virtual Bounds ComputeBox() const { return {}; }
+    /// The box as a queue last saw it; for a culled source, while it is being asked.
+    const Bounds& GetBox() const;
 
 private:
     friend class DrawQueue;
+    friend class DrawSourceSlots;
 
-    /// In the order they were switched on, with gaps.
-    static const std::vector<DrawSource*>& All();
-    static void CloseGaps();
+    /// Asks, in the order they were switched on, the sources that the queue sees.
+    static void CollectAll(DrawQueue& queue);
 
     int m_Slot = -1;
+    Culling m_Culling = Culling::kNone;
+    bool m_IsBoxStale = false;
 };
 
 }  // namespace engine

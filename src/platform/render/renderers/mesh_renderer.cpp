@@ -18,12 +18,23 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
         .Add("lightmapScaleOffset", &MeshRenderer::lightmapScaleOffset);
 }
 
+void MeshRenderer::SetMesh(Ref<Mesh> mesh) {
+    m_Mesh = mesh;
+    MarkBoxStale();
+}
+
 void MeshRenderer::OnFieldsChanged() {
     if (m_Primitive) m_Mesh = PrimitiveMesh(*std::exchange(m_Primitive, std::nullopt));
+    MarkBoxStale();
 }
 
 void MeshRenderer::OnCreate() {
     WatchTransform();
+}
+
+void MeshRenderer::OnTransformChanged() {
+    m_HasMoved = true;
+    MarkBoxStale();
 }
 
 Bounds MeshRenderer::GetBounds() const {

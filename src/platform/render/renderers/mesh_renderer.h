@@ -11,7 +11,7 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     Ref<Mesh> GetMesh() const { return m_Mesh; }
-    void SetMesh(Ref<Mesh> mesh) { m_Mesh = mesh; }
+    void SetMesh(Ref<Mesh> mesh);
 
     Bounds GetBounds() const override;
     void OnFieldsChanged() override;
@@ -21,8 +21,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnTransformChanged() override { m_HasMoved = true; }
+    void OnTransformChanged() override;
     void Draw(DrawQueue& queue, DrawCall call) override;
+    bool KeepsBounds() const override { return true; }
 
     Ref<Mesh> m_Mesh;
     std::optional<PrimitiveType> m_Primitive;  // how content asks for a built-in mesh

@@ -51,7 +51,7 @@ std::string Renderer::GetSortingLayerName() const {
 }
 
 void Renderer::OnEnabled() {
-    SetDrawing(true);
+    SetDrawing(true, KeepsBounds() ? Culling::kKeptBox : Culling::kFrameBox);
 }
 
 void Renderer::OnDisabled() {
@@ -66,14 +66,13 @@ void Renderer::OnDestroy() {
     }
 }
 
+// Only a camera that sees the box asks: the layer is checked for those alone.
 void Renderer::CollectDraws(DrawQueue& queue) {
-    if (!queue.GetCamera() || !queue.SeesLayer(gameObject().GetLayer())) return;
-    const Bounds bounds = GetBounds();
-    if (!queue.Sees(bounds)) return;
+    if (!queue.SeesLayer(gameObject().GetLayer())) return;
     Draw(queue, {.localToWorld = transform().LocalToWorldMatrix(),
                  .properties = &m_Properties,
                  .layer = gameObject().GetLayer(),
-                 .worldBounds = bounds});
+                 .worldBounds = GetBox()});
 }
 
 void Renderer::Submit(DrawQueue& queue, DrawCall call, std::span<const IndexRange> submeshes) const {

@@ -51,9 +51,13 @@ protected:
     void Submit(DrawQueue& queue, DrawCall call, const Geometry& geometry) const;
     /// What draws when no material is given.
     virtual std::string_view DefaultShader() const { return ShaderNames::kLit; }
+    /// True when the bounds change only as the object moves and as `MarkBoxStale` says, so that culling keeps them.
+    virtual bool KeepsBounds() const { return false; }
+    using DrawSource::MarkBoxStale;
 
 private:
     void CollectDraws(DrawQueue& queue) final;
+    Bounds ComputeBox() const final { return GetBounds(); }
     Ref<Material> Own(Ref<Material> material);
 
     std::vector<Ref<Material>> m_Materials;

@@ -23,11 +23,16 @@ public:
     Bounds GetBounds() const override;
 
 private:
+    static constexpr int kNoJoint = -1;
+
     void Draw(DrawQueue& queue, DrawCall call) override;
+    /// The joint of the bone's parent, among those before it, which is kept for the next time.
+    int FindParentJoint(const Transform& bone, std::size_t joint) const;
 
     Ref<Mesh> m_Mesh;
     std::vector<Ref<Transform>> m_Bones;
     mutable std::vector<Matrix4x4> m_Joints;
+    mutable std::vector<int> m_ParentJoints;  // as last found
 };
 
 }  // namespace engine
