@@ -2,6 +2,7 @@
 
 #include "platform/base/scope_exit.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/copy_budget.h"
 #include "platform/scene/scene_manager.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ Ref<GameObject> CopyAsClone(const GameObject& original) {
 }  // namespace
 
 Ref<GameObject> CopyAsTemplate(const GameObject& original) {
+    CopyBudget budget;
+    budget.SpendOnCopyOf(original);
     Ref<GameObject> unfinished = GameObject::CreateTemplate(original.GetName());
     const ScopeExit dropOnFailure([&] { DestroyImmediate(unfinished); });
     TreeCopier copier;

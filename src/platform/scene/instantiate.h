@@ -6,7 +6,8 @@ namespace engine {
 
 /// Copies a template or a live object with all below it, named like it plus "(Clone)". Authored fields are copied, and
 /// references into the original then point into the copy. The copy keeps the original's local pose, under `parent` or
-/// as a root of the active scene, and wakes before this returns; the result is none if it destroyed itself.
+/// as a root of the active scene, and wakes before this returns; the result is none if it destroyed itself. A copy
+/// that would make more objects than `CopySettings` allows throws, naming the original, and makes nothing.
 Ref<GameObject> Instantiate(const GameObject& original, const Ref<Transform>& parent = nullptr);
 
 /// The same, with the world pose that the copy has when it wakes.

@@ -4,6 +4,7 @@
 
 #include "platform/base/error.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/copy_budget.h"
 #include "platform/scene/instantiate.h"
 
 namespace engine {
@@ -58,12 +59,25 @@ private:
         FieldReader fields;
     };
 
+    /// A load past the bound of its copies fails at the place that passed it.
+    template <class Action>
+    static auto Blaming(const FieldReader& blamed, const Action& action) {
+        try {
+            return action();
+        } catch (const Error& error) {
+            blamed.Fail(error.what());
+        }
+    }
+
     /// A new root among the templates: empty, or a copy of the template that the node names.
-    static GameObject& MakeObject(const FieldReader& node, const std::string& defaultName) {
-        if (!node.Has("template")) return *GameObject::CreateTemplate(defaultName.empty() ? "GameObject" : defaultName);
+    GameObject& MakeObject(const FieldReader& node, const std::string& defaultName) {
+        if (!node.Has("template")) {
+            Blaming(node, [&] { m_Budget.SpendOnObjectOf(m_Context.source); });
+            return *GameObject::CreateTemplate(defaultName.empty() ? "GameObject" : defaultName);
+        }
         const Ref<GameObject> original = node["template"].ReadAsset(ObjectKind::Of<GameObject>()).As<GameObject>();
         if (!original) node["template"].Fail("no such template");
-        GameObject& copy = *CopyAsTemplate(*original);
+        GameObject& copy = *Blaming(node["template"], [&] { return CopyAsTemplate(*original); });
         if (!defaultName.empty()) copy.SetName(defaultName);
         return copy;
     }
@@ -143,6 +157,7 @@ private:
         }
     }
 
+    CopyBudget m_Budget;  // for the whole load, with the templates that it copies
     ReadContext m_Context;
     std::vector<PendingFields> m_Pending;
 };

@@ -4,6 +4,10 @@
 
 void EffectCopies::MakeCopy(size_t index, GameObject& parent) {
     const std::string name = _prefab->GetName();
+    // Each copy would otherwise hold all earlier ones.
+    if (parent.transform().IsChildOf(_prefab->transform())) {
+        throw Error("effect \"{0}\" cannot keep its copies inside itself, in \"{1}\"", name, parent.GetName());
+    }
     const Ref<GameObject> copy = engine::Instantiate(*_prefab, parent.transform());
     if (!copy) return;
     copy->SetName(name);

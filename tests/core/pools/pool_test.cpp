@@ -3,6 +3,7 @@
 #include "core/timers/material_timer.h"
 #include "platform/render/meshes/primitives.h"
 #include "platform/render/renderers/renderer.h"
+#include "platform/scene/copy_budget.h"
 #include "support/engine/engine_test.h"
 
 using namespace GameBase;
@@ -63,6 +64,27 @@ TEST_F(Pools, IdlePoolsAreCollectedDownToFive) {
     module->OnUpdate();
     EXPECT_EQ(module->GetPools().size(), 5U);
     EXPECT_TRUE(module->CheckPoolExist("a"));
+}
+
+TEST_F(Pools, RootsInsideTemplatesAreRefusedAndCopiesStopAtTheirBound) {
+    const Ref<GameObject> shelf = GameObject::Create("Shelf");
+    const Ref<GameObject> slot = GameObject::Create("Slot", shelf->transform());
+    for (const Ref<GameObject>& root : {shelf, slot}) {
+        EXPECT_THAT([&] { module->CreatePool("Hoard", shelf, 1, false, root); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("pool \"Hoard\" cannot keep its objects inside")));
+    }
+
+    // Each pool's copies go into the other's template, so every spawn copies what the last one made.
+    engine::Single<engine::CopySettings>().mostObjects = 100;
+    const Ref<GameObject> skills = GameObject::Create("Skills");
+    const Ref<GameObject> particles = GameObject::Create("Particles");
+    const PoolPtr pools[] = {module->CreatePool("Inward", skills, 0, false, particles),
+                             module->CreatePool("Outward", particles, 0, false, skills)};
+    const auto spawnInTurn = [&] {
+        for (int spawn = 0; spawn < 30; ++spawn) pools[spawn % 2]->Spawn({}, {});
+    };
+    EXPECT_THAT(spawnInTurn, testing::ThrowsMessage<Error>(testing::HasSubstr("would make more than 100 objects")));
+    EXPECT_LT(skills->Subtree().size() + particles->Subtree().size(), 300U);
 }
 
 using MaterialTimers = EngineTest;

@@ -1,7 +1,7 @@
-// The tests run in a fenced child process. This one stays outside, to clear up and to say what a crash was about.
+// The tests run in a fenced child process. This one stays outside, to clear up, to end a run that overspends and to
+// say what a crash was about.
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include <iostream>
 
@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) std::exit(RunFenced(folder.Path()));
 
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && status == 0) return EXIT_SUCCESS;
+    if (child > 0 && Attempt::Supervise(child) == 0) return EXIT_SUCCESS;
     std::cerr << "The last attempt was: " << Attempt::Last() << "\n";
     return EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/asset.h"
 #include "platform/scene/common.h"
+#include "platform/scene/copy_budget.h"
 #include "platform/scene/method_call.h"
 #include "platform/scene/object_loader.h"
 #include "platform/scene/scene_manager.h"
@@ -110,6 +111,29 @@ TEST_F(Content, FaultsNameTheFileAndThePlaceAndLeaveNothingBehind) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(test.second)));
     }
     EXPECT_EQ(Object::LiveCount(), objectsBefore);
+}
+
+TEST_F(Content, ACopyOrLoadPastTheBoundFailsNamingItAndMakesNothing) {
+    Single<CopySettings>().mostObjects = 8;
+    // A tree that takes copies of itself doubles with each, up to the copy of 8 objects.
+    const Ref<GameObject> tree = GameObject::Create("Tree");
+    const auto copyIntoItself = [&] {
+        for (int copy = 0; copy < 10; ++copy) Instantiate(*tree, tree->transform());
+    };
+    EXPECT_THAT(copyIntoItself, testing::ThrowsMessage<Error>(testing::HasSubstr("copying \"Tree\" would make more")));
+    EXPECT_EQ(tree->Subtree().size(), 16);
+
+    // The root and four copies of a template of two: the last copy passes the bound of the whole load.
+    const int objectsBefore = Object::LiveCount();
+    const auto loadCrowd = [&](int copies) {
+        Json crowd = Json::parse(R"({"children": []})");
+        for (int copy = 0; copy < copies; ++copy) crowd["children"].push_back({{"template", "walker"}});
+        return LoadTemplate(crowd, "Crowd", "crowd", library.get());
+    };
+    const auto message = "crowd: children[3].template: copying \"Object\" would make more than 8 objects at once";
+    EXPECT_THAT([&] { loadCrowd(4); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    EXPECT_EQ(Object::LiveCount(), objectsBefore);
+    EXPECT_EQ(loadCrowd(3)->Subtree().size(), 7);
 }
 
 TEST_F(Content, ASingleLoadKeepsOnlyKeptObjectsAndAFailedOneKeepsAll) {

@@ -6,6 +6,7 @@
 #include "platform/scene/method_call.h"
 #include "platform/ui/controls/scroll_rect.h"
 #include "platform/ui/graphics/image.h"
+#include "widgets/effects/ui_eff_attacher.h"
 #include "widgets/effects/ui_multi_eff_attacher.h"
 #include "widgets/layout/animation_curve_helper.h"
 #include "widgets/lists/widget_test.h"
@@ -116,6 +117,19 @@ TEST_F(SmallWidgetsTest, ALazyEffectNodeMakesItsCopiesAtTheFirstPlay) {
     Destroy(root->GetComponent<UIMultiEffAttacher>());
     Step();
     for (const char* parent : {"A", "B", "C"}) EXPECT_EQ(At(parent).GetChildCount(), 0) << parent;
+}
+
+TEST_F(SmallWidgetsTest, AnEffectKeepsNoCopiesInsideItself) {
+    // A parent inside the effect, and the attacher's own object, which is the parent when none is named.
+    const std::pair<const char*, const char*> cases[] = {{"./Spark", R"(["./Spark/Slot"])"}, {".", "[]"}};
+    for (const auto& [prefab, parents] : cases) {
+        Show(std::string(R"({"RectTransform": {}, "UIEffAttacher": {"_prefab": ")") + prefab +
+             R"(", "EffectParents": )" + parents +
+             R"(}, "children": [{"name": "Spark", "children": [{"name": "Slot"}]}]})");
+        EXPECT_EQ(log.TakeErrors("cannot keep its copies inside itself"), 1) << prefab;
+        EXPECT_EQ(root->transform().GetChildCount(), 1) << prefab;
+        EXPECT_EQ(At("Spark/Slot").GetChildCount(), 0) << prefab;
+    }
 }
 
 TEST_F(SmallWidgetsTest, AFrameTakesACopyOfItsContentBetweenItsBackAndItsMark) {
