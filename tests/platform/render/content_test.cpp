@@ -130,11 +130,17 @@ TEST_F(RenderContent, AFontFromContentShapesItsOwnGlyphsAndLeavesTheRestToTheSys
     const FontStack& stack = *serif->GetStack();
     FontFace* const own = stack.FindFace(U'W');
     ASSERT_EQ(own, &stack.GetFirstFace());
-    const auto advanceOf = [](FontFace& face, std::u16string_view text) {
-        return face.Shape(text, 0, 1, {.face = &face, .pixelSize = 40}).at(0).advance;
+    const auto widthOf = [](FontFace& face, std::u16string_view text) {
+        int width = 0;
+        const GlyphStyle large = {.face = &face, .pixelSize = 100};
+        for (const ShapedGlyph& glyph : face.Shape(text, 0, static_cast<int>(text.size()), large)) {
+            width += glyph.advance;
+        }
+        return width;
     };
+    // Shaped by the serif face itself, the word is not as wide as the system's sans serif makes it.
     FontFace& systemLatin = *FontStack::System()->FindFace(U'W');
-    EXPECT_NE(advanceOf(*own, u"a"), advanceOf(systemLatin, u"a"));
+    EXPECT_NE(widthOf(*own, u"Waterfall"), widthOf(systemLatin, u"Waterfall"));
     const GlyphStyle style = {.face = own, .pixelSize = 20};
     EXPECT_GT(own->Draw(own->Shape(u"W", 0, 1, style).at(0).placed.id, style).width, 0);
 
