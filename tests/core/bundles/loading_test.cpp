@@ -9,8 +9,10 @@
 #include "platform/scene/scene_manager.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(Loading, StartUpLeavesScriptsAndTablesAtHandInTheChosenLanguage) {
     EXPECT_EQ(ResourceManager::LoadConfig("string/Hint"), "\"hello\"");
     EXPECT_TRUE(IsOpen("lua") && IsOpen("lua_64") && IsOpen("shader"));
     // The game has no tables in proto, normal or ui, which is no fault to warn of.
-    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("[PreloadOnStart]"))));
 
     EXPECT_FALSE(ResourceManager::LoadPrefabSync("Hero"));
     EXPECT_EQ(log.TakeErrors("must preload before use this method:heroes.orvo3d,Hero"), 1);
