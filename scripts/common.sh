@@ -9,14 +9,22 @@ install_missing_packages() {
     done < <(grep -Ev '^(#|$)' packages.txt)
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing: ${missing[*]}"
+    echo "Installing with apt: ${missing[*]}"
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's progress runs to a thousand lines; it is shown only when the install fails.
+    mkdir -p build
+    local log=build/apt.log
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing the packages failed; apt's output is above and in $log." >&2
+        return 1
+    fi
 }
 
-# The number of compilers or tests that run side by side.
+# The number of compilers, and then of tests, that run side by side: ORVO_JOBS, or else one for each core.
 job_count() {
     echo "${ORVO_JOBS:-$(nproc)}"
 }

@@ -75,9 +75,10 @@ Routine AssetBundleModule::PreloadTables(std::string stem) {
 }
 
 void AssetBundleModule::PreloadResident(const std::string& _sAssetBundleName, Done _kCallBack) {
-    // A game without sound effects or shaders of its own has no such bundle, and must still start.
+    // A game without sound effects, shaders or tables of some folder has no such bundle, and starts all the same. That
+    // is no fault: a read from the bundle that is not there reports itself.
     if (std::ranges::count(AssetBundleManifestObject->GetAllAssetBundles(), RemapVariantName(_sAssetBundleName)) == 0) {
-        Log::Warning("[PreloadOnStart]the manifest lists no {0}", _sAssetBundleName);
+        Log::Info("[PreloadOnStart]the game has no {0}", _sAssetBundleName);
         _kCallBack();
         return;
     }

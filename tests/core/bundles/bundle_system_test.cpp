@@ -19,7 +19,7 @@ Bytes SilentSound() {
 }  // namespace
 
 BundleSystemTest::BundleSystemTest() {
-    Log::SetConsoleLevel(LogLevel::Error);  // every start warns of the tables that this game does without
+    Log::SetConsoleLevel(LogLevel::Error);  // every start reports the tables that this game does without
     WriteSettings("");
     for (const char* table : {"Head", "Skill", "UI", "Review"}) {
         content.Write(Format("tables/client/ABFileConfig{0}.json", table), R"([["id"]])");

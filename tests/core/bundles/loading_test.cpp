@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "core/bundles/assetbundle_des.h"
 #include "core/bundles/bundle_system_test.h"
 #include "core/bundles/xor_file_stream.h"
@@ -7,7 +9,10 @@
 #include "platform/scene/scene_manager.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -15,6 +20,12 @@ using Loading = BundleSystemTest;
 
 TEST_F(Loading, StartUpLeavesScriptsAndTablesAtHandInTheChosenLanguage) {
     content.Pack();
+    std::mutex mutex;
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        const std::lock_guard lock(mutex);
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
+    });
     std::vector<std::string> calls;
     const auto start = [&](const char* caller) {
         ResourceManager::GetInst()->LoadResource([&calls, caller] { calls.push_back(caller); });
@@ -30,6 +41,8 @@ TEST_F(Loading, StartUpLeavesScriptsAndTablesAtHandInTheChosenLanguage) {
     EXPECT_EQ(ResourceManager::LoadLuaFile("Base/Absent"), std::nullopt);
     EXPECT_EQ(ResourceManager::LoadConfig("string/Hint"), "\"hello\"");
     EXPECT_TRUE(IsOpen("lua") && IsOpen("lua_64") && IsOpen("shader"));
+    // The game has no tables in proto, normal or ui, which is no fault to warn of.
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("[PreloadOnStart]"))));
 
     EXPECT_FALSE(ResourceManager::LoadPrefabSync("Hero"));
     EXPECT_EQ(log.TakeErrors("must preload before use this method:heroes.orvo3d,Hero"), 1);

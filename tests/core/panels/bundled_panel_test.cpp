@@ -25,7 +25,7 @@ constexpr Vector2 kMiddle(667, 375);
 class BundledPanels : public PanelChecks<ScriptTest> {
 protected:
     void SetUp() override {
-        Log::SetConsoleLevel(LogLevel::Error);  // the start warns of the bundles that this game does without
+        Log::SetConsoleLevel(LogLevel::Error);  // the start reports the bundles that this game does without
         WriteGame();
         content.Pack();
         ResourceManager::GetInst()->LoadResource(nullptr);

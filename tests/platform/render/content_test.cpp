@@ -118,28 +118,36 @@ TEST_F(RenderContent, TheTextureLimitDrawsMipmappedTexturesFromASmallerLevelOnly
 }
 
 TEST_F(RenderContent, AFontFromContentShapesItsOwnGlyphsAndLeavesTheRestToTheSystem) {
+    // A serif face with Latin and no Thai, which the system's fonts lack; it comes with them from fonts-noto-core.
     TestContent content;
-    content.Write("bundles/ui/Mono.ttf", Files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")).Pack();
+    content.Write("bundles/ui/Serif.ttf", Files::Read("/usr/share/fonts/truetype/noto/NotoSerif-Regular.ttf")).Pack();
     std::shared_ptr<AssetBundle> bundle = content.Open("ui");
-    const Ref<Font> mono = bundle->LoadAsset<Font>("Mono");
-    ASSERT_TRUE(mono);
+    const Ref<Font> serif = bundle->LoadAsset<Font>("Serif");
+    ASSERT_TRUE(serif);
     bundle->Unload(false);
     bundle.reset();
 
-    const FontStack& stack = *mono->GetStack();
+    const FontStack& stack = *serif->GetStack();
     FontFace* const own = stack.FindFace(U'W');
     ASSERT_EQ(own, &stack.GetFirstFace());
-    const auto advanceOf = [](FontFace& face, std::u16string_view text) {
-        return face.Shape(text, 0, 1, {.face = &face, .pixelSize = 20}).at(0).advance;
+    const auto widthOf = [](FontFace& face, std::u16string_view text) {
+        int width = 0;
+        const GlyphStyle large = {.face = &face, .pixelSize = 100};
+        for (const ShapedGlyph& glyph : face.Shape(text, 0, static_cast<int>(text.size()), large)) {
+            width += glyph.advance;
+        }
+        return width;
     };
-    EXPECT_EQ(advanceOf(*own, u"i"), advanceOf(*own, u"W"));
+    // Shaped by the serif face itself, the word is not as wide as the system's sans serif makes it.
+    FontFace& systemLatin = *FontStack::System()->FindFace(U'W');
+    EXPECT_NE(widthOf(*own, u"Waterfall"), widthOf(systemLatin, u"Waterfall"));
     const GlyphStyle style = {.face = own, .pixelSize = 20};
     EXPECT_GT(own->Draw(own->Shape(u"W", 0, 1, style).at(0).placed.id, style).width, 0);
 
     FontFace* const thai = stack.FindFace(U'ก');
     ASSERT_TRUE(thai);
     EXPECT_NE(thai, own);
-    EXPECT_TRUE(mono->HasCharacter(U'ก'));
+    EXPECT_TRUE(serif->HasCharacter(U'ก'));
 }
 
 TEST_F(RenderContent, ALowerLodBiasBlursLitTexturesOnly) {
