@@ -7,20 +7,23 @@ namespace {
 
 constexpr float kNegligibleShare = 1e-4F;
 
-// These two are always inline, as `Track::Evaluate` is: every frame calls them for every track and node, and a value
+// These are always inline, as `Track::Evaluate` is: every frame calls them for every track and node, and a value
 // that a call hands back comes in two halves, which the caller stores and loads whole, and then waits for.
+
+/// A turn as the four numbers of a quaternion, of any length.
+[[gnu::always_inline]] inline Vector4 TurnOf(const Track& track, const Vector4& value) {
+    if (track.property != TrackProperty::EulerAngles) return value;
+    const Quaternion rotation = Quaternion::Euler(value.XYZ());
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
 
 /// The track's value as it is blended; a rotation is turned to the same side as those blended so far.
 [[gnu::always_inline]] inline Vector4 Sample(const Track& track, float time, std::size_t& nextKey,
                                              const Vector4& sumSoFar) {
-    Vector4 value = track.Evaluate(time, nextKey);
-    if (track.property == TrackProperty::EulerAngles) {
-        const Quaternion rotation = Quaternion::Euler(value.XYZ());
-        value = {rotation.x, rotation.y, rotation.z, rotation.w};
-    } else if (track.property != TrackProperty::Rotation) {
-        return value;
-    }
-    return Dot(value, sumSoFar) < 0 ? value * -1 : value;
+    const Vector4 value = track.Evaluate(time, nextKey);
+    if (track.property != TrackProperty::Rotation && track.property != TrackProperty::EulerAngles) return value;
+    const Vector4 turn = TurnOf(track, value);
+    return Dot(turn, sumSoFar) < 0 ? turn * -1 : turn;
 }
 
 /// As `Quaternion::Normalized`, to the bit.
@@ -74,18 +77,41 @@ void PoseMixer::Apply() {
     for (const Setting& setting : due) Write(setting);
 }
 
+inline void PoseMixer::Write(Transform& transform, const LocalPose& pose) {
+    // A rectangle derives its anchors from a position that is set; both ways tell it.
+    if (!pose.rotation && !pose.scale) {
+        if (pose.position) transform.SetLocalPosition(*pose.position);
+        return;
+    }
+    transform.SetLocalPose(pose.position.value_or(transform.GetLocalPosition()),
+                           pose.rotation.value_or(transform.GetLocalRotation()),
+                           pose.scale.value_or(transform.GetLocalScale()));
+}
+
 void PoseMixer::Pose(Transform& root, const AnimationClip& clip, float time) {
     Binding& binding = BindingOf(root, clip);
     if (!binding.isPlain) return Add(root, clip, time);
     const std::vector<Track>& tracks = clip.GetTracks();
     std::vector<std::size_t>& keys = binding.nextKeys;
-    for (const auto& [_, target, position, rotation, scale] : binding.nodes) {
-        Transform* transform = target.Get();
+    const std::vector<PosedNode>& nodes = binding.nodes;
+    for (std::size_t node = 0; node < nodes.size(); ++node) {
+        PrefetchPosesAhead(
+            node, nodes.size(), [&](std::size_t ahead) -> auto& { return nodes[ahead].transform; });
+        const PosedNode& posed = nodes[node];
+        Transform* transform = posed.transform.Get();
         if (!transform) continue;
+        // With no blending, a turn needs no side chosen: there is nothing to agree with.
+        const KeyPlace shared =
+            posed.sharedKeys == kNoTrack ? KeyPlace() : tracks[posed.sharedKeys].Locate(time, keys[posed.sharedKeys]);
+        const auto valueOf = [&](int track) __attribute__((always_inline)) {
+            const Track& driver = tracks[track];
+            return driver.ValueAt(posed.sharedKeys == kNoTrack ? driver.Locate(time, keys[track]) : shared);
+        };
         LocalPose pose;
-        if (position != kNoTrack) pose.position = Sample(tracks[position], time, keys[position], {}).XYZ();
-        if (rotation != kNoTrack) pose.rotation = UnitTurn(Sample(tracks[rotation], time, keys[rotation], {}));
-        if (scale != kNoTrack) pose.scale = Sample(tracks[scale], time, keys[scale], {}).XYZ();
+        if (posed.position != kNoTrack) pose.position = valueOf(posed.position).XYZ();
+        if (posed.rotation != kNoTrack)
+            pose.rotation = UnitTurn(TurnOf(tracks[posed.rotation], valueOf(posed.rotation)));
+        if (posed.scale != kNoTrack) pose.scale = valueOf(posed.scale).XYZ();
         Write(*transform, pose);
     }
     for (const std::size_t track : binding.settingTracks) AddTrack(binding, clip, track, time, 1, 0);
@@ -118,8 +144,19 @@ PoseMixer::Binding& PoseMixer::BindingOf(Transform& root, const AnimationClip& c
         binding.isPlain = binding.isPlain && driver == kNoTrack;
         driver = static_cast<int>(track);
     }
+    for (PosedNode& posed : binding.nodes) posed.sharedKeys = SharedKeysOf(posed, tracks);
     binding.nextKeys.resize(tracks.size());
     return m_Bindings.emplace_back(std::move(binding));
+}
+
+int PoseMixer::SharedKeysOf(const PosedNode& posed, const std::vector<Track>& tracks) {
+    int first = kNoTrack;
+    for (const int track : {posed.position, posed.rotation, posed.scale}) {
+        if (track == kNoTrack) continue;
+        if (first == kNoTrack) first = track;
+        if (tracks[track].times != tracks[first].times) return kNoTrack;
+    }
+    return first;
 }
 
 int PoseMixer::FindTarget(Transform& root, const Track& track) {
@@ -166,17 +203,6 @@ void PoseMixer::Write(Node& node) {
     if (node.scale.weight > 0) pose.scale = node.scale.Mean().XYZ();
     node.position = node.rotation = node.scale = {};
     if (Transform* transform = node.transform.Get()) Write(*transform, pose);
-}
-
-void PoseMixer::Write(Transform& transform, const LocalPose& pose) {
-    // A rectangle derives its anchors from a position that is set; both ways tell it.
-    if (!pose.rotation && !pose.scale) {
-        if (pose.position) transform.SetLocalPosition(*pose.position);
-        return;
-    }
-    transform.SetLocalPose(pose.position.value_or(transform.GetLocalPosition()),
-                           pose.rotation.value_or(transform.GetLocalRotation()),
-                           pose.scale.value_or(transform.GetLocalScale()));
 }
 
 void PoseMixer::Write(const Setting& setting) {

@@ -64,6 +64,7 @@ private:
         int position = kNoTrack;
         int rotation = kNoTrack;
         int scale = kNoTrack;
+        int sharedKeys = kNoTrack;  // a track with the times of all three, whose keys are found for them all
     };
 
     struct Binding {
@@ -84,12 +85,13 @@ private:
 
     Binding& BindingOf(Transform& root, const AnimationClip& clip);
     void AddTrack(Binding& binding, const AnimationClip& clip, std::size_t track, float time, float weight, int layer);
+    static int SharedKeysOf(const PosedNode& posed, const std::vector<Track>& tracks);
     int FindTarget(Transform& root, const Track& track);
     int PlaceOf(Transform& transform);
     int PlaceOf(const Setting& setting);
     Blend& BlendOf(const Track& track, int target);
     static void Write(Node& node);
-    static void Write(Transform& transform, const LocalPose& pose);
+    [[gnu::always_inline]] static void Write(Transform& transform, const LocalPose& pose);
     static void Write(const Setting& setting);
 
     std::vector<Binding> m_Bindings;

@@ -12,13 +12,25 @@ enum class TrackProperty { Position, Rotation, EulerAngles, Scale, Active, Field
 
 enum class Interpolation { Step, Linear, Cubic };
 
+/// Where a time lies among the keys of a track.
+struct KeyPlace {
+    std::size_t next = 0;  // the first key after the time: 0 before the keys, and the count of keys after them
+    float share = 0;       // of the way to `next` from the key before it
+};
+
 /// The keys of one property of one object. A value has up to four numbers.
 struct Track {
     /// Outside the keys, the first or the last value. A rotation is not of unit length yet. The search for the keys
     /// around `time` starts at `nextKey`, which is left at the later of them: played on, a track finds them at once.
-    /// Always inline: a pose samples each of its tracks every frame, and a value that a call hands back comes in two
-    /// halves, which the caller stores and loads whole, and then waits for.
-    [[gnu::always_inline]] Vector4 Evaluate(float time, std::size_t& nextKey) const;
+    [[gnu::always_inline]] Vector4 Evaluate(float time, std::size_t& nextKey) const {
+        return ValueAt(Locate(time, nextKey));
+    }
+    // The two halves of `Evaluate`: tracks with the same times, as a bone's often are, share one search.
+    // Always inline: a pose samples each of its tracks every frame, and a value that a call hands back comes in two
+    // halves, which the caller stores and loads whole, and then waits for.
+    [[gnu::always_inline]] KeyPlace Locate(float time, std::size_t& nextKey) const;
+    /// At a place that `Locate` found in this track or in one with the same times.
+    [[gnu::always_inline]] Vector4 ValueAt(const KeyPlace& place) const;
     /// Throws unless there are keys, in order of time, and all are finite.
     void Validate() const;
 
@@ -57,12 +69,18 @@ inline std::size_t Track::FindNextKey(float time, std::size_t hint) const {
     return SearchNextKey(time);
 }
 
-inline Vector4 Track::Evaluate(float time, std::size_t& nextKey) const {
-    if (!(time > times.front())) return values.front();
-    if (time >= times.back()) return values.back();
+inline KeyPlace Track::Locate(float time, std::size_t& nextKey) const {
+    if (!(time > times.front())) return {0};
+    if (time >= times.back()) return {times.size()};
     const std::size_t next = nextKey = FindNextKey(time, nextKey);
+    return {next, (time - times[next - 1]) / (times[next] - times[next - 1])};
+}
+
+inline Vector4 Track::ValueAt(const KeyPlace& place) const {
+    const auto [next, t] = place;
+    if (next == 0) return values.front();
+    if (next == values.size()) return values.back();
     if (interpolation == Interpolation::Step) return values[next - 1];
-    const float t = (time - times[next - 1]) / (times[next] - times[next - 1]);
     if (interpolation == Interpolation::Cubic) return EvaluateCubic(next, t);
     const Vector4& from = values[next - 1];
     const Vector4& to = values[next];

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
-/// Asks for the cache lines of `object` ahead of its use, when a walk goes through objects that lie apart in memory.
-/// None asks for nothing.
-template <class T>
-void Prefetch(const T* object) {
-    constexpr std::size_t kLine = 64;
-    const char* start = reinterpret_cast<const char*>(object);
-    if (!start) return;
-    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine) __builtin_prefetch(start + offset);
+/// The unit in which memory reaches the processor.
+inline constexpr std::size_t kCacheLine = 64;
+
+/// Asks for the cache lines from `start` up to `end` ahead of their use, when a walk goes through objects that lie
+/// apart in memory.
+inline void PrefetchBytes(const void* start, const void* end) {
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) - 1;
+    for (std::uintptr_t line = reinterpret_cast<std::uintptr_t>(start) & ~(kCacheLine - 1); line <= last;
+         line += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
 
     explicit operator bool() const { return GetObject() != nullptr; }
     Object* GetObject() const { return m_Anchor ? m_Anchor->object : nullptr; }
+    /// Asks for the anchor's cache line ahead of `GetObject`, in a walk over handles whose anchors lie apart.
+    void PrefetchAnchor() const { __builtin_prefetch(m_Anchor); }
 
 protected:
     explicit RefBase(const Object* object);

@@ -62,15 +62,6 @@ void Transform::SetLocalScale(Vector3 scale) {
     InvalidateWorld();
 }
 
-void Transform::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
-    const bool hasMoved = position != m_LocalPosition;
-    m_LocalPosition = position;
-    m_LocalRotation = rotation;
-    m_LocalScale = scale;
-    InvalidateWorld();
-    if (hasMoved) OnLocalPositionSet();
-}
-
 Quaternion Transform::GetRotation() const {
     LocalToWorldMatrix();  // whoever reads the pose is told of its next change
     Quaternion rotation = m_LocalRotation;
@@ -145,9 +136,7 @@ void Transform::SetHasChanged(bool changed) {
     m_HasChanged = changed;
 }
 
-void Transform::InvalidateWorld() {
-    m_HasChanged = true;
-    if (m_IsWorldStale) return;
+void Transform::MarkWorldStale() {
     m_IsWorldStale = true;
     for (Transform* child : m_Children) child->InvalidateWorld();
     for (Component* watcher : m_Watchers) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/base/prefetch.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ class Transform : public Component {
 public:
     static void Describe(Fields<Transform>& fields);
 
+    Transform() = default;
+
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
     Vector3 GetLocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
@@ -25,7 +28,14 @@ public:
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
     void SetLocalScale(Vector3 scale);
     /// All three at once, unchecked; `rotation` must be of unit length. For animation, which poses many nodes.
-    void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+    void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+        const bool hasMoved = position != m_LocalPosition;
+        m_LocalPosition = position;
+        m_LocalRotation = rotation;
+        m_LocalScale = scale;
+        InvalidateWorld();
+        if (hasMoved && m_HearsLocalPosition) OnLocalPositionSet();
+    }
     /// The origin, no rotation and scale 1.
     void ResetLocalPose() { SetLocalPose({}, {}, Vector3::One()); }
 
@@ -63,6 +73,9 @@ public:
     Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
     Vector3 InverseTransformDirection(Vector3 direction) const { return GetRotation().Inverse() * direction; }
 
+    /// Asks for the cache line of the local pose and the parent, ahead of a walk over transforms that lie apart.
+    void PrefetchPose() const { PrefetchBytes(&m_LocalPosition, &m_Parent + 1); }
+
     /// Set by any change of the world pose, and cleared only by `SetHasChanged`.
     bool HasChanged() const { return m_HasChanged; }
     void SetHasChanged(bool changed);
@@ -98,6 +111,9 @@ public:
 
 protected:
     // For a subclass that derives the local position from values of its own. They run on inactive objects too.
+    /// Such a subclass says so here. `SetLocalPose` then calls `OnLocalPositionSet`; for a plain transform it need
+    /// not read the object's type, which spares posing a cache line of every bone.
+    explicit Transform(bool hearsLocalPosition) : m_HearsLocalPosition(hearsLocalPosition) {}
     /// Somebody has set the local position.
     virtual void OnLocalPositionSet() {}
     /// The object has a new parent. With `keptWorldPose` the local pose has been made to fit, else it is as it was.
@@ -113,7 +129,12 @@ private:
     friend class Scene;
 
     void Dispose() override;
-    void InvalidateWorld();
+    /// Inline for posing, which moves bones that are stale already.
+    void InvalidateWorld() {
+        m_HasChanged = true;
+        if (!m_IsWorldStale) MarkWorldStale();
+    }
+    void MarkWorldStale();
     void UpdateWorldMatrix() const;
     Matrix4x4 InverseLocalMatrix() const;
     std::vector<Transform*>& Siblings() const;
@@ -122,15 +143,30 @@ private:
     void Link(Transform* parent, Scene* scene);
     void TakeOver(Transform& old);
 
-    Vector3 m_LocalPosition;
+    // The local pose, the flags and the parent fill one cache line, which is all that posing and the walk down a
+    // skeleton read of each bone: bones lie apart in memory, and each line costs a wait.
+    alignas(kCacheLine) Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
     mutable bool m_IsWorldStale = true;  // then so is everything below
     bool m_HasChanged = true;
+    const bool m_HearsLocalPosition = false;
+    Transform* m_Parent = nullptr;  // beside the pose: a walk down a skeleton reads the two alone
     mutable Matrix4x4 m_World;
-    Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     std::vector<Component*> m_Watchers;
 };
+
+/// For a walk over many transforms that lie apart in memory, as posing and skinning make: called at each step,
+/// asks for what the steps a little ahead will read. `handleAt` gives the handle of the transform of a step.
+template <class HandleAt>
+void PrefetchPosesAhead(std::size_t step, std::size_t stepCount, HandleAt handleAt) {
+    // Far ahead, a handle's anchor, which says where its transform lies; nearer, the transform's pose.
+    constexpr std::size_t kAnchorsAhead = 8;
+    constexpr std::size_t kPosesAhead = 4;
+    if (step + kAnchorsAhead < stepCount) handleAt(step + kAnchorsAhead).PrefetchAnchor();
+    if (step + kPosesAhead >= stepCount) return;
+    if (const Transform* ahead = handleAt(step + kPosesAhead).Get()) ahead->PrefetchPose();
+}
 
 }  // namespace engine

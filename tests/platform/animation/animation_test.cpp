@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_reader.h"
+#include "platform/animation/pose_mixer.h"
 #include "platform/base/error.h"
 #include "platform/base/json.h"
 #include "platform/scene/component_type.h"
@@ -145,6 +146,51 @@ TEST_F(AnimationTest, AClipDrivesFieldsAndActivityOfACopyBeforeTheLateStep) {
     Step();
     animation->defaultClip->SampleAnimation(*object, 0.25F);
     EXPECT_NEAR(object->GetComponentInChildren<Lantern>()->tint.a, 0.844, 0.001);
+}
+
+// A lone clip at full weight is posed straight onto its nodes, and a node whose tracks share their times has its
+// keys found once for them all; both must give what blending the clip alone gives, to the bit, as it plays on, goes
+// back and runs past its keys.
+TEST_F(AnimationTest, ALoneClipPosesToTheBitAsABlendOfItAloneWould) {
+    const auto track = [](std::string path, TrackProperty property, std::vector<float> times,
+                          std::vector<Vector4> values, Interpolation interpolation = Interpolation::Linear) {
+        return Track{.path = std::move(path),
+                     .property = property,
+                     .interpolation = interpolation,
+                     .times = std::move(times),
+                     .values = std::move(values)};
+    };
+    const Quaternion half = Quaternion::Euler(0, 170, 0);
+    const Vector4 turned = {half.x, half.y, half.z, half.w};
+    const Ref<AnimationClip> clip = AnimationClip::Create(
+        "Walk",
+        {// The same times: one search serves both.
+         track("A", TrackProperty::Position, {0, 0.5F, 1}, {{0, 0, 0, 0}, {1, 2, 3, 0}, {2, 0, 1, 0}}),
+         track("A", TrackProperty::Rotation, {0, 0.5F, 1}, {{0, 0, 0, 1}, turned, turned * -1}),
+         // Times of their own, a step and turns by angles.
+         track("A/B", TrackProperty::Position, {0, 0.4F, 1}, {{0, 1, 0, 0}, {3, 1, 0, 0}, {0, 0, 5, 0}}),
+         track("A/B", TrackProperty::EulerAngles, {0.2F, 0.9F}, {{0, 10, 0, 0}, {90, 200, 30, 0}}),
+         track("A/B", TrackProperty::Scale, {0, 0.5F}, {{1, 1, 1, 0}, {2, 3, 4, 0}}, Interpolation::Step)},
+        WrapMode::Loop);
+    const std::string_view tree = R"({"children": [{"name": "A", "children": [{"name": "B"}]}]})";
+    const Ref<GameObject> posed = Make(tree);
+    const Ref<GameObject> blended = Make(tree);
+    PoseMixer poser;
+    PoseMixer blender;
+    for (const float time : {0.0F, 0.1F, 0.3F, 0.45F, 0.7F, 0.95F, 0.2F, 1.0F, 1.5F}) {
+        poser.Pose(posed->transform(), *clip, time);
+        blender.Add(blended->transform(), *clip, time);
+        blender.Apply();
+        for (const std::string_view path : {"A", "A/B"}) {
+            const Transform& mine = *posed->transform().Find(path);
+            const Transform& theirs = *blended->transform().Find(path);
+            EXPECT_EQ(mine.GetLocalPosition(), theirs.GetLocalPosition()) << path << " at " << time;
+            EXPECT_EQ(mine.GetLocalRotation(), theirs.GetLocalRotation()) << path << " at " << time;
+            EXPECT_EQ(mine.GetLocalScale(), theirs.GetLocalScale()) << path << " at " << time;
+        }
+    }
+    EXPECT_THAT(posed->transform().Find("A")->GetLocalPosition(), IsNear(2, 0, 1));
+    EXPECT_THAT(posed->transform().Find("A/B")->GetLocalScale(), IsNear(2, 3, 4));
 }
 
 TEST_F(AnimationTest, AFaultyTrackIsNamed) {

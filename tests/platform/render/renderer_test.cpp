@@ -180,6 +180,42 @@ TEST_F(Renderers, StayCulledRightAsTheyMoveScaleChangeParentLayerOrMeshAppearAnd
     EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Red()));
 }
 
+// Sources are tested four at once, each four starting with the side of the view that last left them all out.
+TEST_F(Renderers, ManyAreCulledRightAsTheyCrossFromSideToSideAndComeAndGo) {
+    std::vector<Ref<MeshRenderer>> quads;
+    const auto place = [&](int i, float x) { quads[i]->transform().SetPosition({x, 0, 0}); };
+    for (int i = 0; i < 12; ++i) {
+        quads.push_back(AddQuad({0, 40, 20, 20}, Color::Red()));
+        place(i, -1000 - 100.0F * i);
+    }
+    const Batch always({0, 0, 10, 10}, Color::Blue());
+    const auto expectDraws = [&](std::size_t count, std::string_view change) {
+        EXPECT_EQ(DrawQueue(camera.Get()).Collect().size(), count) << change;
+    };
+
+    expectDraws(1, "all out to the left, and what is never culled");
+    for (int i = 0; i < 12; ++i) place(i, 1000 + 100.0F * i);
+    expectDraws(1, "all out to the right");
+    place(5, 40);
+    expectDraws(2, "one of four back in view");
+    for (const int i : {0, 3, 6, 9}) place(i, -1000);
+    place(1, 30);
+    expectDraws(3, "some out to the left, the rest to the right, two in view");
+    place(1, 40 - 3000);
+    place(5, 40 + 3000);
+    expectDraws(1, "out again on the other sides");
+
+    for (const int i : {0, 2, 3, 4, 6, 7, 8, 10}) DestroyImmediate(quads[i]->gameObject());
+    place(9, 40);
+    const Ref<MeshRenderer> late = AddQuad({40, 40, 20, 20}, Color::Red());
+    expectDraws(3, "most gone and their places closed up, one back in view and one new");
+    place(11, 40);
+    place(9, -1000);
+    expectDraws(3, "a kept one in view in another's place");
+    place(5, 50);
+    expectDraws(4, "and one more");
+}
+
 TEST_F(Renderers, AreLitByAmbientSunsLampsAndLightmapsAndFadeInFog) {
     RenderSettings& settings = Single<RenderSettings>();
     settings.ambientLight = {0, 0, 0.5F};

@@ -41,6 +41,8 @@ TEST_F(UiLayout, RectangleValuesAgreeAtOnceAlsoWhileInactive) {
 
     child.SetSizeWithCurrentAnchors(0, 100);
     EXPECT_THAT(child.GetSizeDelta(), IsNear(-300, -20));
+    child.SetLocalPose({220, 150, 0}, {}, Vector3::One());  // as a clip poses it
+    EXPECT_THAT(child.GetAnchoredPosition(), IsNear(20, 0));
     child.SetLocalPosition({210, 150, 0});
     EXPECT_THAT(child.GetAnchoredPosition(), IsNear(10, 0));
     child.SetInsetAndSizeFromParentEdge(RectEdge::Top, 5, 50);

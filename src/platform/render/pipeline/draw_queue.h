@@ -26,6 +26,10 @@ public:
     /// Whether the camera's culling mask has this object layer; never in the overlay pass.
     bool SeesLayer(int layer) const { return (m_CullingMask >> layer) & 1; }
     bool Sees(const Bounds& worldBounds) const { return m_Frustum.Intersects(worldBounds); }
+    /// Bit i for box i; see `Frustum::IntersectsEach`.
+    unsigned SeesEach(const BoundsQuad& worldBounds, std::uint8_t& firstPlane) const {
+        return m_Frustum.IntersectsEach(worldBounds, firstPlane);
+    }
 
     void Add(const DrawCall& call, const DrawOrder& order);
 

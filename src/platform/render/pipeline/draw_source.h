@@ -38,7 +38,7 @@ protected:
     /// In the world, for a source that is culled: nothing of it shows outside the box.
     virtual Bounds ComputeBox() const { return {}; }
     /// The box as a queue last saw it; for a culled source, while it is being asked.
-    const Bounds& GetBox() const;
+    Bounds GetBox() const;
 
 private:
     friend class DrawQueue;

@@ -1,6 +1,5 @@
 #include "platform/render/renderers/skinned_mesh_renderer.h"
 
-#include "platform/base/prefetch.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/transform.h"
 
@@ -8,8 +7,6 @@ namespace engine {
 namespace {
 
 const RegisterComponent<SkinnedMeshRenderer> kSkinnedMeshRendererType("SkinnedMeshRenderer");
-
-constexpr std::size_t kBonesAhead = 4;
 
 }  // namespace
 
@@ -28,7 +25,8 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::ComputeJointMatrices() const 
     m_ParentJoints.resize(bindPoses.size(), kNoJoint);
     for (std::size_t joint = 0; joint < bindPoses.size(); ++joint) {
         // Bones lie apart in memory; those a few joints ahead are fetched while this one is worked out.
-        if (joint + kBonesAhead < m_Bones.size()) Prefetch(m_Bones[joint + kBonesAhead].Get());
+        PrefetchPosesAhead(
+            joint, m_Bones.size(), [&](std::size_t ahead) -> auto& { return m_Bones[ahead]; });
         const Transform* bone = joint < m_Bones.size() ? m_Bones[joint].Get() : nullptr;
         if (!bone) {
             m_Joints[joint] = worlds[joint] = transform().LocalToWorldMatrix();

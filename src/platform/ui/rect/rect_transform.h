@@ -20,6 +20,8 @@ class RectTransform : public Transform {
 public:
     static void Describe(Fields<RectTransform>& fields);
 
+    RectTransform() : Transform(true) {}
+
     /// The object's own, upgrading a plain transform.
     static RectTransform& Of(GameObject& object);
     /// A new child of 100 x 100 at its parent's centre, on its parent's layer.
