@@ -64,6 +64,25 @@ TEST_F(LoginTest, APasswordLeadsThroughANewRoleIntoTheGameAndAKickBackToASecondL
     AwaitLog("进入游戏成功", 2);
 }
 
+// A zone group's toggle sounds once: the group option clicks and keeps the group's number, and the panel adds nothing.
+TEST_F(LoginTest, AZoneGroupShowsItsZonesWithOneClick) {
+    Start();
+    RunLua(R"(
+        scriptClicks = 0
+        local press = Audio.PressButtonSound
+        Audio.PressButtonSound = function() scriptClicks = scriptClicks + 1; press() end)");
+    Tap("Groups/2");
+    Object("Zones/4");
+    EXPECT_FALSE(GameObject::Find("Zones/1"));
+    EXPECT_EQ(UILoginServerOption::serverOptionId, 2);
+    Tap("Zones/4");
+    AwaitLua("scriptClicks == 1");
+    Tap("Groups/1");
+    Object("Zones/1");
+    RunFor(0.1);
+    EXPECT_TRUE(Eval("scriptClicks == 1").IsTruthy());
+}
+
 TEST_F(LoginTest, TheChannelSignsInAndItsAccountSwitchLeadsToTheLauncher) {
     Start();
     Sdk().resultCodes["Login"] = 201;

@@ -51,7 +51,9 @@ function Login:GroupZones()
         local last = math.min(group * ZONES_PER_GROUP, #self.zones)
         self:Copy("Window/Groups/Group", tostring(group))
         self:SetText("Window/Groups/" .. group .. "/Label", ("Zones %d-%d"):format(first, last))
-        self:BindClick("Window/Groups/" .. group, function(_, _, isOn)
+        -- Heard beside the group option, which clicks and keeps the group's number; a click binding would take
+        -- the toggle over and silence it.
+        self:Get("Window/Groups/" .. group, OrvoEngine.UI.Toggle).onValueChanged:AddListener(function(isOn)
             if isOn then self:ShowGroup(group) end
         end)
     end
