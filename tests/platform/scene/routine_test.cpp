@@ -1,11 +1,24 @@
 #include "platform/base/scope_exit.h"
 #include "platform/scene/common.h"
+#include "platform/scene/loop/later_frame.h"
 #include "support/engine/engine_test.h"
 
 namespace engine {
 namespace {
 
 class Host : public Component {};
+
+/// Runs the test's `onFrame` once, in its next `OnFrame`.
+class Asker : public Component {
+public:
+    std::function<void()> onFrame;
+
+private:
+    void OnFrame() override {
+        if (onFrame) std::exchange(onFrame, {})();
+    }
+};
+const RegisterComponent<Asker> kAskerType("Asker");
 
 class Routines : public EngineTest {
 protected:
@@ -99,6 +112,23 @@ TEST_F(Routines, DelayedCallsFireWhileInactiveUntilCancelledOrDestroyed) {
     Destroy(host);
     RunFor(1);
     EXPECT_EQ(trace, "bobb");
+}
+
+TEST_F(Routines, ACallForALaterFrameWaitsOutTheFrameItWasAskedIn) {
+    const Ref<Asker> asker = GameObject::Create()->AddComponent<Asker>();
+    asker->onFrame = [&] {
+        asker->Invoke("now", 0, [this] { trace += "n"; });
+        InvokeInLaterFrame(*asker, "later", [this] { trace += "l"; });
+        InvokeInLaterFrame(*asker, "cancelled", [this] { trace += "c"; });
+    };
+    Step();
+    EXPECT_EQ(trace, "n");
+    asker->CancelInvoke("cancelled");
+    InvokeInLaterFrame(*asker, "between", [this] { trace += "b"; });
+    Step();
+    EXPECT_EQ(trace, "nlb");
+    Step();
+    EXPECT_EQ(trace, "nlb");
 }
 
 }  // namespace

@@ -98,16 +98,65 @@ TEST_F(DollTest, EveryLoadsReferenceIsGivenBackOnce) {
     DollControl::ReDoReleaseResource();
 }
 
-TEST_F(DollTest, ADollReleasedWhileLoadingKeepsItsNodeAndNeverReports) {
-    RunLuaRoutine(R"(
-        local doll = DollControl.CreateDollAsync("Hero", 100, "Early", nil, Vector3.zero, Vector3.zero,
-            DollTypeEnum.Npc, false, false, true, function() error("reported") end)
-        doll:Release()
-        WaitForSeconds(1)
-        assert(doll.ModelObj == nil and doll:GetComponent(typeof(Collider)) == nil)
-        Object.Destroy(doll.gameObject)
-        Yield()
-        DollControl.ReDoReleaseResource())");
+TEST_F(DollTest, TheModelItsActorAndTheReportComeTogetherInALaterFrame) {
+    for (const bool isAtHand : {false, true}) {
+        SCOPED_TRACE(isAtHand ? "from its pool" : "from its bundle");
+        if (isAtHand) Preload("Hero");
+        const int askedIn = Time::GetFrameCount();
+        int reportedIn = 0;
+        bool cameWithModel = false;
+        const auto report = [&](const Ref<DollControl>& doll) {
+            reportedIn = Time::GetFrameCount();
+            cameWithModel = doll->GetModelObj() && doll->GetActorCtrl();
+        };
+        const auto doll = DollControl::CreateDollAsync("Hero", 100, "Soon", nullptr, {}, {}, DollTypeEnum::Npc, false,
+                                                       false, false, report);
+        ASSERT_TRUE(RunUntil([&] {
+            EXPECT_TRUE(reportedIn != 0 || !doll->GetModelObj()) << "the model came before its report";
+            return reportedIn != 0;
+        }));
+        EXPECT_GT(reportedIn, askedIn);
+        EXPECT_TRUE(cameWithModel);
+
+        doll->Release();
+        if (isAtHand) OrvoFramework::ResourceManager::ReleaseResource("Hero");
+        Step();
+        EXPECT_FALSE(PoolOf("Hero"));
+    }
+}
+
+// Released at once, a doll has not yet asked for its model; a frame later, it waits for its bundle to open, which only
+// the first load of the test has to do.
+TEST_F(DollTest, ADollReleasedBeforeItsModelCameKeepsItsNodeAndNeverReports) {
+    struct Case {
+        const char* name;
+        bool isAtHand;
+        int framesBeforeRelease;
+    };
+    for (const Case& release : {Case{"while the bundle opens", false, 1}, Case{"at once", false, 0},
+                                Case{"at once, from a pool at hand", true, 0}}) {
+        SCOPED_TRACE(release.name);
+        if (release.isAtHand) Preload("Hero");
+        SetGlobal("framesBeforeRelease", release.framesBeforeRelease);
+        RunLuaRoutine(R"(
+            local doll = DollControl.CreateDollAsync("Hero", 100, "Early", nil, Vector3.zero, Vector3.zero,
+                DollTypeEnum.Npc, false, false, true, function() error("reported") end)
+            for _ = 1, framesBeforeRelease do Yield() end
+            assert(doll.ModelObj == nil)
+            doll:Release()
+            WaitForSeconds(1)
+            assert(Object.IsAlive(doll.gameObject), "the node stays")
+            assert(doll.ModelObj == nil and doll.ActorCtrl == nil and doll:GetComponent(typeof(Collider)) == nil)
+            Object.Destroy(doll.gameObject)
+            Yield()
+            DollControl.ReDoReleaseResource())");
+        if (release.isAtHand) {
+            ASSERT_TRUE(PoolOf("Hero"));
+            EXPECT_EQ(PoolOf("Hero")->GetActiveCount(), 0);
+            OrvoFramework::ResourceManager::ReleaseResource("Hero");
+        }
+        EXPECT_FALSE(PoolOf("Hero")) << "every reference has gone back";
+    }
     AddDoll("Hero")->Release();
     EXPECT_FALSE(PoolOf("Hero"));
 }

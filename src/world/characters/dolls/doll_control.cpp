@@ -3,6 +3,7 @@
 
 #include "core/bundles/resource_manager.h"
 #include "platform/physics/colliders/box_collider.h"
+#include "platform/scene/loop/later_frame.h"
 #include "world/rendering/rt_camera_ctrl.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ constexpr float kCapsuleRadius = 0.5F;
 constexpr float kCapsuleHeight = 1.7F;
 constexpr const char* kTreasureEffect = "BCommon_Box_Gold";
 constexpr float kTreasureEffectTime = 2;
-constexpr const char* kReportLoad = "ReportLoad";
+constexpr const char* kRequestModel = "RequestModel";
 
 }  // namespace
 
@@ -132,8 +133,14 @@ void DollControl::ReCreateDoll() {
     UpdateModelPos();
 }
 
+// A pool at hand or an open bundle answers at once. Asking in a later frame brings the model, its actor and the report
+// in a later frame from wherever the model comes, so that whoever asked has finished setting the doll up meanwhile.
 void DollControl::ReCreateDollAsync(UILayer uiLayer, const LoadDone& loadDone) {
     if (!WantsModel()) return;
+    InvokeInLaterFrame(*this, kRequestModel, [this, uiLayer, loadDone] { RequestModel(uiLayer, loadDone); });
+}
+
+void DollControl::RequestModel(UILayer uiLayer, const LoadDone& loadDone) {
     const Vector3 position = transform().GetPosition();
     const float yaw = transform().GetLocalEulerAngles().y * Mathf::kDeg2Rad;
     const auto onLoaded = [self = Ref(this), uiLayer, loadDone](const Ref<Component>& loaded) {
@@ -159,9 +166,6 @@ void DollControl::OnModelLoaded(const Ref<OrvoActorCtrl>& actor, UILayer uiLayer
     } else if (m_ModelObj && IsUIShow && uiLayer == UILayer::Apply) {
         SetLayerID(Layers::kUI);
     }
-
-    // Callers file the doll and finish setting it up before they expect to hear of its model.
-    if (m_Load.IsStarting()) return Invoke(kReportLoad, 0, [this, loadDone] { loadDone(this); });
     loadDone(this);
 }
 
@@ -202,8 +206,8 @@ void DollControl::TryReCreateDoll(const std::string& modelName, int modelScale, 
 }
 
 void DollControl::WithdrawLoad() {
+    CancelInvoke(kRequestModel);
     m_Load.Withdraw();
-    CancelInvoke(kReportLoad);
 }
 
 void DollControl::GiveReferenceBack() {

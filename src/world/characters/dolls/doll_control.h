@@ -27,8 +27,8 @@ public:
     static Ref<DollControl> CreateDoll(const std::string& modelName, int modelScale, const std::string& nodeName,
                                        const Ref<Transform>& parent, DollTypeEnum dollType, bool addAgent,
                                        bool isUIShow, bool addCollider);
-    /// `loadDone` never runs before this has returned. With `useRT`, a doll without a parent hangs under a camera of
-    /// its own.
+    /// The model, its actor and `loadDone` come in a later frame, also when the model's pool is at hand. With `useRT`,
+    /// a doll without a parent hangs under a camera of its own.
     static Ref<DollControl> CreateDollAsync(const std::string& modelName, int modelScale, const std::string& nodeName,
                                             Ref<Transform> parent, Vector3 localPosition, Vector3 localEuler,
                                             DollTypeEnum dollType, bool addAgent, bool isUIShow, bool addCollider,
@@ -101,6 +101,7 @@ private:
     bool WantsModel() const { return !ModelName.empty() && DollType != DollTypeEnum::None; }
     void ReCreateDoll();
     void ReCreateDollAsync(UILayer uiLayer, const LoadDone& loadDone);
+    void RequestModel(UILayer uiLayer, const LoadDone& loadDone);
     void OnModelLoaded(const Ref<OrvoActorCtrl>& actor, UILayer uiLayer, const LoadDone& loadDone);
     void AdoptModel(const Ref<OrvoActorCtrl>& actor);
     void WithdrawLoad();
