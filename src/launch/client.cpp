@@ -48,6 +48,8 @@ ResClientConfig& Client::ResourceClientInfo() {
         Log::Info("[ResClientConfig]_resClientConfig init");
         _resClientConfig = Resources::Load<ResClientConfig>("ClientConfig");
         if (!_resClientConfig) _resClientConfig = CreateAsset<ResClientConfig>();
+        const std::int64_t largestEntry = _resClientConfig->LargestInflatedEntry;
+        ZipReader::SetLargestEntry(largestEntry > 0 ? largestEntry : std::numeric_limits<std::uint64_t>::max());
     }
     return *_resClientConfig;
 }

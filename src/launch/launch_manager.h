@@ -47,7 +47,8 @@ private:
     Routine DownloadPatchFiles(std::string group, bool isDownLoadClientVersionFile);
     Routine DownloadTotalBinary(std::string url);
     std::string FullClientUrl() const;
-    void SetPatchDownloadUrl(const std::string& group) const;
+    /// False when the server list names an address that is refused.
+    bool SetPatchDownloadUrl(const std::string& group) const;
     bool CheckNeedShowCloseServerNotice();
 
     GroupConfig::Group _group;

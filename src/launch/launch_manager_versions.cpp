@@ -8,6 +8,7 @@
 #include "platform/os/device.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
+#include "platform/os/web_address.h"
 
 using namespace engine;
 using Module = ResourceUpdateModule;
@@ -16,6 +17,7 @@ namespace {
 
 /// In the data folder of a tester's device, it lets the launch pass a closed server.
 constexpr const char* kTesterMarker = "qx.tmp";
+constexpr const char* kServerListName = "server_list.json";
 
 }  // namespace
 
@@ -40,7 +42,11 @@ Routine LaunchManager::Download() {
 }
 
 Routine LaunchManager::DownloadPatchFiles(std::string group, bool isDownLoadClientVersionFile) {
-    SetPatchDownloadUrl(group);
+    // Only another server list can mend a refused patch address.
+    while (!SetPatchDownloadUrl(group)) {
+        co_await LaunchBoxes::ShowFailureAndWait(kServerListName);
+        co_await DownloadAndLoadServerList();
+    }
     if (CheckNeedShowCloseServerNotice()) co_return;
     Log::Warning("DownloadPatchFiles Continue");
 
@@ -55,11 +61,16 @@ Routine LaunchManager::DownloadPatchFiles(std::string group, bool isDownLoadClie
     co_await WaitUntil([&] { return module->isDown; });
 }
 
-void LaunchManager::SetPatchDownloadUrl(const std::string& group) const {
+bool LaunchManager::SetPatchDownloadUrl(const std::string& group) const {
     std::string url = ServerListConfig::Instance().GetPatchServerUrl();
+    if (const std::string refusal = WhyNotWebAddress(url); !url.empty() && !refusal.empty()) {
+        Log::Error("[ResUpdate]the patch_url {0} of {1} is refused: {2}", QuotedAddress(url), kServerListName, refusal);
+        return false;
+    }
     if (url.empty()) url = _downloader->CurrentUrl() + group + "/assets";
     Log::Warning("[ResUpdate]SetPatchDownloadUrl:{0}", url);
     Single<UpdateState>().Url = std::move(url);
+    return true;
 }
 
 bool LaunchManager::CheckNeedShowCloseServerNotice() {

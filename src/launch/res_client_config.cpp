@@ -24,6 +24,8 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("Languages", &ResClientConfig::Languages)
         .Add("BuildClientVersion", &ResClientConfig::BuildClientVersion)
         .Add("IncludeAssetBundle", &ResClientConfig::IncludeAssetBundle)
+        .Add("LargestDownload", &ResClientConfig::LargestDownload)
+        .Add("LargestInflatedEntry", &ResClientConfig::LargestInflatedEntry)
         .Add("ReviewArtContent", &ResClientConfig::ReviewArtContent)
         .Add("ReviewUI", &ResClientConfig::ReviewUI)
         .Add("XORKey", &ResClientConfig::XORKey)

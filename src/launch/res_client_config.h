@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/zip_archive.h"
 #include "platform/scene/asset.h"
 #include "platform/scene/common.h"
 
@@ -27,6 +28,12 @@ public:
     std::optional<std::string> BuildClientVersion;
     /// A package without the full set of bundles is a mini client.
     bool IncludeAssetBundle = false;
+
+    // What a mirror can make the client hold, in bytes; 0 sets no bound. A bundle that the file list gives a size may
+    // have that size, and any other download stops at the first bound. No entry of a bundle or archive may inflate
+    // past the second.
+    std::int64_t LargestDownload = std::int64_t{64} << 20;
+    std::int64_t LargestInflatedEntry = engine::ZipReader::kDefaultLargestEntry;
 
     // The bundle variants shown during a store review.
     std::optional<std::string> ReviewArtContent;

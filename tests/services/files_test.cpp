@@ -12,6 +12,7 @@
 #include "support/sftp/loopback_sftp_server.h"
 
 using namespace engine;
+using testing::IsEmpty;
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(ServiceFiles, NamesThatLeaveOrMeanTheRootAreRefused) {
     EXPECT_EQ(data.Read("chatcache/me/kept"), "kept");
 }
 
-TEST_F(ServiceFiles, AFormIsPostedAndADownloadIsLogged) {
+TEST_F(ServiceFiles, AFormIsPosted) {
     LoopbackHttpServer server;
     server.Serve("/form", {.body = "thanks"});
     bool isFinished = false;
@@ -72,9 +73,20 @@ TEST_F(ServiceFiles, AFormIsPostedAndADownloadIsLogged) {
     ASSERT_TRUE(RunUntilInRealTime([&] { return isFinished; }));
     EXPECT_EQ(server.Requests().at(0).body, "a=1%202");
     EXPECT_TRUE(log.Has("request result :thanks"));
+}
 
-    FTPTool::Download(server.Url("/form"));
-    EXPECT_EQ(log.Count("thanks"), 2);
+TEST_F(ServiceFiles, TheTransferLoginGoesToNoAddressButAnSftpOne) {
+    LoopbackHttpServer server;
+    server.Handle("/", [](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Reply{.status = 401, .headers = {{"WWW-Authenticate", "Basic"}}};
+    });
+    FTPTool::SetUsrPwd("player", "secret");
+    const std::string urls[] = {server.Url("/"), "ftp://127.0.0.1:1/x", "HTTPS://127.0.0.1:1/", "/etc/passwd"};
+    for (const std::string& url : urls) {
+        FTPTool::Download(url);
+        EXPECT_EQ(log.TakeErrors("is refused: the transfer login goes only to sftp addresses"), 1) << url;
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 class FileTransfer : public ServiceFiles {
@@ -106,7 +118,8 @@ TEST_F(FileTransfer, MovesRealBytesAndReplacesTheRemoteFile) {
 
     // The server takes one connection at a time, so this also waits for the end of the upload.
     FTPTool::Download("sftp://127.0.0.1" + remote.Write("note", "from afar").string());
-    EXPECT_TRUE(log.Has("from afar"));
+    EXPECT_TRUE(log.Has("FTPTool.Download: 9 bytes from"));
+    EXPECT_FALSE(log.Has("from afar"));
 }
 
 TEST_F(FileTransfer, AWrongPasswordOrHostKeyIsLoggedAndWritesNothing) {

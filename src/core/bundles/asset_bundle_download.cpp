@@ -4,6 +4,7 @@
 #include "launch/download/http_downloader.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
+#include "platform/os/zip_archive.h"
 
 using namespace engine;
 using KavoGame::Network::HttpDownloader;
@@ -17,6 +18,16 @@ bool HoldsManifest(const Bytes& bytes) {
         static_cast<bool>(bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName));
     bundle->Unload(true);
     return holdsManifest;
+}
+
+/// Empty when the bytes open as an archive, none of whose entries inflates past the bound.
+std::string WhyNotOpenable(const Bytes& bytes) {
+    try {
+        const ZipReader archive(bytes);
+        return "";
+    } catch (const ZipError& error) {
+        return error.what();
+    }
 }
 
 }  // namespace
@@ -36,6 +47,8 @@ void AssetBundleDownload::AddCallBack(DownloadCallBack _kCallBack, AssetBundleLo
 void AssetBundleDownload::Start() {
     m_IsUnstored = false;
     m_download = std::make_shared<HttpDownloader>(std::vector{url});
+    const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
+    if (listed && listed->size > 0) m_download->largestBody = listed->size;
     m_Transfer = AssetBundleModule::GetInst()->StartRoutine(m_download->Download(name));
 }
 
@@ -62,6 +75,10 @@ bool AssetBundleDownload::OnFinish() {
     m_IsUnstored = true;
     if (!IsGenuine(m_download->bytes)) {
         Log::Error("[AssetBundleDownload]{0}{1} is not the file that the server lists", url, name);
+        return false;
+    }
+    if (const std::string refusal = WhyNotOpenable(m_download->bytes); !refusal.empty()) {
+        Log::Error("[AssetBundleDownload]{0}{1} is refused: {2}", url, name, refusal);
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "launch/download/http_downloader.h"
 
+#include "launch/client.h"
 #include "platform/os/clocks.h"
 #include "platform/os/http_request.h"
 
@@ -13,6 +14,9 @@ constexpr std::array _time_trydownload = {0, 1, 2, 4, 8};
 constexpr float kStallSeconds = 10;
 
 }  // namespace
+
+HttpDownloader::HttpDownloader(const std::vector<std::string>& urls)
+    : largestBody(Client::ResourceClientInfo().LargestDownload), _urls(urls.begin(), urls.end()) {}
 
 Routine HttpDownloader::Download(std::string file) {
     error = "HttpDownloader has no address";
@@ -41,7 +45,7 @@ Routine HttpDownloader::TryOnce(std::string address) {
     error.clear();
     isDone = false;
     progress = 0;
-    HttpRequest request(address);
+    HttpRequest request(address, {.largestBody = largestBody});
     float downloadTimeOut = 0;
     while (!request.Poll()) {
         downloadTimeOut = request.Progress() > progress ? 0 : downloadTimeOut + Time::GetDeltaTime();

@@ -13,7 +13,8 @@ namespace KavoGame::Network {
 /// so the next file starts with one that works.
 class HttpDownloader {
 public:
-    explicit HttpDownloader(const std::vector<std::string>& urls) : _urls(urls.begin(), urls.end()) {}
+    /// The body may have the package's `LargestDownload` bytes.
+    explicit HttpDownloader(const std::vector<std::string>& urls);
 
     /// Fetches a mirror's address + `file`. The downloader must outlive the routine.
     Routine Download(std::string file);
@@ -26,6 +27,8 @@ public:
     /// Set on success, or once every mirror has failed.
     bool isDone = false;
     float progress = 0;
+    /// In bytes. A body that passes it fails the try.
+    std::int64_t largestBody = 0;
 
 private:
     Routine TryMirror(std::string address);

@@ -13,6 +13,7 @@
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
 #include "platform/os/files.h"
+#include "platform/os/web_address.h"
 
 namespace engine {
 namespace {
@@ -97,14 +98,6 @@ void OpenInBrowser(std::string url) {
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
-/// In lower case; empty when the address has none.
-std::string SchemeOf(std::string_view address) {
-    const std::string lower = ToLower(address);
-    const size_t end = lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.");
-    const bool hasScheme = end != std::string::npos && lower[end] == ':' && lower[0] >= 'a' && lower[0] <= 'z';
-    return hasScheme ? lower.substr(0, end) : "";
-}
-
 }  // namespace
 
 Device& Device::Get() {
@@ -123,12 +116,11 @@ Device::Device() : systemLanguage(LanguageOfLocale(UserLocale())), urlOpener(Ope
 
 void Device::OpenUrl(const std::string& url) const {
     const std::string address(Trim(url));
-    const std::string scheme = SchemeOf(address);
-    if (!scheme.empty() && scheme != "file") {
-        urlOpener(address);
-    } else {
-        Log::Error("\"{0}\" is not a web or store address and is not opened", url);
+    if (const std::string refusal = WhyNotWebAddress(address); !refusal.empty()) {
+        Log::Error("{0} is not opened: {1}", QuotedAddress(url), refusal);
+        return;
     }
+    urlOpener(address);
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

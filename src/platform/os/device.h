@@ -23,8 +23,8 @@ struct Device {
     static Device& Get();
     Device();
 
-    /// Shows an address in the user's browser or store. A "file:" address and one without a scheme are logged and
-    /// refused, since addresses come from servers and those two would open the user's files.
+    /// Shows a web address in the user's browser. Addresses come from servers, so any other is logged and refused
+    /// (see `WhyNotWebAddress`).
     void OpenUrl(const std::string& url) const;
 
     std::string model;

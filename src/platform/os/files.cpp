@@ -36,12 +36,21 @@ void WriteAll(const Descriptor& output, ByteView content, const fs::path& file) 
     }
 }
 
+std::atomic<unsigned> draftCount = 0;
+
+fs::path DraftOf(const fs::path& file, unsigned number) {
+    return file.parent_path() / Format("{0}{1}-{2}", kDraftPrefix, getpid(), number);
+}
+
 void Replace(const fs::path& file, ByteView content, mode_t mode, Durability durability) {
-    static std::atomic<unsigned> draftCount = 0;
     if (file.has_parent_path()) CreateFolder(file.parent_path());
 
-    const fs::path draft = file.parent_path() / Format("{0}{1}-{2}", kDraftPrefix, getpid(), ++draftCount);
-    const Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    // Only a draft that this write has made itself is written to: whatever lies at its place, above all a link that
+    // someone else has put there to turn the write elsewhere, fails it.
+    const fs::path draft = DraftOf(file, ++draftCount);
+    const Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!output && errno == EEXIST)
+        throw FileError("cannot write {0}: something else lies at its draft {1}", file, draft);
     if (!output) Fail("write", file);
     const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
 
@@ -128,6 +137,10 @@ void CreateFolder(const fs::path& folder) {
 
 void Delete(const fs::path& file) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+}
+
+fs::path NextDraftOf(const fs::path& file) {
+    return DraftOf(file, draftCount + 1);
 }
 
 void DeleteDrafts(const fs::path& folder) {

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kSecureScheme = "https://";
 constexpr long kMostRedirects = 10;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
@@ -36,6 +37,12 @@ std::string EncodeForm(const HttpOptions::Form& form) {
     return Join(fields, "&");
 }
 
+/// The system's convention for another set of trusted certificates, which libcurl leaves to its callers.
+const char* TrustedCertificates() {
+    const char* file = std::getenv("SSL_CERT_FILE");
+    return file && *file ? file : nullptr;
+}
+
 /// Callers join "file://" and a plain path, so the name is taken as it stands before it is taken as escaped.
 std::filesystem::path FileOf(std::string_view url) {
     const std::string path(url.substr(0, url.find('?')).substr(kFileScheme.size()));
@@ -46,7 +53,7 @@ std::filesystem::path FileOf(std::string_view url) {
 
 class HttpRequest::Transfer {
 public:
-    Transfer(std::string_view url, const HttpOptions& options) {
+    Transfer(std::string_view url, const HttpOptions& options) : m_Url(url), m_LargestBody(options.largestBody) {
         if (url.starts_with(kFileScheme)) {
             ReadFile(FileOf(url));
         } else {
@@ -77,6 +84,11 @@ private:
     void ReadFile(const std::filesystem::path& file) {
         try {
             body = Files::Read(file);
+            if (IsPastLargest(body.size())) {
+                body.clear();
+                error = TooLargeText();
+                return;
+            }
             progress = 1;
         } catch (const FileError& failure) {
             error = failure.what();
@@ -88,11 +100,21 @@ private:
         curl_easy_setopt(m_Handle, option, value);
     }
 
+    bool IsPastLargest(size_t size) const { return m_LargestBody > 0 && size > static_cast<size_t>(m_LargestBody); }
+
+    std::string TooLargeText() const {
+        return Format("{0} sends more than the {1} bytes that it may", m_Url, m_LargestBody);
+    }
+
     void Start(const std::string& url, const HttpOptions& options) {
         m_Handle = curl_easy_init();
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // Whoever sits on a plain hop could otherwise change what a secure mirror sends.
+        m_IsSecure = ToLower(url).starts_with(kSecureScheme);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, m_IsSecure ? "https" : "http,https");
+        if (const char* certificates = TrustedCertificates()) Set(CURLOPT_CAINFO, certificates);
+        if (m_LargestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_LargestBody));
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_FAILONERROR, 1L);
@@ -116,14 +138,18 @@ private:
 
     static size_t Receive(char* data, size_t, size_t size, void* self) {
         try {
-            static_cast<Transfer*>(self)->Append(AsBytes({data, size}));
-            return size;
+            return static_cast<Transfer*>(self)->Append(AsBytes({data, size})) ? size : 0;
         } catch (const std::bad_alloc&) {
             return 0;  // fails the transfer
         }
     }
 
-    void Append(ByteView bytes) {
+    /// False fails the transfer.
+    bool Append(ByteView bytes) {
+        if (IsPastLargest(body.size() + bytes.size())) {
+            m_IsTooLarge = true;
+            return false;
+        }
         curl_off_t length = -1;
         curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0) body.reserve(std::min(length, kMostReservedBytes));
@@ -131,16 +157,33 @@ private:
         const double received = static_cast<double>(body.size());
         const double expected = length > 0 ? static_cast<double>(length) : received + kAssumedBytesLeft;
         progress = static_cast<float>(std::min(received / expected, 1.0));
+        return true;
     }
 
     void Finish(CURLcode result) {
         curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK) {
             progress = 1;
+        } else if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            body.clear();
+            error = TooLargeText();
+        } else if (const std::string refused = RefusedRedirect(result); !refused.empty()) {
+            error = refused;
         } else {
             error = *m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result);
         }
         Release();
+    }
+
+    /// Empty unless the transfer ended at a redirect that it was not allowed to follow.
+    std::string RefusedRedirect(CURLcode result) const {
+        long redirects = 0;
+        char* target = nullptr;
+        curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_COUNT, &redirects);
+        curl_easy_getinfo(m_Handle, CURLINFO_EFFECTIVE_URL, &target);
+        if (result != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 || !target) return "";
+        const char* rule = m_IsSecure ? "a transfer begun on https stays on https" : "only http and https are followed";
+        return Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
     }
 
     void Release() {
@@ -149,6 +192,10 @@ private:
         curl_easy_cleanup(std::exchange(m_Handle, nullptr));
     }
 
+    std::string m_Url;
+    std::int64_t m_LargestBody = 0;
+    bool m_IsSecure = false;
+    bool m_IsTooLarge = false;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +21,15 @@ struct HttpOptions {
     std::string password;
     /// For the whole transfer, in real time; 0 sets no limit.
     double timeoutSeconds = 0;
+    /// A body that passes it fails the transfer as soon as it does, so that a server cannot fill the memory; 0 sets
+    /// no limit.
+    std::int64_t largestBody = 0;
 };
 
-/// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It follows redirects and checks
-/// certificates; a status of 400 or more and a body cut short are errors. Destroying it aborts the transfer.
-/// Main thread only.
+/// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It checks certificates against the
+/// system's, or those of the file that SSL_CERT_FILE names. It follows redirects to http and https only, and one that
+/// began on https stays on https; a status of 400 or more and a body cut short are errors. Destroying it aborts the
+/// transfer. Main thread only.
 class HttpRequest {
 public:
     explicit HttpRequest(std::string_view url, const HttpOptions& options = {});

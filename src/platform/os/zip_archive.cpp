@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/scope_exit.h"
+#include "platform/base/single.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr size_t kLargestReadStep = 1 << 20;
 constexpr int kFirstZipYear = 1980;
 constexpr size_t kEndRecordSize = 22;
+
+std::uint64_t largestEntry = ZipReader::kDefaultLargestEntry;
+const ClassState kZipState(largestEntry);
 
 /// libzip's error record, released when it goes.
 struct Failure : zip_error_t {
@@ -73,11 +77,33 @@ ZipReader::ZipReader(const std::filesystem::path& file) {
     int code = ZIP_ER_OK;
     m_Archive.reset(zip_open(file.c_str(), ZIP_RDONLY, &code));
     if (!m_Archive) throw ZipError("cannot open the archive {0}: {1}", file, Failure(code).Text());
+    CheckEntrySizes();
 }
 
 ZipReader::ZipReader(Bytes archive) : m_Memory(std::move(archive)) {
     if (m_Memory.empty()) throw ZipError("cannot open the archive: it has no bytes");
     m_Archive.reset(OpenSource(zip_source_buffer_create(m_Memory.data(), m_Memory.size(), 0, nullptr), ZIP_RDONLY));
+    CheckEntrySizes();
+}
+
+void ZipReader::SetLargestEntry(std::uint64_t bytes) {
+    largestEntry = bytes;
+}
+
+std::uint64_t ZipReader::LargestEntry() {
+    return largestEntry;
+}
+
+// Reading never goes past an entry's stated length, so the bound holds whatever the compressed data would give.
+void ZipReader::CheckEntrySizes() const {
+    for (size_t index = 0; index < EntryCount(); ++index) {
+        zip_stat_t status;
+        if (zip_stat_index(m_Archive.get(), index, 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE)) continue;
+        if (status.size > largestEntry) {
+            throw ZipError("{0} inflates to {1} bytes, more than the {2} that an entry may", EntryName(index),
+                           status.size, largestEntry);
+        }
+    }
 }
 
 size_t ZipReader::EntryCount() const {

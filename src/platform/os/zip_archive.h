@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,11 +19,18 @@ class ZipError : public Error {
     using Error::Error;
 };
 
-/// Reads the entries of a zip archive. Whatever fails throws `ZipError`.
+/// Reads the entries of a zip archive. Whatever fails throws `ZipError`, and so does opening an archive with an entry
+/// that inflates past `LargestEntry`, since a small archive can hold gigabytes.
 class ZipReader {
 public:
+    static constexpr std::uint64_t kDefaultLargestEntry = std::uint64_t{256} << 20;
+
     explicit ZipReader(const std::filesystem::path& file);
     explicit ZipReader(Bytes archive);
+
+    /// In bytes, for every archive opened from now until the engine shuts down.
+    static void SetLargestEntry(std::uint64_t bytes);
+    static std::uint64_t LargestEntry();
 
     size_t EntryCount() const;
     /// As stored. Pass it through `PathInside` before making a path of it.
@@ -34,6 +42,8 @@ public:
     Bytes Read(const std::string& name) const;
 
 private:
+    void CheckEntrySizes() const;
+
     struct Discard {
         void operator()(zip* archive) const;
     };

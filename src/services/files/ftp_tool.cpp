@@ -7,8 +7,8 @@
 #include "platform/base/log.h"
 #include "platform/base/single.h"
 #include "platform/base/strings.h"
-#include "platform/os/http_request.h"
 #include "platform/os/sftp.h"
+#include "platform/os/web_address.h"
 #include "services/files/service_settings.h"
 
 using namespace engine;
@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr double kAsyncConnectSeconds = 4;
-constexpr double kDownloadSeconds = 100;
+constexpr std::string_view kSftpScheme = "sftp://";
 
 struct Transfers {
     Transfers() {
@@ -31,13 +31,6 @@ struct Transfers {
     std::stop_source shutdown;
     std::list<std::future<void>> uploads;  // each waits for its thread when it goes
 };
-
-Bytes DownloadFromWeb(const std::string& url, const SftpLogin& login) {
-    HttpRequest request(url, {.user = login.user, .password = login.password, .timeoutSeconds = kDownloadSeconds});
-    request.Wait();
-    if (!request.ErrorText().empty()) throw Error(request.ErrorText());
-    return std::move(request.Body());
-}
 
 }  // namespace
 
@@ -70,8 +63,15 @@ void FTPTool::UploadStr(const std::string& host, const std::string& path, const 
 }
 
 void FTPTool::Download(const std::string& url) {
+    // The login belongs to the transfer servers, and only SFTP checks the host and keeps the password from the wire.
+    if (!ToLower(url).starts_with(kSftpScheme)) {
+        Log::Error("FTPTool.Download: {0} is refused: the transfer login goes only to sftp addresses",
+                   QuotedAddress(url));
+        return;
+    }
     const SftpLogin& login = Single<Transfers>().Credentials;
-    const bool isSftp = ToLower(url).starts_with("sftp://");
-    RunGuarded("FTPTool.Download",
-               [&] { Log::Info(AsText(isSftp ? Sftp::Download(login, url) : DownloadFromWeb(url, login))); });
+    RunGuarded("FTPTool.Download", [&] {
+        const size_t size = Sftp::Download(login, url).size();
+        Log::Info("FTPTool.Download: {0} bytes from {1}", size, QuotedAddress(url));
+    });
 }

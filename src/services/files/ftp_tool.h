@@ -4,8 +4,8 @@
 
 #include "platform/base/bytes.h"
 
-/// Uploads to an SFTP server, and a download whose text goes to the log. The server must present the host key that the
-/// package's `ServiceSettings` name. Failures are logged.
+/// Uploads to an SFTP server, and a download that logs how much came. The server must present the host key that the
+/// package's `ServiceSettings` name, and the login goes to no other kind of address. Failures are logged.
 class FTPTool {
 public:
     /// Replaces the package's user name and password.
@@ -16,5 +16,6 @@ public:
     static void UploadAsync(const std::string& host, const std::string& path, engine::Bytes bytes);
     static void UploadStr(const std::string& host, const std::string& path, const std::string& content);
 
+    /// `url` is "sftp://host[:port]/path". What comes is not logged, since it may be anything.
     static void Download(const std::string& url);
 };

@@ -3,12 +3,11 @@
 #include <future>
 #include <random>
 
+#include "launch/faults/installation.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "support/engine/engine_test.h"
-#include "support/http/loopback_http_server.h"
-#include "support/launch/child_process.h"
 #include "support/launch/game_release.h"
 
 using namespace engine;
@@ -17,51 +16,6 @@ using Delivery = LoopbackHttpServer::Delivery;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kUpdateBegins = "DownloadPatchFiles Continue";
-constexpr const char* kUpdateEnds = "[BundleLoad]Initialize finish.";
-constexpr const char* kRunning = "Running ";
-constexpr const char* kRetryBox = "try again";
-
-/// An installed package with a data folder and a mirror of its own.
-class Installation {
-public:
-    explicit Installation(const GameRelease& release) {
-        fs::permissions(m_Folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-        fs::copy(release.Package(), m_Folder / "package", fs::copy_options::recursive);
-        Files::CreateFolder(Data());
-        SetMirror(server.Url("/"));
-    }
-
-    void SetMirror(const std::string& url) {
-        m_Folder.Write("package/extra.json", Json{{"FileServerUrl", url}}.dump());
-    }
-    fs::path Data() const { return m_Folder / "data"; }
-    fs::path Downloads() const { return Data() / Roots::Product().filename() / "assets/Android"; }
-
-    ChildProcess Start(const ChildProcess::Limits& limits = {}) const {
-        const fs::path program = Roots::Program() / "orvo-client";
-        return ChildProcess({program, "--headless", "--package", m_Folder / "package", "--data", Data()}, limits);
-    }
-
-    /// Runs the client until its scripts run or it offers another try, and gives its log.
-    std::string Run(const ChildProcess::Limits& limits = {}) const {
-        ChildProcess client = Start(limits);
-        const std::string& log = client.Output();
-        size_t searched = 0;
-        const auto isOver = [&] {
-            return std::exchange(searched, log.size()) != log.size() &&
-                   (Contains(log, kRunning) || Contains(log, kRetryBox));
-        };
-        EXPECT_TRUE(client.WaitUntil(isOver)) << log;
-        return log;
-    }
-
-    LoopbackHttpServer server;
-
-private:
-    TempFolder m_Folder;
-};
 
 class RealClient : public EngineTest {
 protected:

@@ -22,12 +22,16 @@ TEST(Device, OpensOnlyWebAddresses) {
     Device device;
     device.urlOpener = [&](const std::string& url) { opened.push_back(url); };
 
-    for (const char* url : {" FILE:///bin/sh", "--help", "/a:b", "https://example.org/?a=1;b", "market://game"}) {
-        device.OpenUrl(url);
-    }
+    const char* refused[] = {
+        " FILE:///bin/sh",     "--help",        "/a:b",           "market://game",  "smb://host/share", "ssh://host",
+        "javascript:alert(1)", "https://a/\nb", "https://a/\x01", "https:///etc/x", "http:host"};
+    for (const char* url : refused) device.OpenUrl(url);
+    device.OpenUrl(" https://example.org/?a=1;b ");
+    device.OpenUrl("HTTP://example.org");
 
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=1;b", "market://game"));
-    EXPECT_EQ(log.TakeErrors("is not opened"), 3);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=1;b", "HTTP://example.org"));
+    EXPECT_EQ(log.TakeErrors("\"https://a/\\nb\" is not opened: it holds a control character"), 1);
+    EXPECT_EQ(log.TakeErrors("is not opened"), std::ssize(refused) - 1);
 }
 
 }  // namespace

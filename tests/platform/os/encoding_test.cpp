@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/single.h"
 #include "platform/os/crypto.h"
 #include "platform/os/zip_archive.h"
 
@@ -46,6 +47,20 @@ TEST(Zip, ReadsBackWhatWasWrittenAndNoticesDamage) {
     stored[AsText(stored).find("payload")] ^= 1;
     EXPECT_THROW(ZipReader(stored).Read("a"), ZipError);
     EXPECT_THROW(ZipReader(ToBytes("not an archive")), ZipError);
+}
+
+TEST(Zip, RefusesAnArchiveWithAnEntryThatInflatesPastTheBound) {
+    const Bytes bomb = WriteZip({{"small", Bytes(10, ' ')}, {"spaces", Bytes(3'000'000, ' ')}}, 9);
+    ASSERT_LT(bomb.size(), 10'000U);
+    ZipReader::SetLargestEntry(3'000'000);
+    EXPECT_EQ(ZipReader(bomb).Read("spaces").size(), 3'000'000U);
+
+    ZipReader::SetLargestEntry(2'999'999);
+    EXPECT_THAT([&] { ZipReader{bomb}; },
+                testing::ThrowsMessage<ZipError>("spaces inflates to 3000000 bytes, more than the 2999999 that an "
+                                                 "entry may"));
+    ResetRunState();
+    EXPECT_EQ(ZipReader::LargestEntry(), ZipReader::kDefaultLargestEntry);
 }
 
 }  // namespace

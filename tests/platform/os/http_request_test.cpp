@@ -36,6 +36,46 @@ TEST(HttpRequest, GivesTheBodyOrFails) {
     for (const auto& [url, result] : cases) EXPECT_EQ(Fetch(url), result) << url;
 }
 
+TEST(HttpRequest, ARequestBegunOnHttpsFollowsNoRedirectToHttp) {
+    LoopbackHttpServer plain;
+    plain.Serve("/file", {.body = "from the plain hop"});
+    LoopbackHttpServer secure(LoopbackHttpServer::Scheme::Https);
+    secure.Serve("/file", {.body = "secure"});
+    secure.Serve("/same", {.status = 302, .headers = {{"Location", "/file"}}});
+    secure.Serve("/down", {.status = 302, .headers = {{"Location", plain.Url("/file")}}});
+    plain.Serve("/up", {.status = 302, .headers = {{"Location", secure.Url("/file")}}});
+
+    EXPECT_EQ(Fetch(secure.Url("/file")), "failed") << "its certificate is trusted by no one yet";
+    setenv("SSL_CERT_FILE", secure.CertificateFile().c_str(), 1);
+    EXPECT_EQ(Fetch(secure.Url("/same")), "secure");
+    EXPECT_EQ(Fetch(plain.Url("/up")), "secure");
+
+    HttpRequest down(secure.Url("/down"));
+    down.Wait();
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_THAT(down.ErrorText(), testing::HasSubstr(plain.Url("/file")));
+    EXPECT_TRUE(down.Body().empty());
+    EXPECT_EQ(plain.CountRequests("/file"), 0);
+}
+
+TEST(HttpRequest, ABodyStopsAtItsLargestSize) {
+    const TempFolder folder;
+    const std::string fileUrl = "file://" + folder.Write("large", std::string(100, 'x')).string();
+    LoopbackHttpServer server;
+    server.Serve("/endless", {.body = "spam", .delivery = Delivery::Endless});
+    server.Serve("/announced", {.body = std::string(100, 'x')});
+    server.Serve("/unannounced", {.body = std::string(100, 'x'), .delivery = Delivery::WithoutLength});
+
+    for (const std::string& url :
+         {server.Url("/endless"), server.Url("/announced"), server.Url("/unannounced"), fileUrl}) {
+        HttpRequest request(url, {.largestBody = 99});
+        request.Wait();
+        EXPECT_EQ(request.ErrorText(), url + " sends more than the 99 bytes that it may");
+        EXPECT_TRUE(request.Body().empty()) << url;
+    }
+    EXPECT_EQ(Fetch(server.Url("/announced"), {.largestBody = 100}), std::string(100, 'x'));
+}
+
 TEST(HttpRequest, AStalledTransferShowsItsProgressAndHoldsUpNoOther) {
     LoopbackHttpServer server;
     server.Serve("/stalled", {.body = "0123456789", .delivery = Delivery::Stalled});

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/base/single.h"
+#include "platform/os/draft_files.h"
 #include "platform/os/files.h"
 #include "platform/os/preferences.h"
 #include "platform/os/roots.h"
@@ -65,6 +66,20 @@ TEST_F(Storage, FilesAreWrittenListedAndNamedInErrors) {
     EXPECT_THAT([&] { Files::Read(m_Folder / "absent"); }, ThrowsMessage<FileError>(HasSubstr("absent")));
     EXPECT_THROW(Files::WriteText(m_Folder / "a/b", "onto a folder"), FileError);
     EXPECT_EQ(Files::ListRecursively(m_Folder / "a").size(), 2U) << "a failed write leaves no draft";
+}
+
+TEST_F(Storage, AWriteNeverFollowsALinkAtItsDraft) {
+    const std::filesystem::path outside = m_Folder.Write("outside", "kept");
+    const std::filesystem::path file = m_Folder / "data/file";
+    Files::WriteText(file, "old");
+    std::filesystem::create_symlink(outside, Files::NextDraftOf(file));
+
+    EXPECT_THAT([&] { Files::WriteText(file, "new"); },
+                ThrowsMessage<FileError>(HasSubstr("cannot write " + file.string() + ": something else lies at")));
+    EXPECT_EQ(m_Folder.Read("outside"), "kept");
+    EXPECT_EQ(m_Folder.Read("data/file"), "old");
+    Files::WriteText(file, "new");
+    EXPECT_EQ(m_Folder.Read("data/file"), "new");
 }
 
 TEST_F(Storage, AKilledWriterLeavesTheOldValueOrTheNew) {

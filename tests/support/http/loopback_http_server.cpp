@@ -1,6 +1,11 @@
 #include "support/http/loopback_http_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <random>
 
 #include "platform/os/files.h"
 #include "platform/os/safe_path.h"
@@ -13,6 +18,75 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr int kThreadCount = 12;
+constexpr size_t kEndlessBlock = 64 << 10;
+constexpr std::int64_t kMostEndlessBytes = std::int64_t{4} << 30;
+constexpr long kCertificateSeconds = 24 * 60 * 60;
+
+template <class T, void (*Free)(T*)>
+struct Freed {
+    void operator()(T* pointer) const { Free(pointer); }
+};
+using Key = std::unique_ptr<EVP_PKEY, Freed<EVP_PKEY, EVP_PKEY_free>>;
+using Certificate = std::unique_ptr<X509, Freed<X509, X509_free>>;
+using Extension = std::unique_ptr<X509_EXTENSION, Freed<X509_EXTENSION, X509_EXTENSION_free>>;
+
+void AddExtension(X509* certificate, int id, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    const Extension extension(X509V3_EXT_conf_nid(nullptr, &context, id, value));
+    if (!extension || !X509_add_ext(certificate, extension.get(), -1)) throw Error("cannot make a test certificate");
+}
+
+template <class Write>
+void WritePem(const std::filesystem::path& file, Write write) {
+    FILE* output = fopen(file.c_str(), "w");
+    if (!output) throw Error("cannot write {0}", file);
+    const bool isWritten = write(output);
+    fclose(output);
+    if (!isWritten) throw Error("cannot write {0}", file);
+}
+
+/// A key and a self-signed certificate for 127.0.0.1, in a folder of their own for as long as they live.
+class TestCertificate {
+public:
+    TestCertificate() {
+        char folder[] = "/tmp/loopback-tls-XXXXXX";
+        if (!mkdtemp(folder)) throw Error("cannot make a folder for a test certificate");
+        m_Folder = folder;
+
+        const Key key(EVP_EC_gen("P-256"));
+        const Certificate certificate(X509_new());
+        if (!key || !certificate) throw Error("cannot make a test certificate");
+        X509_set_version(certificate.get(), X509_VERSION_3);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), std::random_device()() & 0x7FFFFFFF);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kCertificateSeconds);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kCertificateSeconds);
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_set_pubkey(certificate.get(), key.get());
+        AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
+        AddExtension(certificate.get(), NID_subject_alt_name, "IP:127.0.0.1");
+        if (!X509_sign(certificate.get(), key.get(), EVP_sha256())) throw Error("cannot sign a test certificate");
+
+        WritePem(KeyFile(), [&](FILE* output) {
+            return PEM_write_PrivateKey(output, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        });
+        WritePem(CertificateFile(), [&](FILE* output) { return PEM_write_X509(output, certificate.get()) == 1; });
+    }
+
+    ~TestCertificate() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    std::filesystem::path KeyFile() const { return m_Folder / "key.pem"; }
+    std::filesystem::path CertificateFile() const { return m_Folder / "certificate.pem"; }
+
+private:
+    std::filesystem::path m_Folder;
+};
 
 }  // namespace
 
@@ -47,6 +121,12 @@ struct LoopbackHttpServer::State {
                 sink.done();
                 return true;
             });
+        } else if (reply.delivery == Delivery::Endless) {
+            response.set_chunked_content_provider(kContentType, [this, reply](size_t offset, httplib::DataSink& sink) {
+                const std::string block = Repeated(reply.body, kEndlessBlock);
+                const bool isOver = isStopping || static_cast<std::int64_t>(offset) > kMostEndlessBytes;
+                return !isOver && sink.write(block.data(), block.size());
+            });
         } else if (reply.delivery == Delivery::Dripping) {
             const auto sendByte = [reply](size_t offset, size_t, httplib::DataSink& sink) {
                 std::this_thread::sleep_for(20ms);
@@ -65,7 +145,14 @@ struct LoopbackHttpServer::State {
         }
     }
 
-    httplib::Server server;
+    static std::string Repeated(const std::string& text, size_t size) {
+        std::string repeated;
+        while (repeated.size() < size) repeated += text.empty() ? " " : text;
+        return repeated;
+    }
+
+    std::unique_ptr<TestCertificate> certificate;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int listener = -1;
     int port = 0;
@@ -77,32 +164,43 @@ struct LoopbackHttpServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : m_State(std::make_unique<State>()) {
+LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : m_State(std::make_unique<State>()) {
     State& state = *m_State;
+    if (scheme == Scheme::Https) {
+        state.certificate = std::make_unique<TestCertificate>();
+        state.server = std::make_unique<httplib::SSLServer>(state.certificate->CertificateFile().c_str(),
+                                                            state.certificate->KeyFile().c_str());
+    } else {
+        state.server = std::make_unique<httplib::Server>();
+    }
     const auto respond = [&state](const httplib::Request& request, httplib::Response& response) {
         const std::string authorization = request.get_header_value("Authorization");
         state.Deliver(state.Answer({request.method, request.path, request.target, request.body, authorization}),
                       response);
     };
-    state.server.Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
-    state.server.new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    state.server.set_socket_options([&state](int socket) { state.listener = socket; });
-    state.port = state.server.bind_to_any_port(kHost);
+    state.server->Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
+    state.server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+    state.server->set_socket_options([&state](int socket) { state.listener = socket; });
+    state.port = state.server->bind_to_any_port(kHost);
     if (state.port < 0) throw Error("no loopback port is free");
     listen(state.listener, SOMAXCONN);  // the library queues five connections, and a patch opens ten at once
 
-    state.thread = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running()) std::this_thread::yield();  // until then `stop` would do nothing
+    state.thread = std::thread([&state] { state.server->listen_after_bind(); });
+    while (!state.server->is_running()) std::this_thread::yield();  // until then `stop` would do nothing
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     m_State->isStopping = true;
-    m_State->server.stop();
+    m_State->server->stop();
     m_State->thread.join();
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return Format("http://{0}:{1}{2}", kHost, m_State->port, path);
+    return Format("{0}://{1}:{2}{3}", m_State->certificate ? "https" : "http", kHost, m_State->port, path);
+}
+
+std::filesystem::path LoopbackHttpServer::CertificateFile() const {
+    return m_State->certificate ? m_State->certificate->CertificateFile() : std::filesystem::path();
 }
 
 void LoopbackHttpServer::Serve(const std::string& path, Reply reply) {

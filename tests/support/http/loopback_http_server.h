@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-/// A real HTTP server on a free loopback port, for as long as it lives. It may be changed while it runs.
+/// A real HTTP or HTTPS server on a free loopback port, for as long as it lives. It may be changed while it runs.
 class LoopbackHttpServer {
 public:
+    /// An https server shows a certificate of its own for 127.0.0.1, which a client trusts only when told to.
+    enum class Scheme { Http, Https };
+
     struct Request {
         std::string method;
         std::string path;
@@ -24,6 +27,7 @@ public:
         CutShort,  // half of the body, then the connection closes
         Stalled,   // half of the body, then nothing more
         Dripping,  // a byte every 20 ms
+        Endless,   // the body over and over, until the client goes (or 4 GiB have gone)
     };
 
     struct Reply {
@@ -36,11 +40,13 @@ public:
     /// Runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
 
-    LoopbackHttpServer();
+    explicit LoopbackHttpServer(Scheme scheme = Scheme::Http);
     ~LoopbackHttpServer();
 
-    /// "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT" or "https://..." followed by `path`.
     std::string Url(std::string_view path = {}) const;
+    /// An https server's certificate, which is its own authority; empty for an http server.
+    std::filesystem::path CertificateFile() const;
 
     /// Paths begin with "/". A later answer for a path replaces the earlier one.
     void Serve(const std::string& path, Reply reply);

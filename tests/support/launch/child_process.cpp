@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
+#include "platform/os/files.h"
 
 using namespace std::chrono_literals;
 
@@ -21,8 +23,30 @@ constexpr uid_t kNobody = 65534;
 /// Short enough to catch a program between two of its writes.
 constexpr timespec kPollTime = {.tv_nsec = 200'000};
 
+/// Ours, with the given variables in place of any of the same name.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& added) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        const std::string_view name = text.substr(0, text.find('=') + 1);
+        const bool isReplaced =
+            std::ranges::any_of(added, [&](const std::string& other) { return other.starts_with(name); });
+        if (!isReplaced) variables.emplace_back(text);
+    }
+    variables.insert(variables.end(), added.begin(), added.end());
+    return variables;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 /// Runs between `fork` and `exec`, where nothing may allocate.
-[[noreturn]] void Become(char* const* arguments, int output, const ChildProcess::Limits& limits) {
+[[noreturn]] void Become(char* const* arguments, char* const* environment, int output,
+                         const ChildProcess::Limits& limits) {
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     if (limits.largestFile) {
@@ -32,10 +56,10 @@ constexpr timespec kPollTime = {.tv_nsec = 200'000};
     if (limits.isUnprivileged && getuid() == 0) {
         // Opened first, since that user may not be allowed into the build folder.
         const int program = open(arguments[0], O_RDONLY);
-        if (setgid(kNobody) == 0 && setuid(kNobody) == 0) fexecve(program, arguments, environ);
+        if (setgid(kNobody) == 0 && setuid(kNobody) == 0) fexecve(program, arguments, environment);
     } else {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execvp(arguments[0], arguments);
+        execvpe(arguments[0], arguments, environment);
     }
     _exit(EXIT_FAILURE);
 }
@@ -43,14 +67,14 @@ constexpr timespec kPollTime = {.tv_nsec = 200'000};
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, const Limits& limits) {
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+    const std::vector<char*> pointers = PointersTo(arguments);
+    std::vector<std::string> variables = EnvironmentWith(limits.environment);
+    const std::vector<char*> environment = PointersTo(variables);
 
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw engine::Error("no pipe for {0}", arguments.front());
     m_Id = fork();
-    if (m_Id == 0) Become(pointers.data(), ends[1], limits);
+    if (m_Id == 0) Become(pointers.data(), environment.data(), ends[1], limits);
     close(ends[1]);
     m_Pipe = ends[0];
 }
@@ -77,6 +101,21 @@ bool ChildProcess::WaitFor(std::string_view text) {
     return WaitUntil([&] {
         return std::exchange(searched, m_Output.size()) != m_Output.size() && engine::Contains(m_Output, text);
     });
+}
+
+std::int64_t ChildProcess::PeakMemory() const {
+    constexpr std::string_view kPeakLine = "VmHWM:";
+    std::int64_t kilobytes = 0;
+    try {
+        for (const std::string& line :
+             engine::Split(engine::Files::ReadText(engine::Format("/proc/{0}/status", m_Id)), '\n')) {
+            if (line.starts_with(kPeakLine))
+                kilobytes =
+                    engine::ParseInt64(engine::Split(engine::Trim(line.substr(kPeakLine.size())), ' ')[0]).value_or(0);
+        }
+    } catch (const engine::FileError&) {
+    }
+    return kilobytes * 1024;
 }
 
 void ChildProcess::Kill() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ public:
         /// Gives up the rights of root, for whom nothing is unwritable.
         bool isUnprivileged = false;
         std::optional<size_t> largestFile;
+        /// "NAME=value", added to the environment or replacing a variable of that name.
+        std::vector<std::string> environment;
     };
 
     /// The first argument is the program.
@@ -27,6 +30,9 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
     [[nodiscard]] bool WaitFor(std::string_view text);
     const std::string& Output() const { return m_Output; }
+    pid_t Id() const { return m_Id; }
+    /// The most memory that the program has held at once, in bytes; 0 once it has ended.
+    std::int64_t PeakMemory() const;
 
     /// With SIGKILL.
     void Kill();

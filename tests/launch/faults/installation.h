@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "support/engine/temp_folder.h"
+#include "support/http/loopback_http_server.h"
+#include "support/launch/child_process.h"
+
+class GameRelease;
+
+/// Lines of the real client's log.
+inline constexpr const char* kUpdateBegins = "DownloadPatchFiles Continue";
+inline constexpr const char* kUpdateEnds = "[BundleLoad]Initialize finish.";
+inline constexpr const char* kRunning = "Running ";
+inline constexpr const char* kRetryBox = "try again";
+
+/// An installed package with a data folder and a mirror of its own, over http or https.
+class Installation {
+public:
+    explicit Installation(const GameRelease& release,
+                          LoopbackHttpServer::Scheme scheme = LoopbackHttpServer::Scheme::Http);
+
+    void SetMirror(const std::string& url) const;
+    std::filesystem::path Data() const { return m_Folder / "data"; }
+    std::filesystem::path Downloads() const;
+
+    /// The client trusts the certificate of an https mirror, unless `limits` set SSL_CERT_FILE.
+    ChildProcess Start(ChildProcess::Limits limits = {}) const;
+    /// Runs the client until its scripts run or it offers another try, and gives its log.
+    std::string Run(const ChildProcess::Limits& limits = {}) const;
+
+    LoopbackHttpServer server;
+
+private:
+    TempFolder m_Folder;
+};
