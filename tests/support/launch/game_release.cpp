@@ -85,9 +85,14 @@ GameRelease& GameRelease::SetArtSize(size_t bytes) {
     return Write("bundles/art/scenery/noise.bytes", noise);
 }
 
-GameRelease& GameRelease::Pack() {
-    pack::Pack({m_Folder / "content"}, m_Folder.Path());
+GameRelease& GameRelease::Pack(const SigningKey& key) {
+    pack::Pack({m_Folder / "content"}, m_Folder.Path(), key);
     return *this;
+}
+
+const SigningKey& GameRelease::TeamKey() {
+    static const SigningKey key = SigningKey::Generate();
+    return key;
 }
 
 void GameRelease::Publish(std::string_view path, std::string_view text) const {
@@ -99,6 +104,12 @@ void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
     edit(list);
     Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
     Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
+    SignFileList(TeamKey());
+}
+
+void GameRelease::SignFileList(const SigningKey& key) const {
+    const Bytes signature = key.Sign(Files::Read(PatchFile("FileList.json")));
+    Files::WriteUnsynced(PatchFile("FileList.json.sig"), AsBytes(ToBase64(signature)));
 }
 
 std::set<std::string> GameRelease::ChangedSince(const GameRelease& older) const {
@@ -122,7 +133,7 @@ std::set<std::string> GameRelease::RecordedIn(const fs::path& downloads) const {
 
 std::set<std::string> GameRelease::FindFaultsIn(const fs::path& downloads, const GameRelease& older) const {
     std::set<std::string> names = ChangedSince(older);
-    names.insert({kManifest, "FileList.json", "FileList.json.md5"});
+    names.insert({kManifest, "FileList.json", "FileList.json.md5", "FileList.json.sig"});
     std::erase_if(names, [&](const std::string& name) { return TextOf(downloads / name) == TextOf(PatchFile(name)); });
     if (!Contains(TextOf(downloads / "client.json"), m_Version)) names.insert("client.json");
     for (const fs::path& file : Files::ListRecursively(downloads)) {
