@@ -48,7 +48,7 @@ GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
 }
 
 void GameRelease::WriteScripts() {
-    Write("scripts/Main.lua", Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders));
+    RunAtStart("");
     Write("scripts/PreLoad.lua", "LuaHelper = OrvoFramework.LuaHelper");
     Write("scripts/Base/Game_C.lua", kGameScript);
     Write("scripts/Base/EventManager.lua", "EventManager = {}");
@@ -76,6 +76,11 @@ void GameRelease::WriteConfiguration() {
 GameRelease& GameRelease::Write(std::string_view path, std::string_view text) {
     Files::WriteUnsynced(m_Folder / "content" / path, AsBytes(text));
     return *this;
+}
+
+GameRelease& GameRelease::RunAtStart(std::string_view chunk) {
+    const std::string main = Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders);
+    return Write("scripts/Main.lua", Format("{0}\n{1}", chunk, main));
 }
 
 GameRelease& GameRelease::SetArtSize(size_t bytes) {

@@ -21,6 +21,8 @@ public:
 
     /// Adds to the content, or replaces a file of it.
     GameRelease& Write(std::string_view path, std::string_view text);
+    /// Makes "Main.lua" run this chunk before anything else.
+    GameRelease& RunAtStart(std::string_view chunk);
     /// Makes the art bundle about that large.
     GameRelease& SetArtSize(size_t bytes);
     /// Needs a running engine.
