@@ -27,7 +27,7 @@ constexpr int kAutomaticRetries = 5;
 /// A signature gets one try for each check of the list; the list's own retries repeat it.
 constexpr double kSignatureSeconds = 30;
 /// Its Base64 text has 88 characters; a body far beyond is no signature.
-constexpr size_t kSignatureLimit = 1024;
+constexpr std::int64_t kSignatureLimit = 1024;
 
 /// Empty when the file is missing or cannot be read.
 Bytes ReadCached(const std::string& name) {
@@ -79,15 +79,12 @@ void StoreFileList(const CheckedFiles& files) {
 
 /// Empty, after logging, when it cannot be fetched: a mirror without signatures looks the same as one that lost them.
 Routine FetchSignature(std::string address, Bytes& signature) {
-    HttpRequest request(address, {.timeoutSeconds = kSignatureSeconds});
-    const auto isTooLong = [&] { return request.Body().size() > kSignatureLimit; };
-    while (!request.Poll() && !isTooLong()) co_await NextFrame();
-    if (isTooLong()) {
-        Log::Warning("[ResourceUpdate]{0}: more than {1} bytes, so no signature", address, kSignatureLimit);
-    } else if (!request.ErrorText().empty()) {
-        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
-    } else {
+    HttpRequest request(address, {.timeoutSeconds = kSignatureSeconds, .largestBody = kSignatureLimit});
+    while (!request.Poll()) co_await NextFrame();
+    if (request.ErrorText().empty()) {
         signature = std::move(request.Body());
+    } else {
+        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
     }
 }
 

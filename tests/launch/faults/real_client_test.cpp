@@ -145,6 +145,8 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
     const std::string bundle = "lua_64.orvo3d";  // the scripts at the top, as a 64-bit client reads them
     ASSERT_TRUE(forged.ChangedSince(latest).contains(bundle));
     const std::string forgedBundle = ToText(Files::Read(forged.PatchFile(bundle)));
+    std::string alteredBundle = ToText(Files::Read(latest.PatchFile(bundle)));
+    alteredBundle.back() ^= 1;
     const auto pathOf = [](std::string_view file) { return Format("/{0}/{1}", GameRelease::kPatchFolder, file); };
 
     struct Attack {
@@ -157,7 +159,12 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
     const std::vector<Attack> attacks = {
         {"a list signed with another key", forged, "", {}, "FileList.json: signature does not verify"},
         {"an unsigned list", forged, "FileList.json.sig", {.status = 404}, "FileList.json: signature missing"},
-        {"a bundle changed after signing", latest, bundle, {.body = forgedBundle}, "is not the file that the server"},
+        {"a bundle changed after signing", latest, bundle, {.body = forgedBundle}, "sends more than the"},
+        {"a bundle changed after signing to its size",
+         latest,
+         bundle,
+         {.body = alteredBundle},
+         "is not the file that the server lists"},
     };
     SideBySide(std::ssize(attacks), [&](int index) {
         const Attack& attack = attacks[index];
