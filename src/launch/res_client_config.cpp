@@ -38,6 +38,7 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("encryptPkgCustomCfgName", &ResClientConfig::encryptPkgCustomCfgName)
         .Add("encrypABDESName", &ResClientConfig::encrypABDESName)
         .Add("encrypServerJsonName", &ResClientConfig::encrypServerJsonName)
+        .Add("FileListPublicKey", &ResClientConfig::FileListPublicKey)
         .Add("splashType", &ResClientConfig::splashType)
         .Add("SplashBgAtlas", &ResClientConfig::SplashBgAtlas)
         .Add("SplashBgSpriteIndex", &ResClientConfig::SplashBgSpriteIndex)

@@ -53,6 +53,9 @@ public:
     std::optional<std::string> encrypABDESName;
     std::optional<std::string> encrypServerJsonName;
 
+    /// Base64 of the Ed25519 public key that signs the mirror's file lists. With it, no list is trusted unsigned.
+    std::optional<std::string> FileListPublicKey;
+
     int splashType = 0;
     std::optional<std::string> SplashBgAtlas;
     int SplashBgSpriteIndex = 0;

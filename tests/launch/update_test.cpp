@@ -4,7 +4,9 @@
 #include "launch/launch_test.h"
 #include "launch/update/bundle_load_manager.h"
 #include "launch/update/resource_update_module.h"
+#include "platform/os/crypto.h"
 #include "platform/os/files.h"
+#include "platform/os/signatures.h"
 
 using namespace engine;
 using namespace testing;
@@ -102,6 +104,8 @@ TEST_F(Update, ADeadFirstMirrorIsTriedFiveTimesAndThenLeftAlone) {
 TEST_F(Update, WhatIsServedWrongIsNeverStoredAndCanBeFetchedAgain) {
     const std::string oldList = Files::ReadText(installed.PatchFile("FileList.json"));
     const std::string bundle = ToText(Files::Read(latest.PatchFile(GameRelease::kArtBundle)));
+    const std::string forgedSignature =
+        ToBase64(SigningKey::Generate().Sign(Files::Read(latest.PatchFile("FileList.json"))));
     struct Case {
         std::string file;
         LoopbackHttpServer::Reply reply;
@@ -111,6 +115,8 @@ TEST_F(Update, WhatIsServedWrongIsNeverStoredAndCanBeFetchedAgain) {
         {"FileList.json.md5", {.body = ""}, "Failed to load CheckFileTxtMD5Ok"},
         {"FileList.json", {.body = oldList}, "Failed to load CheckFileTxtMD5Ok"},
         {"FileList.json", {.status = 404}, "Failed to load /Android/FileList.json"},
+        {"FileList.json.sig", {.status = 404}, "Failed to load CheckFileTxtMD5Ok"},
+        {"FileList.json.sig", {.body = forgedSignature}, "Failed to load CheckFileTxtMD5Ok"},
         {"Android", {.body = "<html>"}, "Can't update"},
         {GameRelease::kArtBundle, {.body = bundle.substr(1)}, "Can't update"},
         {GameRelease::kArtBundle, {.body = bundle, .delivery = Delivery::Stalled}, "Can't update"},
@@ -164,9 +170,21 @@ TEST_F(Update, AnUpdateThatIsWithdrawnHalfwayLeavesNoMix) {
     EXPECT_THAT(earlier.FindFaultsIn(Downloads(), installed), IsEmpty());
 }
 
+TEST_F(Update, AStoredListIsBelievedOnlyWithItsSignature) {
+    UpdateToLatest();
+    const Bytes stored = Files::Read(Downloads() / "FileList.json");
+    Files::WriteText(Downloads() / "FileList.json.sig", ToBase64(SigningKey::Generate().Sign(stored)));
+    Launch();
+    ASSERT_TRUE(RunUntilRunning(latest));
+    EXPECT_EQ(log.TakeErrors((Downloads() / "FileList.json: signature does not verify").native()), 1);
+    EXPECT_EQ(Files::ReadText(Downloads() / "FileList.json.sig"),
+              Files::ReadText(latest.PatchFile("FileList.json.sig")));
+}
+
 TEST_F(Update, ADamagedCacheIsMendedAtTheNextStart) {
     UpdateToLatest();
-    for (const char* file : {"lua_64.orvo3d", "Android", "FileList.json", "FileList_verify.json", "client.json"}) {
+    for (const char* file :
+         {"lua_64.orvo3d", "Android", "FileList.json", "FileList.json.sig", "FileList_verify.json", "client.json"}) {
         for (const bool isGone : {true, false}) {
             SCOPED_TRACE(Format("{0}, gone: {1}", file, isGone));
             isGone ? Files::Delete(Downloads() / file) : Files::WriteText(Downloads() / file, "{damaged");

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFileList = "FileList.json";
 constexpr const char* kFileListDigest = "FileList.json.md5";
+constexpr const char* kFileListSignature = "FileList.json.sig";
 constexpr const char* kGroupFile = "group.json";
 constexpr const char* kNameMap = "ABDESNameDict.json";
 constexpr const char* kVersionBundle = "lua_config_client.orvo3d";
@@ -98,12 +99,14 @@ FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageS
     return files;
 }
 
-FileSet LayOutMirror(FileSet files, const PackedContent& packed) {
+FileSet LayOutMirror(FileSet files, const PackedContent& packed, const SigningKey& key) {
     // The client checks a download against its entry, so the manifest has one too.
     std::vector<PackedBundle> served = packed.bundles;
     served.push_back(packed.manifest);
     FileSet patchFiles;
     AddFileList(patchFiles, served);
+    const Bytes& list = patchFiles.at(InPlatformFolder(kFileList));
+    patchFiles[InPlatformFolder(kFileListSignature)] = ToBytes(ToBase64(key.Sign(list)) + "\n");
     for (PackedBundle& bundle : served) patchFiles[InPlatformFolder(bundle.name)] = std::move(bundle.bytes);
 
     for (const std::string& folder : ListPatchFolders(files)) {

@@ -1,6 +1,7 @@
 #include "pack/package_settings.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/json.h"
 #include "platform/os/crypto.h"
@@ -12,7 +13,10 @@ using namespace engine;
 namespace pack {
 namespace {
 
+constexpr const char* kSettingsName = "ClientConfig.client.json";
 constexpr const char* kSettingsFile = "resources/ClientConfig.client.json";
+constexpr const char* kFileListKey = "FileListPublicKey";
+constexpr int kJsonIndent = 4;
 
 template <class T>
 T ReadOrDefault(const FieldReader& reader, std::string_view key) {
@@ -21,14 +25,21 @@ T ReadOrDefault(const FieldReader& reader, std::string_view key) {
     return value;
 }
 
+/// The settings of the last folder that has them; none without.
+std::optional<Json> ReadSettings(const ContentFolders& content) {
+    const auto hasSettings = [](const std::filesystem::path& folder) { return Files::Exists(folder / kSettingsFile); };
+    const auto folder = std::find_if(content.rbegin(), content.rend(), hasSettings);
+    if (folder == content.rend()) return std::nullopt;
+    return ParseJson(Files::ReadText(*folder / kSettingsFile), kSettingsFile);
+}
+
 }  // namespace
 
 PackageSettings PackageSettings::Read(const ContentFolders& content) {
-    const auto hasSettings = [](const std::filesystem::path& folder) { return Files::Exists(folder / kSettingsFile); };
-    const auto folder = std::find_if(content.rbegin(), content.rend(), hasSettings);
-    if (folder == content.rend()) return {};
+    const std::optional<Json> settings = ReadSettings(content);
+    if (!settings) return {};
 
-    const Json document = ParseJson(Files::ReadText(*folder / kSettingsFile), kSettingsFile);
+    const Json& document = *settings;
     const ReadContext context{.source = kSettingsFile};
     const FieldReader reader(document, context);
     const auto text = [&](std::string_view key) { return ReadOrDefault<std::string>(reader, key); };
@@ -54,6 +65,15 @@ std::string PackageSettings::Encrypt(std::string_view text) const {
     } catch (const Error& error) {
         throw ContentError("{0}: FileDESEncryptorKey or FileDESEncryptorIV: {1}", kSettingsFile, error.what());
     }
+}
+
+bool AddFileListKey(SourceBundle& packaged, const ContentFolders& content, const SigningKey& key) {
+    std::optional<Json> settings = ReadSettings(content);
+    if (!settings) return false;
+    if (!settings->is_object()) throw ContentError("{0}: the settings are no JSON object", kSettingsFile);
+    (*settings)[kFileListKey] = ToBase64(key.PublicKey());
+    packaged.AddFile(kSettingsName, ToBytes(ToJsonText(*settings, kJsonIndent)));
+    return true;
 }
 
 }  // namespace pack

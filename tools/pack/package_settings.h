@@ -3,6 +3,8 @@
 #include <string>
 
 #include "pack/packer.h"
+#include "pack/source_bundle.h"
+#include "platform/os/signatures.h"
 
 namespace pack {
 
@@ -29,5 +31,9 @@ struct PackageSettings {
     std::string customConfigName;
     std::string serverArchiveName;
 };
+
+/// Writes the public half of the key that signs the mirror's file lists into the settings that the package carries,
+/// so that its clients trust no other list. False when the content has no settings file to carry it.
+bool AddFileListKey(SourceBundle& packaged, const ContentFolders& content, const engine::SigningKey& key);
 
 }  // namespace pack

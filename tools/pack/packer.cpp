@@ -4,6 +4,7 @@
 
 #include "pack/dependencies.h"
 #include "pack/output.h"
+#include "pack/package_settings.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
@@ -88,12 +89,14 @@ PackedContent BuildBundles(Content& content, const ProgressListener& report) {
 
 }  // namespace
 
-Summary Pack(const ContentFolders& folders, const std::filesystem::path& output, const ProgressListener& onProgress) {
+Summary Pack(const ContentFolders& folders, const std::filesystem::path& output, const SigningKey& key,
+             const ProgressListener& onProgress) {
     const ProgressListener report = onProgress ? onProgress : [](const Progress&) {};
     CheckReplaceable(output / "package");
     CheckReplaceable(output / "mirror");
 
     Content content(folders);
+    const bool carriesKey = AddFileListKey(content.GetPackaged(), folders, key);
     std::vector<SourceBundle*> bundles = content.GetBundles();
     bundles.push_back(&content.GetPackaged());
     const size_t fileCount = LoadEveryFile(bundles, report);
@@ -102,10 +105,10 @@ Summary Pack(const ContentFolders& folders, const std::filesystem::path& output,
 
     const PackedContent packed = BuildBundles(content, report);
     const PackageSettings settings = PackageSettings::Read(folders);
-    const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed);
+    const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed, key);
     ReplaceFolder(output / "package", LayOutPackage(ReadFolder(folders, "package"), packed, settings));
     ReplaceFolder(output / "mirror", mirror);
-    return {fileCount, packed.bundles.size()};
+    return {fileCount, packed.bundles.size(), carriesKey};
 }
 
 }  // namespace pack

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/signatures.h"
+
 namespace pack {
 
 /// Folders that together make up the content. Where two have the same file, the later one's counts.
@@ -22,11 +24,14 @@ using ProgressListener = std::function<void(const Progress&)>;
 struct Summary {
     size_t files;
     size_t bundles;
+    /// Without a settings file, the package has nowhere to carry the key, and its clients trust unsigned lists.
+    bool carriesKey;
 };
 
-/// Checks the content and writes `output`/package and `output`/mirror; docs/content.md has the rules. It needs a
-/// running engine. Faults are thrown together as one `ContentError`, a line each, and the output then stays as it was.
-Summary Pack(const ContentFolders& content, const std::filesystem::path& output,
+/// Checks the content and writes `output`/package and `output`/mirror; docs/content.md has the rules. The mirror's
+/// file lists are signed with `key`, whose public half the package carries. It needs a running engine. Faults are
+/// thrown together as one `ContentError`, a line each, and the output then stays as it was.
+Summary Pack(const ContentFolders& content, const std::filesystem::path& output, const engine::SigningKey& key,
              const ProgressListener& onProgress = nullptr);
 
 }  // namespace pack

@@ -2,6 +2,7 @@
 
 #include "core/bundles/asset_bundle_module.h"
 #include "launch/download/http_downloader.h"
+#include "launch/update/file_list_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/os/zip_archive.h"
@@ -67,7 +68,9 @@ bool AssetBundleDownload::IsManifest() const {
 bool AssetBundleDownload::IsGenuine(const Bytes& bytes) const {
     const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
     if (listed && !listed->Matches(bytes)) return false;
-    return IsManifest() ? HoldsManifest(bytes) : listed != nullptr;
+    // Lists without a signature may leave the manifest out; a signed one must vouch for it too.
+    if (!listed && (!IsManifest() || FileListSignature::IsRequired())) return false;
+    return !IsManifest() || HoldsManifest(bytes);
 }
 
 bool AssetBundleDownload::OnFinish() {

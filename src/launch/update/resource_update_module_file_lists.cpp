@@ -4,10 +4,12 @@
 #include "launch/files/md5_job.h"
 #include "launch/launch_boxes.h"
 #include "launch/package/package_file_list.h"
+#include "launch/update/file_list_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
+#include "platform/os/http_request.h"
 
 using namespace engine;
 using OrvoFramework::AppConst;
@@ -19,8 +21,13 @@ namespace {
 const std::string m_filsTextPathBase = AppConst::FilesSizeName;
 const std::string m_filsTextMD5PathBase = AppConst::FilesMD5Name;
 const std::string m_sFilesTextVerifyNamePath = AppConst::FilesTextVerifyName;
+const std::string kSignatureName = FileListSignature::kFileName;
 const std::string kFailedCheckName = "CheckFileTxtMD5Ok";
 constexpr int kAutomaticRetries = 5;
+/// A signature gets one try for each check of the list; the list's own retries repeat it.
+constexpr double kSignatureSeconds = 30;
+/// Its Base64 text has 88 characters; a body far beyond is no signature.
+constexpr std::int64_t kSignatureLimit = 1024;
 
 /// Empty when the file is missing or cannot be read.
 Bytes ReadCached(const std::string& name) {
@@ -30,27 +37,55 @@ Bytes ReadCached(const std::string& name) {
     return bytes;
 }
 
-/// None unless the list matches the first line of its digest file and parses.
-std::optional<FileList> ReadAndCheckFileListMD5(const Bytes& list, const Bytes& digestFile) {
-    const std::string_view text = WithoutByteOrderMark(AsText(digestFile));
-    const std::string_view expected = Trim(text.substr(0, text.find('\n')));
-    if (expected.empty() || list.empty()) return std::nullopt;
+/// A list with the two files that vouch for it, as downloaded or as stored.
+struct CheckedFiles {
+    Bytes list;
+    Bytes digestFile;
+    Bytes signature;
+};
 
-    const std::string calculated = MD5Job::Md5Sum(list);
+/// None unless the list matches the first line of its digest file, its signature verifies, and it parses. `source`
+/// names the list in the log.
+std::optional<FileList> ReadAndCheckFileListMD5(const CheckedFiles& files, std::string_view source) {
+    const std::string_view text = WithoutByteOrderMark(AsText(files.digestFile));
+    const std::string_view expected = Trim(text.substr(0, text.find('\n')));
+    if (expected.empty() || files.list.empty()) return std::nullopt;
+
+    const std::string calculated = MD5Job::Md5Sum(files.list);
     Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", expected, calculated);
+    if (expected != calculated) return std::nullopt;
+    if (!FileListSignature::CheckWithPackageKey(files.list, files.signature, source)) return std::nullopt;
     std::optional<FileList> parsed;
-    if (expected == calculated)
-        RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(list), m_filsTextPathBase); });
+    RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(files.list), m_filsTextPathBase); });
     return parsed;
 }
 
-void StoreFileList(const Bytes& list, const Bytes& digestFile) {
-    if (ReadCached(m_filsTextPathBase) != list) {
+CheckedFiles ReadCachedFiles() {
+    return {ReadCached(m_filsTextPathBase), ReadCached(m_filsTextMD5PathBase), ReadCached(kSignatureName)};
+}
+
+void StoreFileList(const CheckedFiles& files) {
+    if (ReadCached(m_filsTextPathBase) != files.list) {
         // The old manifest does not belong to the new list. Without it, a later start knows to finish this update.
         Files::Delete(Module::CachedFile(BundleNames::kPlatform));
-        Module::SaveBytesToFile(m_filsTextPathBase, list);
+        Module::SaveBytesToFile(m_filsTextPathBase, files.list);
     }
-    if (ReadCached(m_filsTextMD5PathBase) != digestFile) Module::SaveBytesToFile(m_filsTextMD5PathBase, digestFile);
+    if (ReadCached(m_filsTextMD5PathBase) != files.digestFile) {
+        Module::SaveBytesToFile(m_filsTextMD5PathBase, files.digestFile);
+    }
+    // The next start believes the stored list only with its signature.
+    if (ReadCached(kSignatureName) != files.signature) Module::SaveBytesToFile(kSignatureName, files.signature);
+}
+
+/// Empty, after logging, when it cannot be fetched: a mirror without signatures looks the same as one that lost them.
+Routine FetchSignature(std::string address, Bytes& signature) {
+    HttpRequest request(address, {.timeoutSeconds = kSignatureSeconds, .largestBody = kSignatureLimit});
+    while (!request.Poll()) co_await NextFrame();
+    if (request.ErrorText().empty()) {
+        signature = std::move(request.Body());
+    } else {
+        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
+    }
 }
 
 }  // namespace
@@ -73,7 +108,7 @@ bool Module::IsFileListMd5Ok() {
 
 void Module::TryCheckFileTxt() {
     State().m_IsFileListMD5Ok = false;
-    if (auto list = ReadAndCheckFileListMD5(ReadCached(m_filsTextPathBase), ReadCached(m_filsTextMD5PathBase))) {
+    if (auto list = ReadAndCheckFileListMD5(ReadCachedFiles(), CachedFile(m_filsTextPathBase).native())) {
         ReadFileListJson(std::move(*list));
     }
 }
@@ -107,20 +142,22 @@ Routine Module::DoDownloadFileTxt() {
 }
 
 Routine Module::DownloadFileListOnce() {
-    Bytes digestFile;
-    co_await DownloadAndWriteToFile(m_filsTextMD5PathBase, digestFile);
-    Bytes bytes = ReadCached(m_filsTextPathBase);
-    std::optional<FileList> list = ReadAndCheckFileListMD5(bytes, digestFile);
+    CheckedFiles files;
+    co_await DownloadAndWriteToFile(m_filsTextMD5PathBase, files.digestFile);
+    const std::string folder = Format("{0}/{1}/", State().Url, BundleNames::kPlatform);
+    if (FileListSignature::IsRequired()) co_await FetchSignature(folder + kSignatureName, files.signature);
+    files.list = ReadCached(m_filsTextPathBase);
+    std::optional<FileList> list = ReadAndCheckFileListMD5(files, CachedFile(m_filsTextPathBase).native());
     if (list) {
         Log::Info("TryCheckFileTxt Ok ,need not download filelist");
     } else {
         Log::Info("TryCheckFileTxt fail ,need download filelist");
-        co_await DownloadAndWriteToFile(m_filsTextPathBase, bytes);
-        list = ReadAndCheckFileListMD5(bytes, digestFile);
+        co_await DownloadAndWriteToFile(m_filsTextPathBase, files.list);
+        list = ReadAndCheckFileListMD5(files, folder + m_filsTextPathBase);
         if (!list) co_return;
     }
 
-    const std::function<void()> store = [&] { StoreFileList(bytes, digestFile); };
+    const std::function<void()> store = [&] { StoreFileList(files); };
     co_await LaunchBoxes::StoreUntilDone(m_filsTextPathBase, store);
     ReadFileListJson(std::move(*list));
 }

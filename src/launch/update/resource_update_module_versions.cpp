@@ -7,6 +7,7 @@
 #include "launch/config/config_values.h"
 #include "launch/launch_boxes.h"
 #include "launch/package/package_file_list.h"
+#include "launch/update/file_list_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/assets/text_asset.h"
@@ -130,8 +131,19 @@ void ResourceUpdateModule::TryDownloadClientVersionFile() {
 Routine ResourceUpdateModule::DownloadClientVersionFile() {
     Bytes bytes;
     co_await DownloadAndWriteToFile(kVersionBundle, bytes);
-    const auto bundle = AssetBundle::LoadFromMemory(std::move(bytes));
-    const std::optional<std::string> text = bundle ? TakeVersionFile(*bundle) : std::nullopt;
+    bool isVouchedFor = true;
+    if (FileListSignature::IsRequired()) {
+        // Not a byte of it is opened before the signed list vouches for it.
+        State().m_IsFileListMD5Ok = false;
+        co_await DoDownloadFileTxt();
+        const AssetBundleMD5* listed = FindServerEntry(kVersionBundle);
+        isVouchedFor = listed && listed->Matches(bytes);
+        if (!isVouchedFor) Log::Error("[ResourceUpdate]{0} is not the file that the server lists", kVersionBundle);
+    }
+    const auto bundle = isVouchedFor ? AssetBundle::LoadFromMemory(std::move(bytes)) : nullptr;
+    std::optional<std::string> text = bundle ? TakeVersionFile(*bundle) : std::nullopt;
+    // A false one announces no version, but the update that the signed list describes is still to be promoted.
+    if (!isVouchedFor) text = "";
     if (text) {
         const std::function<void()> store = [&] { SaveBytesToFile(kNewVersionFile, AsBytes(*text)); };
         co_await LaunchBoxes::StoreUntilDone(kVersionFile, store);
@@ -148,8 +160,8 @@ void ResourceUpdateModule::RefreshDPathManifestFileAndClientJson() {
 }
 
 void ResourceUpdateModule::PromoteClientJson() {
-    // The new version file came before the file list, unchecked. The open version bundle has been compared with that
-    // list, so where the two differ the bundle holds.
+    // Under a package without a key, the new version file came unchecked. The open version bundle has been compared
+    // with the list, so where the two differ the bundle holds.
     const std::string checked = ResourceManager::LoadConfig(kVersionTable).value_or("");
     const std::optional<std::string> version = ParseVersion(checked);
     if (!version) throw Error("{0} holds no version", kVersionBundle);

@@ -1,4 +1,5 @@
 #include "core/bundles/bundle_system_test.h"
+#include "launch/client.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/os/files.h"
 #include "support/http/loopback_http_server.h"
@@ -85,7 +86,18 @@ TEST_F(Download, AListedNameCannotLeaveTheDownloadFolder) {
     EXPECT_TRUE(Files::ListRecursively(ResourceUpdateModule::DPath_Url()).empty());
 }
 
+TEST_F(Download, UnderAKeyTheListMustVouchForTheManifestToo) {
+    ASSERT_TRUE(Client::ResourceClientInfo().FileListPublicKey);
+    state.m_ClientVersionType = ClientVersionNewType::ServerNew_SPath;
+    state.m_ABFileList_Server.erase("Android");
+    ResourceManager::GetInst()->LoadResource(nullptr);
+    ASSERT_TRUE(RunUntilTheBoxShows());
+    EXPECT_EQ(log.TakeErrors("is not the file"), 1);
+    EXPECT_FALSE(Files::Exists(Stored("AndroidNew")));
+}
+
 TEST_F(Download, TheStartWaitsForAManifestThatOpens) {
+    Client::ResourceClientInfo().FileListPublicKey.reset();  // a list without a signature may leave it out
     state.m_ClientVersionType = ClientVersionNewType::ServerNew_SPath;
     state.m_ABFileList_Server.erase("Android");  // so that no digest can tell
     server.Serve("/Android/Android", {.body = "<html>Sign in to this network</html>"});

@@ -5,6 +5,7 @@
 
 #include "launch/faults/installation.h"
 #include "platform/base/strings.h"
+#include "platform/os/crypto.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "support/engine/engine_test.h"
@@ -133,6 +134,58 @@ TEST_F(RealClient, ABadMirrorOrDiskEndsAtARetryBoxAndTheNextStartRecovers) {
         fs::permissions(device.Data(), fs::perms::owner_write, fs::perm_options::add);
         ExpectWholeUpdate(device);
     });
+}
+
+TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
+    // The genuine release, with a first line in Main.lua that leaves a mark, and a list that vouches for it.
+    const TempFolder markers;
+    const fs::path marker = markers / "ran";
+    GameRelease forged("1.2.3");
+    forged.RunAtStart(Format("io.open([[{0}]], 'w'):close()", marker.native())).Pack(SigningKey::Generate());
+    const std::string bundle = "lua_64.orvo3d";  // the scripts at the top, as a 64-bit client reads them
+    ASSERT_TRUE(forged.ChangedSince(latest).contains(bundle));
+    const std::string forgedBundle = ToText(Files::Read(forged.PatchFile(bundle)));
+    std::string alteredBundle = ToText(Files::Read(latest.PatchFile(bundle)));
+    alteredBundle.back() ^= 1;
+    const auto pathOf = [](std::string_view file) { return Format("/{0}/{1}", GameRelease::kPatchFolder, file); };
+
+    struct Attack {
+        const char* name;
+        const GameRelease& mirror;
+        std::string file;
+        LoopbackHttpServer::Reply reply;
+        const char* logLine;
+    };
+    const std::vector<Attack> attacks = {
+        {"a list signed with another key", forged, "", {}, "FileList.json: signature does not verify"},
+        {"an unsigned list", forged, "FileList.json.sig", {.status = 404}, "FileList.json: signature missing"},
+        {"a bundle changed after signing", latest, bundle, {.body = forgedBundle}, "sends more than the"},
+        {"a bundle changed after signing to its size",
+         latest,
+         bundle,
+         {.body = alteredBundle},
+         "is not the file that the server lists"},
+    };
+    SideBySide(std::ssize(attacks), [&](int index) {
+        const Attack& attack = attacks[index];
+        SCOPED_TRACE(attack.name);
+        Installation device(installed);
+        device.server.ServeFolder(attack.mirror.Mirror());
+        if (!attack.file.empty()) device.server.Serve(pathOf(attack.file), attack.reply);
+        const std::string log = device.Run();
+        EXPECT_TRUE(Contains(log, attack.logLine) && Contains(log, kRetryBox) && !Contains(log, kRunning)) << log;
+        EXPECT_FALSE(Files::Exists(device.Downloads() / "client.json"));
+        EXPECT_FALSE(Files::Exists(device.Downloads() / bundle));
+        EXPECT_FALSE(Files::Exists(marker));
+    });
+
+    // The same list, signed by the team, runs the mark's line: the attacks above were refused, not just missed.
+    Installation device(installed);
+    device.server.ServeFolder(forged.Mirror());
+    const std::string signature = ToBase64(GameRelease::TeamKey().Sign(Files::Read(forged.PatchFile("FileList.json"))));
+    device.server.Serve(pathOf("FileList.json.sig"), {.body = signature});
+    EXPECT_THAT(device.Run(), testing::HasSubstr(latest.RunningLine()));
+    EXPECT_TRUE(Files::Exists(marker));
 }
 
 TEST_F(RealClient, AStalledTransferIsGivenUpAndTriedAgain) {

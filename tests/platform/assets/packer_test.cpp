@@ -1,10 +1,12 @@
 #include "pack/packer.h"
 #include "pack/content.h"
+#include "pack/key_file.h"
 #include "platform/assets/text_asset.h"
 #include "platform/os/crypto.h"
 #include "platform/os/files.h"
 #include "support/content/test_content.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/temp_folder.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -112,12 +114,43 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
     EXPECT_TRUE(Files::Exists(first.Mirror() / "main/assets/Android/a.orvo3d"));
 }
 
+TEST_F(Packer, SignsTheListOfEachGroupWithTheKey) {
+    TestContent content;
+    content.Write("bundles/a/x.txt", "x").Write("mirror/group.json", R"([{"group": "one"}, {"group": "two"}])").Pack();
+    for (const char* group : {"one", "two"}) {
+        const auto folder = content.Mirror() / group / "assets/Android";
+        const Bytes signature = FromBase64(Files::ReadText(folder / "FileList.json.sig"));
+        EXPECT_TRUE(VerifySignature(Files::Read(folder / "FileList.json"), signature, TestContent::Key().PublicKey()));
+    }
+    EXPECT_FALSE(Files::Exists(content.Package() / "Android/FileList.json.sig"));
+}
+
+TEST_F(Packer, MakesAPrivateKeyWhenItHasNoneAndRefusesAFileThatHoldsNone) {
+    const TempFolder folder;
+    const auto path = folder / "keys/team.pem";
+    const pack::KeyFile made = pack::KeyFile::ReadOrMake(path);
+    EXPECT_TRUE(made.isNew);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const pack::KeyFile kept = pack::KeyFile::ReadOrMake(path);
+    EXPECT_FALSE(kept.isNew);
+    EXPECT_EQ(kept.key.PublicKey(), made.key.PublicKey());
+
+    const auto other = folder.Write("other.pem", "-----BEGIN PRIVATE KEY-----\n");
+    try {
+        pack::KeyFile::ReadOrMake(other);
+        ADD_FAILURE() << "a file without a key was taken";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(other.native()));
+    }
+}
+
 TEST_F(Packer, ReportsEachFileAndEachBundleAsItGoes) {
     TestContent content;
     content.Write("bundles/a/x.txt", "x").Write("bundles/a/y.txt", "y").Write("bundles/b/z.txt", "z");
     std::vector<std::string> reports;
-    const pack::Summary summary =
-        pack::Pack({content.Source()}, content.Package().parent_path(), [&](const pack::Progress& progress) {
+    const pack::Summary summary = pack::Pack(
+        {content.Source()}, content.Package().parent_path(), TestContent::Key(), [&](const pack::Progress& progress) {
             reports.push_back(Format("{0} {1}/{2}", progress.step, progress.done, progress.total));
             EXPECT_FALSE(progress.item.empty());
         });

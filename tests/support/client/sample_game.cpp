@@ -1,5 +1,6 @@
 #include "support/client/sample_game.h"
 
+#include "platform/os/files.h"
 #include "platform/os/roots.h"
 
 std::filesystem::path SampleGame::Package() {
@@ -8,6 +9,11 @@ std::filesystem::path SampleGame::Package() {
 
 std::filesystem::path SampleGame::Mirror() {
     return engine::Roots::Program().parent_path() / "mirror";
+}
+
+engine::SigningKey SampleGame::SigningKey() {
+    const auto file = engine::Roots::Program().parent_path() / "sample-signing-key.pem";
+    return engine::SigningKey::FromPem(engine::Files::ReadText(file));
 }
 
 std::string SampleGame::MirrorUrl() {

@@ -18,10 +18,15 @@ TestContent& TestContent::Write(std::string_view path, std::string_view text) {
 
 TestContent& TestContent::Pack() {
     m_Open.clear();
-    pack::Pack({Source()}, m_Folder.Path());
+    pack::Pack({Source()}, m_Folder.Path(), Key());
     Roots::Set(Package(), Roots::Data());
     Single<OpenBundles>().ForgetPackaged();
     return *this;
+}
+
+const SigningKey& TestContent::Key() {
+    static const SigningKey key = SigningKey::Generate();
+    return key;
 }
 
 std::string TestContent::PackErrors() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/asset_bundle.h"
+#include "platform/os/signatures.h"
 #include "support/engine/temp_folder.h"
 
 /// A content folder that a test writes, packs and opens. It needs a running engine.
@@ -17,6 +18,8 @@ public:
     TestContent& Pack();
     /// The packer's complaints; empty when it has none.
     std::string PackErrors();
+    /// Signs the mirrors of every test content.
+    static const engine::SigningKey& Key();
 
     /// Opens "name" or "name@variant" after the bundles it depends on. They stay open as long as this object.
     std::shared_ptr<engine::AssetBundle> Open(std::string_view name);

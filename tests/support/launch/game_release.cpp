@@ -48,7 +48,7 @@ GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
 }
 
 void GameRelease::WriteScripts() {
-    Write("scripts/Main.lua", Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders));
+    RunAtStart("");
     Write("scripts/PreLoad.lua", "LuaHelper = OrvoFramework.LuaHelper");
     Write("scripts/Base/Game_C.lua", kGameScript);
     Write("scripts/Base/EventManager.lua", "EventManager = {}");
@@ -78,6 +78,11 @@ GameRelease& GameRelease::Write(std::string_view path, std::string_view text) {
     return *this;
 }
 
+GameRelease& GameRelease::RunAtStart(std::string_view chunk) {
+    const std::string main = Format("VERSION, FOLDERS = '{0}', {1}; function Main() end", m_Version, kScriptFolders);
+    return Write("scripts/Main.lua", Format("{0}\n{1}", chunk, main));
+}
+
 GameRelease& GameRelease::SetArtSize(size_t bytes) {
     std::mt19937 random(std::hash<std::string>()(m_Version));
     std::string noise(bytes, 0);
@@ -85,9 +90,14 @@ GameRelease& GameRelease::SetArtSize(size_t bytes) {
     return Write("bundles/art/scenery/noise.bytes", noise);
 }
 
-GameRelease& GameRelease::Pack() {
-    pack::Pack({m_Folder / "content"}, m_Folder.Path());
+GameRelease& GameRelease::Pack(const SigningKey& key) {
+    pack::Pack({m_Folder / "content"}, m_Folder.Path(), key);
     return *this;
+}
+
+const SigningKey& GameRelease::TeamKey() {
+    static const SigningKey key = SigningKey::Generate();
+    return key;
 }
 
 void GameRelease::Publish(std::string_view path, std::string_view text) const {
@@ -99,6 +109,12 @@ void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
     edit(list);
     Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
     Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
+    SignFileList(TeamKey());
+}
+
+void GameRelease::SignFileList(const SigningKey& key) const {
+    const Bytes signature = key.Sign(Files::Read(PatchFile("FileList.json")));
+    Files::WriteUnsynced(PatchFile("FileList.json.sig"), AsBytes(ToBase64(signature)));
 }
 
 std::set<std::string> GameRelease::ChangedSince(const GameRelease& older) const {
@@ -122,7 +138,7 @@ std::set<std::string> GameRelease::RecordedIn(const fs::path& downloads) const {
 
 std::set<std::string> GameRelease::FindFaultsIn(const fs::path& downloads, const GameRelease& older) const {
     std::set<std::string> names = ChangedSince(older);
-    names.insert({kManifest, "FileList.json", "FileList.json.md5"});
+    names.insert({kManifest, "FileList.json", "FileList.json.md5", "FileList.json.sig"});
     std::erase_if(names, [&](const std::string& name) { return TextOf(downloads / name) == TextOf(PatchFile(name)); });
     if (!Contains(TextOf(downloads / "client.json"), m_Version)) names.insert("client.json");
     for (const fs::path& file : Files::ListRecursively(downloads)) {

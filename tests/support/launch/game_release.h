@@ -3,10 +3,12 @@
 #include <set>
 
 #include "platform/base/json.h"
+#include "platform/os/signatures.h"
 #include "support/engine/temp_folder.h"
 
 /// One version of a tiny game, with its package and its mirror, which serves the clients from 1.2.0 up to it. Its
-/// scripts lie in many bundles, and log "Running VERSION" when all of them are of one version.
+/// scripts lie in many bundles, and log "Running VERSION" when all of them are of one version. Every release is signed
+/// with the same team key, unless it is packed with another.
 class GameRelease {
 public:
     /// In the mirror's one group, and in the download folder.
@@ -19,18 +21,24 @@ public:
 
     /// Adds to the content, or replaces a file of it.
     GameRelease& Write(std::string_view path, std::string_view text);
+    /// Makes "Main.lua" run this chunk before anything else.
+    GameRelease& RunAtStart(std::string_view chunk);
     /// Makes the art bundle about that large.
     GameRelease& SetArtSize(size_t bytes);
     /// Needs a running engine.
-    GameRelease& Pack();
+    GameRelease& Pack(const engine::SigningKey& key = TeamKey());
+    /// The key of every release's game team, made once a run.
+    static const engine::SigningKey& TeamKey();
 
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
     std::filesystem::path PatchFile(std::string_view name) const { return Mirror() / kPatchFolder / name; }
     /// Replaces a file of the packed mirror.
     void Publish(std::string_view path, std::string_view text) const;
-    /// Changes the mirror's file list, and its digest with it.
+    /// Changes the mirror's file list, and its digest and signature with it.
     void EditFileList(const std::function<void(engine::Json&)>& edit) const;
+    /// Signs the mirror's file list again, as it stands, with this key.
+    void SignFileList(const engine::SigningKey& key) const;
 
     /// The bundles that differ from those of another release.
     std::set<std::string> ChangedSince(const GameRelease& older) const;

@@ -6,6 +6,7 @@
 #include "platform/base/json.h"
 #include "platform/os/files.h"
 #include "platform/scene/engine.h"
+#include "support/client/sample_game.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ std::filesystem::path PatchedServers::PackPatch() const {
     }
 
     const Engine engine(std::make_shared<VirtualClock>());
-    pack::Pack({SAMPLE_CONTENT, SAMPLE_ART, m_Folder / "patch"}, m_Folder.Path());
+    pack::Pack({SAMPLE_CONTENT, SAMPLE_ART, m_Folder / "patch"}, m_Folder.Path(), SampleGame::SigningKey());
     return m_Folder / "mirror";
 }
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "pack/key_file.h"
 #include "pack/packer.h"
 #include "platform/scene/engine.h"
 
@@ -34,29 +35,46 @@ private:
     double m_LastShown = 0;
 };
 
-pack::Summary Run(const pack::ContentFolders& content, const std::string& output) {
+pack::Summary Run(const pack::ContentFolders& content, const std::string& output, const engine::SigningKey& key) {
     const engine::Engine engine(std::make_shared<engine::VirtualClock>());
     ProgressLine line;
-    return pack::Pack(content, output, [&](const pack::Progress& progress) { line.Show(progress); });
+    return pack::Pack(content, output, key, [&](const pack::Progress& progress) { line.Show(progress); });
+}
+
+void TellOfNewKey(const std::filesystem::path& path) {
+    std::cout << engine::Format(
+        "Made the key that signs the file lists: {0}\n"
+        "Keep it, and keep it out of the mirror: clients of this package accept only the lists that it signs.\n",
+        path.native());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> folders;
+    std::string keyPath = pack::KeyFile::DefaultPath();
     CLI::App app("Checks a content folder and packs it into an installed package and a mirror of static files.");
     app.add_option("folders", folders, "CONTENT... OUTPUT: \"package\" and \"mirror\" are written into the last folder")
         ->required()
         ->expected(2, -1);
+    app.add_option("--key", keyPath,
+                   "PEM file of the Ed25519 key that signs the mirror's file lists; made when missing")
+        ->capture_default_str();
     app.footer("Later content folders add to earlier ones. docs/content.md describes what they hold.");
     CLI11_PARSE(app, argc, argv);
     const pack::ContentFolders content(folders.begin(), folders.end() - 1);
     const std::string& output = folders.back();
 
     try {
-        const pack::Summary summary = Run(content, output);
-        std::cout << engine::Format("Packed {0} files into {1} bundles in {2}\n", summary.files, summary.bundles,
-                                    output);
+        const pack::KeyFile key = pack::KeyFile::ReadOrMake(keyPath);
+        if (key.isNew) TellOfNewKey(keyPath);
+        const pack::Summary summary = Run(content, output, key.key);
+        std::cout << engine::Format("Packed {0} files into {1} bundles in {2}, signed with {3}\n", summary.files,
+                                    summary.bundles, output, keyPath);
+        if (!summary.carriesKey) {
+            std::cout << "The content has no resources/ClientConfig.client.json to carry the public key, so the "
+                         "package's clients trust unsigned file lists.\n";
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\nNothing was packed.\n";
