@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -83,6 +84,28 @@ std::optional<Descriptor> OpenFolderOf(const fs::path& file, Missing missing) {
         current = std::move(next);
     }
     return current;
+}
+
+/// Deletes `name` in the folder `parent`, and all that it holds. A link is deleted, never what it leads to.
+void DeleteAt(int parent, const fs::path& name, const fs::path& path) {
+    Descriptor folder = OpenFolder(parent, name, O_NOFOLLOW);
+    if (!folder && (errno == ELOOP || errno == ENOTDIR)) {
+        if (unlinkat(parent, name.c_str(), 0) != 0 && errno != ENOENT) Fail("delete", path);
+        return;
+    }
+    if (!folder && errno == ENOENT) return;
+    if (!folder) Fail("delete", path);
+
+    DIR* entries = fdopendir(dup(folder.Number()));
+    if (!entries) Fail("delete", path);
+    const ScopeExit closeEntries([entries] { closedir(entries); });
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view child = entry->d_name;
+        if (child != "." && child != "..") names.emplace_back(child);
+    }
+    for (const std::string& child : names) DeleteAt(folder.Number(), child, path / child);
+    if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
 void Replace(const fs::path& file, ByteView content, mode_t mode, Durability durability) {
@@ -197,9 +220,10 @@ void DeleteDrafts(const fs::path& folder) {
 }
 
 void DeleteFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::remove_all(folder, error);
-    if (error) Fail("delete", folder, error);
+    const fs::path normal = folder.lexically_normal();
+    const fs::path named = normal.has_filename() ? normal : normal.parent_path();
+    const std::optional<Descriptor> parent = OpenFolderOf(named, Missing::Allowed);
+    if (parent) DeleteAt(parent->Number(), named.filename(), named);
 }
 
 std::vector<fs::path> List(const fs::path& folder) {

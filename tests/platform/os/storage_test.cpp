@@ -93,7 +93,16 @@ TEST_F(Storage, InTheDataFolderNoWriteNorDeletionFollowsALinkInAFoldersPlace) {
                                                    ": something else than a folder lies at " +
                                                    (m_Folder / "data/assets/art").string())));
     EXPECT_THROW(Files::Delete(m_Folder / "data/assets/art/victim"), FileError);
+    outside.Write("chat/victim", "kept");
+    EXPECT_THROW(Files::DeleteFolder(m_Folder / "data/assets/art/chat"), FileError);
     EXPECT_EQ(outside.Read("victim"), "kept");
+    EXPECT_EQ(outside.Read("chat/victim"), "kept");
+    // Inside a folder that is deleted, a link goes and what it leads to stays.
+    Files::WriteText(m_Folder / "data/tree/a/b/file", "old");
+    std::filesystem::create_directory_symlink(outside.Path(), m_Folder / "data/tree/a/link");
+    Files::DeleteFolder(m_Folder / "data/tree");
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "data/tree"));
+    EXPECT_EQ(outside.Read("chat/victim"), "kept");
     EXPECT_FALSE(std::filesystem::exists(outside.Path() / "deep"));
     // The data folder itself may lie behind a link, as may any folder outside it.
     const std::filesystem::path linkedData = m_Folder / "linked-data";
