@@ -1,15 +1,19 @@
 #include "platform/os/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/base/scope_exit.h"
 #include "platform/base/strings.h"
 #include "platform/os/descriptor.h"
 #include "platform/os/draft_files.h"
+#include "platform/os/roots.h"
+#include "platform/os/safe_path.h"
 
 namespace engine::Files {
 namespace {
@@ -18,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kSharedMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
+constexpr mode_t kFolderMode = 0777;
 constexpr size_t kReadStep = 4096;
 constexpr std::string_view kDraftPrefix = ".draft-";
 
@@ -38,25 +43,88 @@ void WriteAll(const Descriptor& output, ByteView content, const fs::path& file) 
 
 std::atomic<unsigned> draftCount = 0;
 
+std::string DraftName(unsigned number) {
+    return Format("{0}{1}-{2}", kDraftPrefix, getpid(), number);
+}
+
 fs::path DraftOf(const fs::path& file, unsigned number) {
-    return file.parent_path() / Format("{0}{1}-{2}", kDraftPrefix, getpid(), number);
+    return file.parent_path() / DraftName(number);
+}
+
+Descriptor OpenFolder(int parent, const fs::path& name, int flags) {
+    return Descriptor(openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags));
+}
+
+enum class Missing { Made, Allowed };
+
+/// The folder that holds `file`, or none when it is missing and may be. Below the data folder no link is followed on
+/// the way, so that a link that someone else has put in a folder's place turns no write or deletion elsewhere.
+std::optional<Descriptor> OpenFolderOf(const fs::path& file, Missing missing) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path().lexically_normal() : ".";
+    const fs::path& data = Roots::Data();
+    const std::string_view action = missing == Missing::Made ? "write" : "delete";
+    const bool isInData = IsPathInside(data, folder);
+    if (missing == Missing::Made) CreateFolder(isInData ? data : folder);
+    Descriptor current = OpenFolder(AT_FDCWD, isInData ? data : folder, 0);
+    if (!current && errno == ENOENT && missing == Missing::Allowed) return std::nullopt;
+    if (!current) Fail(action, file);
+    if (!isInData) return current;
+
+    fs::path reached = data;
+    for (const fs::path& part : folder.lexically_relative(data)) {
+        if (part.empty() || part == ".") continue;
+        reached /= part;
+        if (missing == Missing::Made && mkdirat(current.Number(), part.c_str(), kFolderMode) != 0 && errno != EEXIST)
+            Fail("create", reached);
+        Descriptor next = OpenFolder(current.Number(), part, O_NOFOLLOW);
+        if (!next && (errno == ELOOP || errno == ENOTDIR))
+            throw FileError("cannot {0} {1}: something else than a folder lies at {2}", action, file, reached);
+        if (!next && errno == ENOENT && missing == Missing::Allowed) return std::nullopt;
+        if (!next) Fail(action, file);
+        current = std::move(next);
+    }
+    return current;
+}
+
+/// Deletes `name` in the folder `parent`, and all that it holds. A link is deleted, never what it leads to.
+void DeleteAt(int parent, const fs::path& name, const fs::path& path) {
+    Descriptor folder = OpenFolder(parent, name, O_NOFOLLOW);
+    if (!folder && (errno == ELOOP || errno == ENOTDIR)) {
+        if (unlinkat(parent, name.c_str(), 0) != 0 && errno != ENOENT) Fail("delete", path);
+        return;
+    }
+    if (!folder && errno == ENOENT) return;
+    if (!folder) Fail("delete", path);
+
+    DIR* entries = fdopendir(dup(folder.Number()));
+    if (!entries) Fail("delete", path);
+    const ScopeExit closeEntries([entries] { closedir(entries); });
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view child = entry->d_name;
+        if (child != "." && child != "..") names.emplace_back(child);
+    }
+    for (const std::string& child : names) DeleteAt(folder.Number(), child, path / child);
+    if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
 void Replace(const fs::path& file, ByteView content, mode_t mode, Durability durability) {
-    if (file.has_parent_path()) CreateFolder(file.parent_path());
+    const Descriptor folder = std::move(*OpenFolderOf(file, Missing::Made));
 
     // Only a draft that this write has made itself is written to: whatever lies at its place, above all a link that
     // someone else has put there to turn the write elsewhere, fails it.
-    const fs::path draft = DraftOf(file, ++draftCount);
-    const Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    const unsigned number = ++draftCount;
+    const std::string draft = DraftName(number);
+    const Descriptor output(
+        openat(folder.Number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!output && errno == EEXIST)
-        throw FileError("cannot write {0}: something else lies at its draft {1}", file, draft);
+        throw FileError("cannot write {0}: something else lies at its draft {1}", file, DraftOf(file, number));
     if (!output) Fail("write", file);
-    const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
+    const ScopeExit removeDraft([&] { unlinkat(folder.Number(), draft.c_str(), 0); });
 
     WriteAll(output, content, file);
     if (durability == Durability::Synced && fdatasync(output.Number()) != 0) Fail("write", file);
-    if (rename(draft.c_str(), file.c_str()) != 0) Fail("replace", file);
+    if (renameat(folder.Number(), draft.c_str(), folder.Number(), file.filename().c_str()) != 0) Fail("replace", file);
 }
 
 template <class Iterator>
@@ -136,7 +204,9 @@ void CreateFolder(const fs::path& folder) {
 }
 
 void Delete(const fs::path& file) {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete", file);
+    const std::optional<Descriptor> folder = OpenFolderOf(file, Missing::Allowed);
+    if (!folder) return;
+    if (unlinkat(folder->Number(), file.filename().c_str(), 0) != 0 && errno != ENOENT) Fail("delete", file);
 }
 
 fs::path NextDraftOf(const fs::path& file) {
@@ -150,9 +220,10 @@ void DeleteDrafts(const fs::path& folder) {
 }
 
 void DeleteFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::remove_all(folder, error);
-    if (error) Fail("delete", folder, error);
+    const fs::path normal = folder.lexically_normal();
+    const fs::path named = normal.has_filename() ? normal : normal.parent_path();
+    const std::optional<Descriptor> parent = OpenFolderOf(named, Missing::Allowed);
+    if (parent) DeleteAt(parent->Number(), named.filename(), named);
 }
 
 std::vector<fs::path> List(const fs::path& folder) {

@@ -147,6 +147,10 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
     const std::string forgedBundle = ToText(Files::Read(forged.PatchFile(bundle)));
     std::string alteredBundle = ToText(Files::Read(latest.PatchFile(bundle)));
     alteredBundle.back() ^= 1;
+    // The version bundle is read before the list: one of another release must not announce its version.
+    GameRelease otherRelease("1.2.4");
+    const std::string otherVersionBundle =
+        ToText(Files::Read(otherRelease.Pack().PatchFile(GameRelease::kVersionBundle)));
     const auto pathOf = [](std::string_view file) { return Format("/{0}/{1}", GameRelease::kPatchFolder, file); };
 
     struct Attack {
@@ -155,6 +159,8 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
         std::string file;
         LoopbackHttpServer::Reply reply;
         const char* logLine;
+        /// The scripts at the top, unless named.
+        std::string unstored;
     };
     const std::vector<Attack> attacks = {
         {"a list signed with another key", forged, "", {}, "FileList.json: signature does not verify"},
@@ -165,6 +171,12 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
          bundle,
          {.body = alteredBundle},
          "is not the file that the server lists"},
+        {"a version bundle of another release",
+         latest,
+         GameRelease::kVersionBundle,
+         {.body = otherVersionBundle},
+         "[ResourceUpdate]lua_config_client.orvo3d is not the file that the server lists",
+         GameRelease::kVersionBundle},
     };
     SideBySide(std::ssize(attacks), [&](int index) {
         const Attack& attack = attacks[index];
@@ -175,7 +187,9 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
         const std::string log = device.Run();
         EXPECT_TRUE(Contains(log, attack.logLine) && Contains(log, kRetryBox) && !Contains(log, kRunning)) << log;
         EXPECT_FALSE(Files::Exists(device.Downloads() / "client.json"));
-        EXPECT_FALSE(Files::Exists(device.Downloads() / bundle));
+        EXPECT_FALSE(Files::Exists(device.Downloads() / (attack.unstored.empty() ? bundle : attack.unstored)));
+        const fs::path announced = device.Downloads() / "client.jsonNew";
+        EXPECT_FALSE(Files::Exists(announced) && Contains(Files::ReadText(announced), "1.2.4"));
         EXPECT_FALSE(Files::Exists(marker));
     });
 

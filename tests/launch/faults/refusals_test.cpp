@@ -201,6 +201,36 @@ TEST_F(Refusals, ALinkAtADraftsPlaceTurnsNoWriteOutward) {
     EXPECT_EQ(outside.Read("victim"), "kept");
 }
 
+TEST_F(Refusals, ALinkInAFoldersPlaceTurnsNoWriteNorDeletionOutward) {
+    struct Planted {
+        const char* name;
+        fs::path place;
+        const char* victim;
+    };
+    // A new package clears the download folder at its first start, and the art bundle is written into a folder.
+    const std::vector<Planted> links = {
+        {"at the download folder", "", "victim"},
+        {"at a folder of bundles", fs::path(GameRelease::kArtBundle).parent_path(), "scenery.orvo3d"},
+    };
+    SideBySide(std::ssize(links), [&](int index) {
+        SCOPED_TRACE(links[index].name);
+        const TempFolder outside;
+        outside.Write(links[index].victim, "kept");
+        Installation device(installed);
+        device.server.ServeFolder(latest.Mirror());
+        const fs::path& place = links[index].place;
+        const fs::path link = place.empty() ? device.Downloads() : device.Downloads() / place;
+        Files::CreateFolder(link.parent_path());
+        fs::create_directory_symlink(outside.Path(), link);
+
+        const std::string log = RunUnderAttack(device);
+        EXPECT_THAT(log, HasSubstr(Format("something else than a folder lies at {0}", link.native())));
+        EXPECT_EQ(outside.Read(links[index].victim), "kept");
+        fs::remove(link);
+        ExpectWholeUpdate(device);
+    });
+}
+
 /// Accepts no connection: one that was made stays queued, where the test finds it.
 class Listener {
 public:

@@ -82,6 +82,37 @@ TEST_F(Storage, AWriteNeverFollowsALinkAtItsDraft) {
     EXPECT_EQ(m_Folder.Read("data/file"), "new");
 }
 
+TEST_F(Storage, InTheDataFolderNoWriteNorDeletionFollowsALinkInAFoldersPlace) {
+    const TempFolder outside;
+    outside.Write("victim", "kept");
+    std::filesystem::create_directories(m_Folder / "data/assets");
+    std::filesystem::create_directory_symlink(outside.Path(), m_Folder / "data/assets/art");
+
+    EXPECT_THAT([&] { Files::WriteText(m_Folder / "data/assets/art/deep/file", "new"); },
+                ThrowsMessage<FileError>(HasSubstr("cannot write " + (m_Folder / "data/assets/art/deep/file").string() +
+                                                   ": something else than a folder lies at " +
+                                                   (m_Folder / "data/assets/art").string())));
+    EXPECT_THROW(Files::Delete(m_Folder / "data/assets/art/victim"), FileError);
+    outside.Write("chat/victim", "kept");
+    EXPECT_THROW(Files::DeleteFolder(m_Folder / "data/assets/art/chat"), FileError);
+    EXPECT_EQ(outside.Read("victim"), "kept");
+    EXPECT_EQ(outside.Read("chat/victim"), "kept");
+    // Inside a folder that is deleted, a link goes and what it leads to stays.
+    Files::WriteText(m_Folder / "data/tree/a/b/file", "old");
+    std::filesystem::create_directory_symlink(outside.Path(), m_Folder / "data/tree/a/link");
+    Files::DeleteFolder(m_Folder / "data/tree");
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "data/tree"));
+    EXPECT_EQ(outside.Read("chat/victim"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "deep"));
+    // The data folder itself may lie behind a link, as may any folder outside it.
+    const std::filesystem::path linkedData = m_Folder / "linked-data";
+    std::filesystem::create_directory_symlink(m_Folder / "data", linkedData);
+    Roots::Set(m_Folder / "package", linkedData);
+    Files::WriteText(linkedData / "assets/file", "new");
+    Files::WriteText(outside.Path() / "beside/file", "new");
+    EXPECT_EQ(m_Folder.Read("data/assets/file"), "new");
+}
+
 TEST_F(Storage, AKilledWriterLeavesTheOldValueOrTheNew) {
     const std::string older(300'000, 'o');
     const std::string newer(200'000, 'n');
