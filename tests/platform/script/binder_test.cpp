@@ -120,10 +120,63 @@ TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
         {"gadget:Jam()", "test:1: Gadget.Jam: jammed"},
         {"gadget.onTick = print; gadget:Tick(1)", "test:1: Gadget.Tick: a member on the direct route cannot call"},
         {"gadget.mode = 2 ^ 40", "bad value for 'Gadget.mode' (number expected, got a number out of range)"},
+        {"gadget.Turn(gadget, 1)", "bad argument #2 to 'Gadget.Turn' (boolean expected, got no value)"},
     };
     for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
     EXPECT_EQ(gadget->speed, 1.5F);
     EXPECT_EQ(Lua().GetTop(), 0);
+}
+
+// Lua code can run between a direct call's entry and the read of its results: a finaliser, when the value's table
+// starts a collection, and a debug hook between any two instructions. When that code calls the same members on
+// another object, each read must still give the value of the object that it was read from.
+TEST_F(Binder, ADirectReadIsOfItsOwnObjectWhateverRunsMeanwhile) {
+    SetGlobal("other", GameObject::Create("Other")->AddComponent<Gadget>());
+    RunLua(R"(
+        gadget.offset, other.offset = Vector3.New(1, 2, 3), Vector3.New(7, 8, 9)
+        gadget.speed, other.speed = 1, 7
+        local function meddle() local _ = other.offset.x + other.speed end
+        local function meddleAndFail() pcall(other.Stall, other) end
+        local wrong = 0
+        local function readAll(count)
+            for _ = 1, count do
+                local offset = gadget.offset
+                if offset.x ~= 1 or offset.z ~= 3 or gadget.speed ~= 1 then wrong = wrong + 1 end
+            end
+        end
+        -- With the compiler, and without it, as under a debugger.
+        local ffi = require("ffi")
+        for _, isCompiled in ipairs({ true, false }) do
+            jit[isCompiled and "on" or "off"]()
+            jit.flush()
+            -- Finalisers of both kinds, left for the collector by each round.
+            for _ = 1, 25 do
+                for _ = 1, 1000 do
+                    getmetatable(newproxy(true)).__gc = meddle
+                    ffi.gc(ffi.new("int[1]"), meddle)
+                end
+                readAll(16000)
+            end
+            check(wrong, 0)
+            for _, count in ipairs({ 1, 3, 7 }) do
+                debug.sethook(meddle, "", count)
+                readAll(35000)
+                debug.sethook()
+                check(wrong, 0)
+            end
+        end
+        jit.on()
+        -- A failure waits for its raise as results wait for their read.
+        for _, count in ipairs({ 1, 2, 3, 5, 7 }) do
+            debug.sethook(meddleAndFail, "", count)
+            for _ = 1, 100 do
+                local _, message = pcall(gadget.Stall, gadget)
+                if message ~= "Gadget.Stall: stalled at 1" then wrong = wrong + 1 end
+            end
+            debug.sethook()
+            check(wrong, 0)
+        end
+    )");
 }
 
 // The compiler gives up on a trace now and then for reasons of its own, and every time for a form of code that it

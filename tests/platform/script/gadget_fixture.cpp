@@ -23,6 +23,7 @@ void BindGadget(script::Module& module) {
                     return self.speed += backwards ? -steps : steps;
                 }))
         .Method("Jam", Direct([](Gadget&) { throw Error("jammed"); }))
+        .Method("Stall", Direct([](Gadget& self) { throw Error("stalled at {0}", self.speed); }))
         .Method("Tick", Direct([](Gadget& self, int number) { self.onTick(number); }))
         .Function("Kind", [](int) { return "int"; })
         .Function("Kind", [](float) { return "float"; })

@@ -27,10 +27,22 @@ local function shapeOf(letter)
     return helpers.spreadShapes[SHAPES[letter:byte() - ("0"):byte() + 1]]
 end
 
+-- The results are read into locals before anything else runs, and the value is made from those.
+local function readOf(letter)
+    if letter == "-" then return "" end
+    if C_TYPES[letter] then return "local r1 = results[0]" end
+    local names, reads = {}, {}
+    for i in ipairs(shapeOf(letter).keys) do
+        names[i] = "r" .. i
+        reads[i] = format("results[%d]", i - 1)
+    end
+    return "local " .. concat(names, ", ") .. " = " .. concat(reads, ", ")
+end
+
 local function valueOf(letter)
-    if C_TYPES[letter] then return letter == "b" and "results[0] ~= 0" or "results[0]" end
+    if C_TYPES[letter] then return letter == "b" and "r1 ~= 0" or "r1" end
     local fields = {}
-    for i, key in ipairs(shapeOf(letter).keys) do fields[i] = format("%s = results[%d]", key, i - 1) end
+    for i, key in ipairs(shapeOf(letter).keys) do fields[i] = format("%s = r%d", key, i) end
     return "setmetatable({ " .. concat(fields, ", ") .. " }, metatable)"
 end
 
@@ -41,11 +53,34 @@ local function returnOf(letter)
     return "local value = " .. valueOf(letter) .. "; return value"
 end
 
-local HEADING = "local entry, target, results, general, raise, boxes, metatable, rawget, setmetatable, type = ..."
+-- `open[0]` is 1 from a call of an entry until its results, or its failure, have been taken. Lua code can run in
+-- between: a debug hook, and a finaliser. A direct call that such code makes meanwhile goes the general way, so
+-- that it neither overwrites the results nor takes the failure of the call that it interrupted. `raise` closes the
+-- call after taking the failure, and the native side closes one that an error left open, at the next call into
+-- scripts from outside them.
+local HEADING = "local entry, target, results, general, raise, boxes, open, metatable, rawget, setmetatable, type = ..."
+
+-- The statements that call the entry, given the arguments, and give its result or raise its failure.
+local function callOf(passed, result, indent)
+    return concat({
+        "if open[0] == 0 then",
+        "    open[0] = 1",
+        "    local status = entry(" .. passed .. ")",
+        "    if status == " .. DONE .. " then",
+        "        " .. readOf(result),
+        "        open[0] = 0",
+        "        " .. returnOf(result),
+        "    end",
+        "    if status == " .. RAISED .. " then return raise() end",
+        "    open[0] = 0",
+        "end",
+    }, "\n" .. indent)
+end
 
 -- A method, a getter or a setter of plain values: self, then the arguments. A method passes on what it was given, so
 -- that the general way sees the same number of arguments; a getter and a setter are always given all theirs by the
--- metamethods, and take them by name.
+-- metamethods, and take them by name. (The metamethods call them as a tail call, from which the compiler could not
+-- return to a lower frame if they took varying arguments.)
 local function writeCall(arguments, result, isMethod)
     local names, checks, cTypes = {}, { "boxes[self]" }, { "const void*", "void*" }
     for i = 1, #arguments do
@@ -56,17 +91,15 @@ local function writeCall(arguments, result, isMethod)
     end
     cTypes[#cTypes + 1] = "double*"
     local passed = concat({ "target", "self", unpack(names) }, ", ")
-    local given = isMethod and "self, ..." or concat({ "self", unpack(names) }, ", ")
+    local named = concat({ "self", unpack(names) }, ", ")
     local source = concat({
         HEADING,
-        "return function(" .. given .. ")",
+        "return function(" .. (isMethod and "self, ..." or named) .. ")",
         isMethod and #names > 0 and "    local " .. concat(names, ", ") .. " = ..." or "",
         "    if " .. concat(checks, " and ") .. " then",
-        "        local status = entry(" .. passed .. ", results)",
-        "        if status == " .. DONE .. " then " .. returnOf(result) .. " end",
-        "        if status == " .. RAISED .. " then return raise() end",
+        "        " .. callOf(passed .. ", results", result, "        "),
         "    end",
-        "    return general(" .. given .. ")",
+        "    return general(" .. (isMethod and "self, ..." or named) .. ")",
         "end",
     }, "\n")
     return source, "int (*)(" .. concat(cTypes, ", ") .. ")"
@@ -92,9 +125,7 @@ local function writeSpread(shapeLetter)
         "        local " .. components .. " = " .. concat(reads, ", "),
         "        " .. concat(defaults, " "),
         "        if " .. concat(checks, " and ") .. " then",
-        "            local status = entry(target, self, " .. components .. ")",
-        "            if status == " .. DONE .. " then return end",
-        "            if status == " .. RAISED .. " then return raise() end",
+        "            " .. callOf("target, self, " .. components, "-", "            "),
         "        end",
         "    end",
         "    return general(self, value)",
@@ -105,7 +136,11 @@ end
 
 local makers = {} -- by the source, which is the same for all members of one form
 
-function helpers.direct(general, address, target, arguments, result, isSpread, isMethod, raise, metatable)
+local open -- see HEADING
+
+function helpers.direct(general, address, target, arguments, result, isSpread, isMethod, raise, openAddress,
+                        metatable)
+    open = open or ffi.cast("int32_t*", openAddress)
     local source, declaration
     if isSpread then
         source, declaration = writeSpread(arguments)
@@ -118,6 +153,6 @@ function helpers.direct(general, address, target, arguments, result, isSpread, i
         makers[source] = maker
     end
     local results = ffi.new("double[?]", RESULT_COUNT)
-    return maker(entryOf(declaration, address), target, results, general, raise, boxes, metatable, rawget,
+    return maker(entryOf(declaration, address), target, results, general, raise, boxes, open, metatable, rawget,
         setmetatable, type)
 end

@@ -150,6 +150,7 @@ thread_local std::string directFailure;
 int RaiseDirectFailure(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     PushString(lua, Format("{0}: {1}", FullName(accessor), TakeDirectFailure()));
+    Machine::Of(lua).openDirectCall = 0;
     luaL_where(lua, 1);
     lua_insert(lua, -2);
     lua_concat(lua, 2);
@@ -192,12 +193,13 @@ void PushDirectAccessor(lua_State* lua, const Accessor& accessor) {
     lua_pushboolean(lua, &accessor == &accessor.member->call);
     lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
     lua_pushcclosure(lua, RaiseDirectFailure, 1);
+    lua_pushlightuserdata(lua, &Machine::Of(lua).openDirectCall);
     if (entry.result >= '0' && entry.result <= '9') {
         PushMathMetatable(lua, static_cast<Shape>(entry.result - '0'));
     } else {
         lua_pushnil(lua);
     }
-    lua_call(lua, 9, 1);
+    lua_call(lua, 10, 1);
 }
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {
