@@ -89,6 +89,42 @@ TEST_F(Binder, SettersTakeWhatReadsAsAMathValue) {
     EXPECT_EQ(gadget->transform().GetLocalPosition(), Vector3(6, 7, 0));
 }
 
+// The members of lists and math values that are written in Lua word their errors as native members do, and a math
+// value never holds anything but numbers from its own members.
+TEST_F(Binder, MembersWrittenInLuaSayWhatWasWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gadget.names:AddRange(nil)", "test:1: bad argument #1 to 'List.AddRange' (list expected, got nil)"},
+        {"gadget.names:AddRange(gadget)", "bad argument #1 to 'List.AddRange' (list expected, got Gadget)"},
+        {"gadget.names:Find(nil)", "test:1: bad argument #1 to 'List.Find' (function expected, got nil)"},
+        {"gadget.names:Exists(-1)", "bad argument #1 to 'List.Exists' (function expected, got number)"},
+        {"gadget.names:Sort(-1)", "bad argument #1 to 'List.Sort' (function expected, got number)"},
+        {"gadget.names.Contains(-1)", "bad self for 'List.Contains' (List expected, got number)"},
+        {"gadget.names.Contains(gadget)", "bad self for 'List.Contains' (List expected, got Gadget)"},
+        {"Color.Get(nil)", "test:1: bad self for 'Color.Get' (Color expected, got nil)"},
+        {"Color.Clone({ r = 1 })", "bad self for 'Color.Clone' (Color expected, got table)"},
+        {"Vector3.Get(gadget)", "bad self for 'Vector3.Get' (Vector3 expected, got Gadget)"},
+        {"Vector3.New('x', 0, 0)", "test:1: bad argument #1 to 'Vector3.New' (number expected for x, got string)"},
+        {"Color.New(1, 1, 1, {})", "bad argument #4 to 'Color.New' (number expected for a, got table)"},
+        {"Color.Set(Color.New(), 1, '')", "test:1: bad argument #2 to 'Color.Set' (number expected for g, got string)"},
+        {"Color.Set(1, 1)", "bad self for 'Color.Set' (Color expected, got number)"},
+        // A value that was changed by hand says which component is wrong.
+        {"local v = Vector3.New(); v.y = ''; gadget.offset = v",
+         "bad value for 'Gadget.offset' (Vector3 expected, got Vector3 whose y is a string)"},
+        {"local c = Color.New(); c.g = nil; Gadget.Kind(c)", "got (Color whose g is missing)"},
+    };
+    for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
+    RunLua(R"lua(
+        gadget.names = { "b", "a" }
+        gadget.names:AddRange(gadget.names)
+        gadget.names:Sort()
+        check(table.concat(gadget.names:ToTable(), ","), "a,a,b,b")
+        check(gadget.names:FindIndex(function(name) return name == "b" end), 2)
+        local v = Vector3.New(1, 2)
+        v.x = "x"
+        check(tostring(v), "(x, 2, 0)")
+    )lua");
+}
+
 // Fields, and members marked in their binding line, call their native side straight from Lua.
 TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
     RunLua(R"(
@@ -212,9 +248,10 @@ TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
     Step(2);
     for (const char* chunk :
          {"return gadget.speed", "gadget:Add(1, 2)", "gadget:Turn(1, true)", "gadget.offset = Vector3.New(1, 2, 3)",
-          "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
+          "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)", "names:Sort()"}) {
         EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
     }
+    EXPECT_THAT(ErrorOf("names:Find(print)"), HasSubstr("test:1: List.Find: the object that held this list"));
     // A value that is taken apart on its way in meets the same check of self as any other value.
     EXPECT_EQ(ErrorOf("gadget.offset = Vector3.New(1, 2, 3)"), ErrorOf("gadget.offset = 1"));
     RunLua("assert(gadget:Equals(nil) and not Object.IsAlive(gadget)); check(tostring(gadget), 'null')");

@@ -6,6 +6,13 @@
 namespace engine::script {
 namespace {
 
+/// What the value is, as the errors of native members name it, for the members that are written in Lua.
+int DescribeForScripts(lua_State* lua) {
+    lua_settop(lua, 1);
+    PushString(lua, DescribeValue(lua, 1));
+    return 1;
+}
+
 constexpr luaL_Reg kBoxFunctions[] = {
     {"release", ReleaseBox}, {"compare", CompareBoxes}, {"toText", BoxToString}, {"refresh", RefreshBox}, {}};
 
@@ -14,6 +21,8 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
     lua_State* lua = scope.State();
     lua_newtable(lua);
     const LuaTable helpers(Reference::To(lua, -1));
+    lua_pushcfunction(lua, DescribeForScripts);
+    lua_setfield(lua, -2, "describeValue");
     StoreSlot(lua, Slot::Helpers);
     lua_newtable(lua);
     luaL_register(lua, nullptr, kBoxFunctions);

@@ -60,7 +60,13 @@ void InstallMember(lua_State* lua, int descriptor, const Member& member) {
 
 /// The script adds functions that are written in Lua, and returns their names for the listing.
 void RunCompletingScript(Machine& machine, TableInfo& table) {
-    const LuaValue added = RunBuiltinScript(machine.shared_from_this(), table.script, {table.descriptor});
+    LuaTable helpers;
+    {
+        const StackScope scope(machine.shared_from_this());
+        PushSlot(scope.State(), Slot::Helpers);
+        helpers = LuaTable(Reference::To(scope.State(), -1));
+    }
+    const LuaValue added = RunBuiltinScript(machine.shared_from_this(), table.script, {table.descriptor, helpers});
     for (const LuaValue& name : added.AsTable().ToArray()) table.GetMember(name.AsString());
     table.script = nullptr;
 }
