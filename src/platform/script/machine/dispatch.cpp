@@ -126,6 +126,11 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     } catch (const ArgumentError& error) {
         // A read may have left values on the stack, such as the elements of a list.
         if (argumentCount != kUnknownCount) lua_settop(lua, argumentCount);
+        // The native side itself read a value that it was given untyped, at a place above the arguments.
+        if (argumentCount != kUnknownCount && error.index > std::max(argumentCount, ParameterCount(*variant))) {
+            PushString(lua, Format("{0}: {1}", FullName(accessor), error.what()));
+            return std::nullopt;
+        }
         const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
         PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
     } catch (const std::exception& error) {
