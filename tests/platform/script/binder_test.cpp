@@ -1,4 +1,5 @@
 #include "platform/script/binder.h"
+#include "platform/base/strings.h"
 #include "platform/script/gadget_fixture.h"
 
 namespace engine {
@@ -213,6 +214,38 @@ TEST_F(Binder, ADirectReadIsOfItsOwnObjectWhateverRunsMeanwhile) {
             check(wrong, 0)
         end
     )");
+}
+
+// A member of several forms, with defaults and math values, picks its form on the direct route as the general route
+// would, with the same results and the same errors.
+TEST_F(Binder, TheDirectRouteChoosesAmongFormsAsTheGeneralOneWould) {
+    const char* const argumentLists[] = {
+        "Vector3.New(1, 2, 3)",
+        "Vector3.New(1, 2, 3), 2",
+        "Vector3.New(1, 2, 3), nil",
+        "{ x = 1, y = 2 }",
+        "Vector2.New(1, 2)",
+        "1, 2, 3",
+        "1, 2, 3.5",
+        "1, 2, 2 ^ 40",
+        "1, 2",
+        "1, 2, 3, 4",
+        "1, 2, 3, nil",
+        "'1', 2, 3",
+        "{ x = 1, y = '2' }",
+        "Vector3.New(1, 2, 3), 'x'",
+        "nil",
+        "",
+    };
+    for (const char* arguments : argumentLists) {
+        gadget->offset = {};
+        const std::string direct = ErrorOf(Format("error(tostring(gadget:Nudge({0})), 0)", arguments));
+        gadget->offset = {};
+        const std::string general = ErrorOf(Format("error(tostring(gadget:NudgeSlowly({0})), 0)", arguments));
+        EXPECT_EQ(direct, ReplaceAll(general, "NudgeSlowly", "Nudge")) << arguments;
+    }
+    EXPECT_THAT(ErrorOf("gadget.Nudge(gadget.cog, 1, 2, 3)"), HasSubstr("got (Cog, number, number, number)"));
+    RunLua("check(debug.getinfo(Gadget.Nudge, 'S').source, '=direct route')");
 }
 
 // The compiler gives up on a trace now and then for reasons of its own, and every time for a form of code that it

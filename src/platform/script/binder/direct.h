@@ -70,11 +70,14 @@ constexpr char DirectLetterOf() {
     return 0;
 }
 
-/// An argument after self that the direct route takes: passed by value or as a constant.
+/// An argument after self that the direct route takes: passed by value or as a constant. A math value comes as its
+/// components, which the Lua function reads and writes into a buffer of its own.
 template <class T>
 concept DirectArgument = (!std::is_lvalue_reference_v<T> ||
-                          std::is_const_v<std::remove_reference_t<T>>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0 &&
-                         !requires {
+                          std::is_const_v<std::remove_reference_t<T>>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0;
+
+template <class T>
+concept DirectMath = requires {
     Stack<std::remove_cvref_t<T>>::kIsMath;
 };
 
@@ -93,7 +96,8 @@ concept DirectSpreadable = DirectSelf<Self> && requires {
 } &&(!std::is_lvalue_reference_v<Value> || std::is_const_v<std::remove_reference_t<Value>>);
 
 template <class T>
-using DirectValue = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, bool>, bool, double>;
+using DirectValue = std::conditional_t<DirectMath<T>, const double*,
+                                       std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, bool>, bool, double>>;
 
 template <class T>
 bool DirectFits(DirectValue<T> value) {
@@ -105,8 +109,15 @@ bool DirectFits(DirectValue<T> value) {
 template <class T>
 std::remove_cvref_t<T> DirectRead(DirectValue<T> value) {
     using Value = std::remove_cvref_t<T>;
-    if constexpr (DirectLetterOf<Value>() == 'i') return static_cast<Value>(static_cast<std::int64_t>(value));
-    return static_cast<Value>(value);
+    if constexpr (DirectMath<T>) {
+        typename Stack<Value>::Components components;
+        for (size_t i = 0; i < components.size(); ++i) components[i] = static_cast<float>(value[i]);
+        return std::bit_cast<Value>(components);
+    } else if constexpr (DirectLetterOf<Value>() == 'i') {
+        return static_cast<Value>(static_cast<std::int64_t>(value));
+    } else {
+        return static_cast<Value>(value);
+    }
 }
 
 /// As `Stack<T>::Push` gives the value to scripts.

@@ -39,18 +39,18 @@ local function readOf(letter)
     return "local " .. concat(names, ", ") .. " = " .. concat(reads, ", ")
 end
 
-local function valueOf(letter)
+local function valueOf(letter, metatable)
     if C_TYPES[letter] then return letter == "b" and "r1 ~= 0" or "r1" end
     local fields = {}
     for i, key in ipairs(shapeOf(letter).keys) do fields[i] = format("%s = r%d", key, i) end
-    return "setmetatable({ " .. concat(fields, ", ") .. " }, metatable)"
+    return "setmetatable({ " .. concat(fields, ", ") .. " }, " .. (metatable or "metatable") .. ")"
 end
 
 -- The statement that gives the result. The value is returned from a local: a tail call of `setmetatable` would end
 -- the trace when a metamethod called the getter.
-local function returnOf(letter)
+local function returnOf(letter, metatable)
     if letter == "-" then return "return" end
-    return "local value = " .. valueOf(letter) .. "; return value"
+    return "local value = " .. valueOf(letter, metatable) .. "; return value"
 end
 
 -- `open[0]` is 1 from a call of an entry until its results, or its failure, have been taken. Lua code can run in
@@ -61,15 +61,18 @@ end
 local HEADING = "local entry, target, results, general, raise, boxes, open, metatable, rawget, setmetatable, type = ..."
 
 -- The statements that call the entry, given the arguments, and give its result or raise its failure.
-local function callOf(passed, result, indent)
+-- `form` names the entry and the metatable of one form of several, and writes its math arguments where the entry
+-- reads them, inside the call, so that no other call overwrites them meanwhile.
+local function callOf(passed, result, indent, form)
     return concat({
         "if open[0] == 0 then",
         "    open[0] = 1",
-        "    local status = entry(" .. passed .. ")",
+        form and form.writes or "",
+        "    local status = " .. (form and form.entry or "entry") .. "(" .. passed .. ")",
         "    if status == " .. DONE .. " then",
         "        " .. readOf(result),
         "        open[0] = 0",
-        "        " .. returnOf(result),
+        "        " .. returnOf(result, form and form.metatable),
         "    end",
         "    if status == " .. RAISED .. " then return raise() end",
         "    open[0] = 0",
@@ -134,6 +137,77 @@ local function writeSpread(shapeLetter)
     return source, "int (*)(" .. concat(cTypes, ", ") .. ")"
 end
 
+-- A method of several forms, or with defaults, or with math values among its arguments. Each form is tried in turn,
+-- by the number and kinds of the arguments; the native side has made sure that no two forms accept the same ones,
+-- so that the form that suits is the one that the general way would choose. A missing argument or a nil takes the
+-- form's default. Whatever suits no form goes the general way.
+local FORMS_HEADING = "local forms, results, general, raise, boxes, open, rawget, setmetatable, type, select = ..."
+
+local function writeForms(forms)
+    local most = 0
+    for _, form in ipairs(forms) do most = math.max(most, #form.arguments) end
+    local given = {}
+    for i = 1, most do given[i] = "a" .. i end
+    local lines = { FORMS_HEADING }
+    local blocks = {}
+    for f, form in ipairs(forms) do
+        local prefix = "f" .. f .. "_"
+        lines[#lines + 1] = format("local %sentry, %starget, %smetatable = forms[%d].entry, forms[%d].target, forms[%d].metatable",
+            prefix, prefix, prefix, f, f, f)
+        local arguments, checks, passed, writes, reads = form.arguments, {}, { prefix .. "target", "self" }, {}, {}
+        local firstDefault = #arguments - #form.defaults + 1
+        for i = #arguments + 1, most do checks[#checks + 1] = "a" .. i .. " == nil" end
+        for i = 1, #arguments do
+            local letter, name = arguments:sub(i, i), prefix .. "b" .. i
+            reads[#reads + 1] = format("local %s = a%d", name, i)
+            if i >= firstDefault then
+                lines[#lines + 1] = format("local %sd%d = forms[%d].defaults[%d]", prefix, i, f, i - firstDefault + 1)
+                reads[#reads + 1] = format("if %s == nil then %s = %sd%d end", name, name, prefix, i)
+            end
+            if C_TYPES[letter] then
+                checks[#checks + 1] = format("type(%s) == %q", name, LUA_TYPES[letter])
+                passed[#passed + 1] = name
+            else
+                local shape, buffer = shapeOf(letter), prefix .. "m" .. i
+                lines[#lines + 1] = format("local %s = forms[%d].buffers[%d]", buffer, f, i)
+                for k, key in ipairs(shape.keys) do
+                    local component = format("%sc%d_%d", prefix, i, k)
+                    reads[#reads + 1] = format("local %s = type(%s) == 'table' and rawget(%s, %q)", component, name, name, key)
+                    local default = shape.defaults[key]
+                    if default then
+                        reads[#reads + 1] = format("if %s == nil then %s = %s end", component, component, default)
+                    end
+                    checks[#checks + 1] = format("type(%s) == 'number'", component)
+                    writes[#writes + 1] = format("%s[%d] = %s", buffer, k - 1, component)
+                end
+                passed[#passed + 1] = buffer
+            end
+        end
+        passed[#passed + 1] = "results"
+        local call = callOf(concat(passed, ", "), form.result, "            ", {
+            entry = prefix .. "entry",
+            metatable = prefix .. "metatable",
+            writes = "    " .. concat(writes, "; "),
+        })
+        blocks[#blocks + 1] = concat({
+            "        do",
+            "            " .. concat(reads, "\n            "),
+            "            if " .. (#checks > 0 and concat(checks, " and ") or "true") .. " then",
+            "            " .. call,
+            "            end",
+            "        end",
+        }, "\n")
+    end
+    lines[#lines + 1] = "return function(self, ...)"
+    lines[#lines + 1] = "    local " .. (most > 0 and concat(given, ", ") .. " = ..." or "_ = nil")
+    lines[#lines + 1] = "    if boxes[self] and select('#', ...) <= " .. most .. " then"
+    lines[#lines + 1] = concat(blocks, "\n")
+    lines[#lines + 1] = "    end"
+    lines[#lines + 1] = "    return general(self, ...)"
+    lines[#lines + 1] = "end"
+    return concat(lines, "\n")
+end
+
 local makers = {} -- by the source, which is the same for all members of one form
 
 local open -- see HEADING
@@ -155,4 +229,33 @@ function helpers.direct(general, address, target, arguments, result, isSpread, i
     local results = ffi.new("double[?]", RESULT_COUNT)
     return maker(entryOf(declaration, address), target, results, general, raise, boxes, open, metatable, rawget,
         setmetatable, type)
+end
+
+-- The Lua function of a member of several forms (see writeForms). Each form is { address, target, arguments, result,
+-- defaults, metatable }.
+function helpers.directForms(general, forms, raise, openAddress)
+    open = open or ffi.cast("int32_t*", openAddress)
+    for _, form in ipairs(forms) do
+        local cTypes = { "const void*", "void*" }
+        form.buffers = {}
+        for i = 1, #form.arguments do
+            local letter = form.arguments:sub(i, i)
+            if C_TYPES[letter] then
+                cTypes[#cTypes + 1] = C_TYPES[letter]
+            else
+                cTypes[#cTypes + 1] = "const double*"
+                form.buffers[i] = ffi.new("double[?]", RESULT_COUNT)
+            end
+        end
+        cTypes[#cTypes + 1] = "double*"
+        form.entry = entryOf("int (*)(" .. concat(cTypes, ", ") .. ")", form.address)
+    end
+    local source = writeForms(forms)
+    local maker = makers[source]
+    if not maker then
+        maker = assert(loadstring(source, "=direct route"))
+        makers[source] = maker
+    end
+    return maker(forms, ffi.new("double[?]", RESULT_COUNT), general, raise, boxes, open, rawget, setmetatable, type,
+        select)
 end

@@ -177,11 +177,83 @@ std::string TakeDirectFailure() {
     return std::exchange(directFailure, {});
 }
 
+namespace {
+
+bool HasMathArgument(const DirectEntry& entry) {
+    return std::string_view(entry.arguments).find_first_of("0123456789") != std::string_view::npos;
+}
+
+/// Numbers and enumerations, booleans, or math values: a value of one kind never passes for another.
+char KindOfLetter(char letter) {
+    return letter == 'i' ? 'n' : (std::isdigit(static_cast<unsigned char>(letter)) ? 'm' : letter);
+}
+
+/// Whether no arguments can suit both: they differ in the number of arguments, or in the kind of the first.
+bool AreApart(const Variant& a, const Variant& b) {
+    const std::string_view lettersA = a.overload.direct->arguments;
+    const std::string_view lettersB = b.overload.direct->arguments;
+    const size_t leastA = lettersA.size() - a.defaults.size();
+    const size_t leastB = lettersB.size() - b.defaults.size();
+    if (leastA > lettersB.size() || leastB > lettersA.size()) return true;
+    return leastA > 0 && leastB > 0 && KindOfLetter(lettersA[0]) != KindOfLetter(lettersB[0]);
+}
+
+}  // namespace
+
 const Overload* DirectOverloadOf(const Accessor& accessor) {
     if (accessor.variants.size() != 1) return nullptr;
     const Variant& variant = accessor.variants.front();
-    const bool isDirect = variant.overload.direct && variant.overload.hasSelf && variant.defaults.empty();
-    return isDirect ? &variant.overload : nullptr;
+    const Overload& overload = variant.overload;
+    const bool isDirect = overload.direct && overload.hasSelf && variant.defaults.empty() &&
+                          (overload.direct->isSpread || !HasMathArgument(*overload.direct));
+    return isDirect ? &overload : nullptr;
+}
+
+bool HasDirectForms(const Accessor& accessor) {
+    if (&accessor != &accessor.member->call) return false;
+    for (const Variant& variant : accessor.variants) {
+        const Overload& overload = variant.overload;
+        if (!overload.direct || !overload.hasSelf || overload.direct->isSpread) return false;
+        for (const Variant& other : accessor.variants) {
+            if (&other != &variant && other.overload.direct && !AreApart(variant, other)) return false;
+        }
+    }
+    return true;
+}
+
+void PushDirectForms(lua_State* lua, const Accessor& accessor) {
+    PushHelper(lua, "directForms");
+    PushAccessor(lua, accessor);
+    lua_createtable(lua, static_cast<int>(accessor.variants.size()), 0);
+    int number = 0;
+    for (const Variant& variant : accessor.variants) {
+        const Overload& overload = variant.overload;
+        const DirectEntry& entry = *overload.direct;
+        lua_createtable(lua, 0, 6);
+        lua_pushlightuserdata(lua, entry.address());
+        lua_setfield(lua, -2, "address");
+        std::memcpy(lua_newuserdata(lua, sizeof(overload.target)), overload.target, sizeof(overload.target));
+        lua_setfield(lua, -2, "target");
+        lua_pushstring(lua, entry.arguments);
+        lua_setfield(lua, -2, "arguments");
+        lua_pushlstring(lua, &entry.result, 1);
+        lua_setfield(lua, -2, "result");
+        lua_createtable(lua, static_cast<int>(variant.defaults.size()), 0);
+        for (size_t i = 0; i < variant.defaults.size(); ++i) {
+            PushAny(lua, variant.defaults[i]);
+            lua_rawseti(lua, -2, static_cast<int>(i + 1));
+        }
+        lua_setfield(lua, -2, "defaults");
+        if (entry.result >= '0' && entry.result <= '9') {
+            PushMathMetatable(lua, static_cast<Shape>(entry.result - '0'));
+            lua_setfield(lua, -2, "metatable");
+        }
+        lua_rawseti(lua, -2, ++number);
+    }
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    lua_pushcclosure(lua, RaiseDirectFailure, 1);
+    lua_pushlightuserdata(lua, &Machine::Of(lua).openDirectCall);
+    lua_call(lua, 4, 1);
 }
 
 void PushDirectAccessor(lua_State* lua, const Accessor& accessor) {

@@ -25,7 +25,9 @@ const LuaTable& DescriptorOf(Machine& machine, TableInfo& table) {
 
 void PushAccessorOrNil(lua_State* lua, const Accessor& accessor) {
     if (!accessor) return PushNil(lua);
-    DirectOverloadOf(accessor) ? PushDirectAccessor(lua, accessor) : PushAccessor(lua, accessor);
+    if (DirectOverloadOf(accessor)) return PushDirectAccessor(lua, accessor);
+    if (HasDirectForms(accessor)) return PushDirectForms(lua, accessor);
+    PushAccessor(lua, accessor);
 }
 
 /// A setter of a math value goes through a script function that takes the value apart where the compiler sees it.
