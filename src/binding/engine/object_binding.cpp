@@ -59,7 +59,7 @@ void BindOwnerMembers(script::Module& module) {
         .Function("DontDestroyOnLoad", [](T& kept) { KeepAcrossScenes(OwnerOf(kept)); });
     module.Extend<T>()
         .Property("gameObject", [](T& self) { return &OwnerOf(self); })
-        .Property("transform", &T::transform)
+        .Property("transform", Direct(&T::transform))
         .Property("tag", [](T& self) { return OwnerOf(self).GetTag(); })
         .WriteOnly("tag", [](T& self, std::string tag) { OwnerOf(self).SetTag(std::move(tag)); })
         .Method("CompareTag", [](T& self, std::string_view tag) { return OwnerOf(self).GetTag() == tag; })

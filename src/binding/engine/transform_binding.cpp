@@ -49,11 +49,16 @@ void BindMoves(script::TableBuilder<Transform> table) {
 }
 
 void BindHierarchy(script::TableBuilder<Transform> table) {
-    table.Property("parent", &Transform::GetParent)
+    table.Property("parent", Direct(&Transform::GetParent))
         .WriteOnly("parent", [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
         .Property("root", &Transform::GetRoot)
         .Property("childCount", Direct(&Transform::GetChildCount))
-        .Method("SetParent", &Transform::SetParent)
+        // A new parent may enable or disable components, which may call scripts: only keeping the parent that there
+        // is takes the direct route.
+        .Method("SetParent", Direct([](Transform& self, const Ref<Transform>& parent, bool keepWorldPose) {
+                    if (parent.Get() != self.GetParent().Get()) script::LeaveToTheGeneralWay();
+                    self.SetParent(parent, keepWorldPose);
+                }))
         .Defaults(true)
         .Method("IsChildOf", &Transform::IsChildOf)
         .Method("GetChild", &Transform::GetChild)

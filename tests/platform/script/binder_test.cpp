@@ -262,11 +262,17 @@ TEST_F(Binder, TheDirectRouteStaysInCompiledCode) {
         end
         jit.attach(onTrace, "trace")
         local transform, sum = gadget.transform, 0
+        transform:SetParent(GameObject.New("Parent").transform)
         for i = 1, 2000 do
             gadget:Turn(1, false)
             transform.localPosition = Vector3.New(i, 1, 2)
             local position = transform.localPosition
             sum = sum + position.x + gadget.speed
+            -- Several forms, a math value in and out, and objects in and out.
+            transform:Translate(0, 0, 1)
+            transform:Rotate(Vector3.New(0, 1, 0))
+            sum = sum + transform:TransformPoint(position).y + transform.childCount
+            transform:SetParent(transform.parent)
         end
         jit.attach(onTrace)
         check(table.concat(unsupported, "; "), "")

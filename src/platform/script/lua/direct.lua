@@ -2,13 +2,21 @@
 -- code, that checks the arguments' kinds and calls the member's C entry through the foreign function interface. The
 -- compiler makes that call inside the script's trace. Whatever the entry refuses, and any argument of another kind,
 -- goes the general way, which raises the same errors as before; a failure of the native side is raised here.
-local helpers, boxes = ... -- boxes: every userdata of ours, as a key
+local helpers, boxes, objects = ... -- boxes: every userdata of ours, as a key; objects: the userdata of each object
+local pushObject = helpers.pushDirectObject -- the userdata of the object that the last call gave, made for it
 local ffi = require "ffi"
 local concat, format, setmetatable, type = table.concat, string.format, setmetatable, type
 
 local DONE, RAISED = 0, 2
-local C_TYPES = { n = "double", i = "double", b = "bool" }
+local C_TYPES = { n = "double", i = "double", b = "bool", o = "const void*" }
 local LUA_TYPES = { n = "number", i = "number", b = "boolean" }
+
+-- The check of an argument of the kind that `letter` names; an object is one of our userdata, whose class the entry
+-- checks.
+local function checkOf(letter, name)
+    if letter == "o" then return format("boxes[%s]", name) end
+    return format("type(%s) == %q", name, LUA_TYPES[letter])
+end
 local SHAPES = { "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect" } -- in the order of their numbers
 local RESULT_COUNT = 4
 
@@ -30,6 +38,12 @@ end
 -- The results are read into locals before anything else runs, and the value is made from those.
 local function readOf(letter)
     if letter == "-" then return "" end
+    -- An object comes as its instance's number, or 0 for none. The userdata that stands for it is found, or made,
+    -- before the call is closed, while the object that the entry kept is still the one that it gave.
+    if letter == "o" then
+        return "local r1 = results[0]; local value = nil; "
+            .. "if r1 ~= 0 then value = objects[r1]; if value == nil then value = pushObject() end end"
+    end
     if C_TYPES[letter] then return "local r1 = results[0]" end
     local names, reads = {}, {}
     for i in ipairs(shapeOf(letter).keys) do
@@ -50,6 +64,7 @@ end
 -- the trace when a metamethod called the getter.
 local function returnOf(letter, metatable)
     if letter == "-" then return "return" end
+    if letter == "o" then return "return value" end
     return "local value = " .. valueOf(letter, metatable) .. "; return value"
 end
 
@@ -58,7 +73,8 @@ end
 -- that it neither overwrites the results nor takes the failure of the call that it interrupted. `raise` closes the
 -- call after taking the failure, and the native side closes one that an error left open, at the next call into
 -- scripts from outside them.
-local HEADING = "local entry, target, results, general, raise, boxes, open, metatable, rawget, setmetatable, type = ..."
+local HEADING = "local entry, target, results, general, raise, boxes, open, metatable, rawget, setmetatable, type, "
+    .. "objects, pushObject = ..."
 
 -- The statements that call the entry, given the arguments, and give its result or raise its failure.
 -- `form` names the entry and the metatable of one form of several, and writes its math arguments where the entry
@@ -89,7 +105,7 @@ local function writeCall(arguments, result, isMethod)
     for i = 1, #arguments do
         local letter = arguments:sub(i, i)
         names[i] = "a" .. i
-        checks[#checks + 1] = format("type(a%d) == %q", i, LUA_TYPES[letter])
+        checks[#checks + 1] = checkOf(letter, "a" .. i)
         cTypes[#cTypes + 1] = C_TYPES[letter]
     end
     cTypes[#cTypes + 1] = "double*"
@@ -141,7 +157,8 @@ end
 -- by the number and kinds of the arguments; the native side has made sure that no two forms accept the same ones,
 -- so that the form that suits is the one that the general way would choose. A missing argument or a nil takes the
 -- form's default. Whatever suits no form goes the general way.
-local FORMS_HEADING = "local forms, results, general, raise, boxes, open, rawget, setmetatable, type, select = ..."
+local FORMS_HEADING = "local forms, results, general, raise, boxes, open, rawget, setmetatable, type, select, objects, "
+    .. "pushObject = ..."
 
 local function writeForms(forms)
     local most = 0
@@ -165,7 +182,7 @@ local function writeForms(forms)
                 reads[#reads + 1] = format("if %s == nil then %s = %sd%d end", name, name, prefix, i)
             end
             if C_TYPES[letter] then
-                checks[#checks + 1] = format("type(%s) == %q", name, LUA_TYPES[letter])
+                checks[#checks + 1] = checkOf(letter, name)
                 passed[#passed + 1] = name
             else
                 local shape, buffer = shapeOf(letter), prefix .. "m" .. i
@@ -228,7 +245,7 @@ function helpers.direct(general, address, target, arguments, result, isSpread, i
     end
     local results = ffi.new("double[?]", RESULT_COUNT)
     return maker(entryOf(declaration, address), target, results, general, raise, boxes, open, metatable, rawget,
-        setmetatable, type)
+        setmetatable, type, objects, pushObject)
 end
 
 -- The Lua function of a member of several forms (see writeForms). Each form is { address, target, arguments, result,
@@ -257,5 +274,5 @@ function helpers.directForms(general, forms, raise, openAddress)
         makers[source] = maker
     end
     return maker(forms, ffi.new("double[?]", RESULT_COUNT), general, raise, boxes, open, rawget, setmetatable, type,
-        select)
+        select, objects, pushObject)
 end
