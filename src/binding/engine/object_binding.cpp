@@ -63,7 +63,7 @@ void BindOwnerMembers(script::Module& module) {
         .Property("tag", [](T& self) { return OwnerOf(self).GetTag(); })
         .WriteOnly("tag", [](T& self, std::string tag) { OwnerOf(self).SetTag(std::move(tag)); })
         .Method("CompareTag", [](T& self, std::string_view tag) { return OwnerOf(self).GetTag() == tag; })
-        .Method("GetComponent", [](T& self, ObjectKind kind) { return OwnerOf(self).FindComponent(kind); })
+        .Method("GetComponent", Direct([](T& self, ObjectKind kind) { return OwnerOf(self).FindComponent(kind); }))
         .Method("GetComponents", [](T& self, ObjectKind kind) { return OwnerOf(self).FindComponents(kind); })
         .Method("GetComponentInChildren",
                 [](T& self, ObjectKind kind, bool includeInactive) {

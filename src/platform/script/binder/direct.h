@@ -101,6 +101,8 @@ template <class T>
 constexpr char DirectLetterOf() {
     if constexpr (DirectObjectValue<T>) {
         return 'o';
+    } else if constexpr (std::is_same_v<T, ObjectKind>) {
+        return 't';
     } else if constexpr (std::is_same_v<T, bool>) {
         return 'b';
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -140,7 +142,7 @@ concept DirectSpreadable = DirectSelf<Self> && requires {
 
 template <class T>
 using DirectValue = std::conditional_t<
-    DirectObjectValue<T>, const void*,
+    DirectObjectValue<T> || std::is_same_v<std::remove_cvref_t<T>, ObjectKind>, const void*,
     std::conditional_t<DirectMath<T>, const double*,
                        std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, bool>, bool, double>>>;
 
@@ -151,9 +153,16 @@ ObjectTarget<T>* DirectObjectOf(const void* payload) {
     return static_cast<Target*>(DirectObject(payload, Stack<Target>::kParameter));
 }
 
+/// The class of objects that the inside of one of our userdata stands for, if it is a type of such a class.
+inline const ScriptType* DirectKindOf(const void* payload) {
+    const auto* type = static_cast<const ScriptType*>(DirectRecord(payload, typeid(ScriptType)));
+    return type && type->accepts ? type : nullptr;
+}
+
 template <class T>
 bool DirectFits(DirectValue<T> value) {
     if constexpr (DirectObjectValue<T>) return DirectObjectOf<T>(value) != nullptr;
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, ObjectKind>) return DirectKindOf(value) != nullptr;
     if constexpr (DirectLetterOf<std::remove_cvref_t<T>>() == 'i') return IsInteger32(value);
     return true;
 }
@@ -162,7 +171,10 @@ bool DirectFits(DirectValue<T> value) {
 template <class T>
 decltype(auto) DirectRead(DirectValue<T> value) {
     using Value = std::remove_cvref_t<T>;
-    if constexpr (DirectObjectValue<T>) {
+    if constexpr (std::is_same_v<Value, ObjectKind>) {
+        const ScriptType& type = *DirectKindOf(value);
+        return ObjectKind{type.info, type.accepts, type.isComponent};
+    } else if constexpr (DirectObjectValue<T>) {
         auto* object = DirectObjectOf<T>(value);
         if constexpr (std::is_pointer_v<Value>) {
             return object;

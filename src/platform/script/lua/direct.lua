@@ -8,13 +8,13 @@ local ffi = require "ffi"
 local concat, format, setmetatable, type = table.concat, string.format, setmetatable, type
 
 local DONE, RAISED = 0, 2
-local C_TYPES = { n = "double", i = "double", b = "bool", o = "const void*" }
+local C_TYPES = { n = "double", i = "double", b = "bool", o = "const void*", t = "const void*" }
 local LUA_TYPES = { n = "number", i = "number", b = "boolean" }
 
--- The check of an argument of the kind that `letter` names; an object is one of our userdata, whose class the entry
+-- The check of an argument of the kind that `letter` names; an object and a type are our userdata, which the entry
 -- checks.
 local function checkOf(letter, name)
-    if letter == "o" then return format("boxes[%s]", name) end
+    if letter == "o" or letter == "t" then return format("boxes[%s]", name) end
     return format("type(%s) == %q", name, LUA_TYPES[letter])
 end
 local SHAPES = { "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect" } -- in the order of their numbers

@@ -98,6 +98,7 @@ void InstallBuiltins(const std::shared_ptr<Machine>& machine) {
     BindLists(module);
     BindCallbackValues(module);
     module.Install();
+    RunBuiltinScript(machine, "types", {});
     RunBuiltinScript(machine, "loading", {LoadBuiltinScript(machine, "profiler")});
 }
 

@@ -73,10 +73,33 @@ std::optional<int> Score(lua_State* lua, const Variant& variant) {
     throw ScriptError("{0} expected, got ({1})", Join(forms, " or "), Join(given, ", "));
 }
 
+/// Whether the variant can take this many arguments, the last of them not nil, as `Score` would find: the parameters
+/// after them must take nil or have defaults, and only a last `...` takes more.
+bool TakesCount(const Variant& variant, int count) {
+    const auto parameters = variant.overload.parameters;
+    const int parameterCount = ParameterCount(variant);
+    if (count > parameterCount && (parameters.empty() || parameters.back()->kind != Parameter::Kind::Rest))
+        return false;
+    for (int index = std::max(count + 1, 1); index < FirstDefaultIndex(variant); ++index) {
+        if (!parameters[index - 1]->acceptsNil) return false;
+    }
+    return true;
+}
+
+/// The number of arguments up to the last that is not nil.
+int CountWithoutTrailingNils(lua_State* lua) {
+    int count = lua_gettop(lua);
+    while (count > 0 && lua_isnil(lua, count)) --count;
+    return count;
+}
+
 const Variant& Choose(lua_State* lua, const Accessor& accessor) {
     const Variant* best = nullptr;
     std::optional<int> bestScore;
+    // The number of arguments rules most variants out before any is scored.
+    const int count = CountWithoutTrailingNils(lua);
     for (const Variant& variant : accessor.variants) {
+        if (!TakesCount(variant, count)) continue;
         const auto score = Score(lua, variant);
         if (score <= bestScore) continue;
         best = &variant;
@@ -183,7 +206,7 @@ bool HasMathArgument(const DirectEntry& entry) {
     return std::string_view(entry.arguments).find_first_of("0123456789") != std::string_view::npos;
 }
 
-/// Numbers and enumerations, booleans, or math values: a value of one kind never passes for another.
+/// Numbers and enumerations, booleans, math values, objects, or types: a value of one kind never passes for another.
 char KindOfLetter(char letter) {
     return letter == 'i' ? 'n' : (std::isdigit(static_cast<unsigned char>(letter)) ? 'm' : letter);
 }
