@@ -114,7 +114,7 @@ void BindGameObject(script::Module& module) {
         .Function("FindGameObjectsWithTag", GameObject::FindAllWithTag)
         .Method("AddComponent", [](GameObject& self, const ComponentType& type) { return self.AddComponent(type); })
         .Method("SetActive", &GameObject::SetActive)
-        .Property("activeSelf", &GameObject::IsActiveSelf)
+        .Property("activeSelf", Direct(&GameObject::IsActiveSelf))
         .Property("activeInHierarchy", &GameObject::IsActiveInHierarchy)
         .Property("layer", &GameObject::GetLayer, &GameObject::SetLayer)
         .Property("scene", &GameObject::GetScene);

@@ -141,6 +141,12 @@ TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
         check(tostring(gadget.transform.hasChanged), "true")
         gadget.transform.hasChanged = false
         check(tostring(gadget.transform.hasChanged), "false")
+        -- Objects in and out: a new parent goes the general way, the one that there is the direct one.
+        local parent = GameObject.New("Parent").transform
+        gadget.transform:SetParent(parent)
+        gadget.transform:SetParent(parent, false)
+        assert(rawequal(gadget.transform.parent, parent) and parent.childCount == 1)
+        assert(rawequal(gadget.gameObject:GetComponent(typeof(Transform)), gadget.transform))
     )");
     const std::pair<const char*, const char*> cases[] = {
         {"gadget:Turn('a', true)", "test:1: bad argument #1 to 'Gadget.Turn' (number expected, got string)"},

@@ -82,6 +82,9 @@ local function problemOf(entry, place, message)
     local class = entry.path:match("[^.]*$")
     local member = (class == "" or entry.path == "_G") and entry.name or class .. "." .. entry.name
     local isSelf = entry.hasSelf and place == 1
+    if message:find("on the direct route cannot call into scripts", 1, true) then
+        return "reaches scripts from the direct route"
+    end
     if message:find("attempt to ", 1, true) or message:find("engine/", 1, true) then return "shows Lua's internals" end
     if not message:find(member, 1, true) and not (isSelf and message:find("." .. entry.name, 1, true)) then
         return "does not name " .. member
@@ -107,6 +110,23 @@ end
 -- property at all: indexing them is the language's own error.
 local function reaches(entry, place, value)
     return not (entry.hasSelf and place == 1 and entry.access ~= "call" and type(value) ~= "userdata")
+end
+
+-- A member marked for the direct route whose native side reaches scripts raises there, even with fair arguments.
+local function tryFair(entry, self, report)
+    local arguments = {}
+    for place, parameter in ipairs(entry.parameters) do
+        local isSelf = (entry.hasSelf or isUndescribed(entry)) and place == 1
+        arguments[place] = isSelf and ownInstance(entry.path, self) or fair(parameter)
+    end
+    local label = ("%s %s.%s with fair values"):format(entry.access, entry.path, entry.name)
+    Host.Attempt(label)
+    local succeeded, message = pcall(entry.invoke, unpack(arguments, 1, #entry.parameters))
+    local text = firstLine(message)
+    if not succeeded and text:find("on the direct route cannot call into scripts", 1, true) then
+        report(label .. " reaches scripts from the direct route: " .. text)
+    end
+    if entry.access ~= "get" then coroutine.yield(true) end
 end
 
 local function tryEach(entry, self, report)
@@ -152,6 +172,8 @@ function Boundary.Table(path, report)
     math.randomseed(1)
     local self = Registry.Find(path).kind ~= "library" and Specimens.Fresh(path) or nil
     for _, entry in ipairs(Registry.Entries(path)) do
+        local isReachable = not entry.hasSelf or Specimens.IsAlive(self) or Specimens.Of(entry.path)
+        if isReachable then tryFair(entry, self, report) end
         tryEach(entry, self, report)
         if self and not Specimens.IsAlive(self) then self = Specimens.Of(path) end
     end
