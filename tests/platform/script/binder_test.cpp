@@ -164,7 +164,20 @@ TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
         {"gadget.onTick = print; gadget:Tick(1)", "test:1: Gadget.Tick: a member on the direct route cannot call"},
         {"gadget.mode = 2 ^ 40", "bad value for 'Gadget.mode' (number expected, got a number out of range)"},
         {"gadget.Turn(gadget, 1)", "bad argument #2 to 'Gadget.Turn' (boolean expected, got no value)"},
+        // As the debug library can call them, with arguments missing.
+        {"accessors('speed').get()", "test:1: bad self for 'Gadget.speed' (Gadget expected, got no value)"},
+        {"accessors('speed').set(gadget)", "bad value for 'Gadget.speed' (number expected, got no value)"},
+        {"accessors('offset').set(gadget)", "bad value for 'Gadget.offset' (Vector3 expected, got no value)"},
     };
+    RunLua(R"(
+        function accessors(name)
+            local reader = debug.getmetatable(gadget).__index
+            for i = 1, math.huge do
+                local upvalue, descriptor = debug.getupvalue(reader, i)
+                if upvalue == "descriptor" then return descriptor.variables[name] end
+            end
+        end
+    )");
     for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
     EXPECT_EQ(gadget->speed, 1.5F);
     EXPECT_EQ(Lua().GetTop(), 0);

@@ -96,10 +96,10 @@ local function callOf(passed, result, indent, form)
     }, "\n" .. indent)
 end
 
--- A method, a getter or a setter of plain values: self, then the arguments. A method passes on what it was given, so
--- that the general way sees the same number of arguments; a getter and a setter are always given all theirs by the
--- metamethods, and take them by name. (The metamethods call them as a tail call, from which the compiler could not
--- return to a lower frame if they took varying arguments.)
+-- A method, a getter or a setter of plain values: self, then the arguments. Each passes on what it was given, so that
+-- the general way sees the same number of arguments and says "no value" for one that is missing. A getter of a math
+-- value takes self by name: a collection step that its new table starts may begin a trace inside it, and the
+-- compiler cannot return from a function of varying arguments to a frame below such a trace's start.
 local function writeCall(arguments, result, isMethod)
     local names, checks, cTypes = {}, { "boxes[self]" }, { "const void*", "void*" }
     for i = 1, #arguments do
@@ -111,14 +111,15 @@ local function writeCall(arguments, result, isMethod)
     cTypes[#cTypes + 1] = "double*"
     local passed = concat({ "target", "self", unpack(names) }, ", ")
     local named = concat({ "self", unpack(names) }, ", ")
+    local isVarying = isMethod or not shapeOf(result)
     local source = concat({
         HEADING,
-        "return function(" .. (isMethod and "self, ..." or named) .. ")",
-        isMethod and #names > 0 and "    local " .. concat(names, ", ") .. " = ..." or "",
+        "return function(" .. (isVarying and "..." or named) .. ")",
+        isVarying and "    local " .. named .. " = ..." or "",
         "    if " .. concat(checks, " and ") .. " then",
         "        " .. callOf(passed .. ", results", result, "        "),
         "    end",
-        "    return general(" .. (isMethod and "self, ..." or named) .. ")",
+        "    return general(" .. (isVarying and "..." or named) .. ")",
         "end",
     }, "\n")
     return source, "int (*)(" .. concat(cTypes, ", ") .. ")"
@@ -139,7 +140,8 @@ local function writeSpread(shapeLetter)
     local components = concat(names, ", ")
     local source = concat({
         HEADING,
-        "return function(self, value)",
+        "return function(...)",
+        "    local self, value = ...",
         "    if boxes[self] and type(value) == 'table' then",
         "        local " .. components .. " = " .. concat(reads, ", "),
         "        " .. concat(defaults, " "),
@@ -147,7 +149,7 @@ local function writeSpread(shapeLetter)
         "            " .. callOf("target, self, " .. components, "-", "            "),
         "        end",
         "    end",
-        "    return general(self, value)",
+        "    return general(...)",
         "end",
     }, "\n")
     return source, "int (*)(" .. concat(cTypes, ", ") .. ")"

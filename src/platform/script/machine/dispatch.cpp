@@ -162,13 +162,22 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     return std::nullopt;
 }
 
+/// Puts where the script called the member before the message on top of the stack. A getter and a setter are called
+/// by the metamethods of lua/classes.lua, whose frame is left out.
+void AddWhere(lua_State* lua) {
+    lua_Debug caller;
+    const bool isMetamethod = lua_getstack(lua, 1, &caller) && lua_getinfo(lua, "S", &caller) &&
+                              std::string_view(caller.source) == "@engine/classes.lua";
+    luaL_where(lua, isMetamethod ? 2 : 1);
+    lua_insert(lua, -2);
+    lua_concat(lua, 2);
+}
+
 template <bool kIsSpread>
 int Dispatch(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     if (const auto resultCount = TryCall<kIsSpread>(lua, accessor)) return *resultCount;
-    luaL_where(lua, 1);
-    lua_insert(lua, -2);
-    lua_concat(lua, 2);
+    AddWhere(lua);
     return lua_error(lua);
 }
 
@@ -179,9 +188,7 @@ int RaiseDirectFailure(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     PushString(lua, Format("{0}: {1}", FullName(accessor), TakeDirectFailure()));
     Machine::Of(lua).openDirectCall = 0;
-    luaL_where(lua, 1);
-    lua_insert(lua, -2);
-    lua_concat(lua, 2);
+    AddWhere(lua);
     return lua_error(lua);
 }
 
