@@ -59,11 +59,11 @@ void BindOwnerMembers(script::Module& module) {
         .Function("DontDestroyOnLoad", [](T& kept) { KeepAcrossScenes(OwnerOf(kept)); });
     module.Extend<T>()
         .Property("gameObject", [](T& self) { return &OwnerOf(self); })
-        .Property("transform", &T::transform)
+        .Property("transform", Direct(&T::transform))
         .Property("tag", [](T& self) { return OwnerOf(self).GetTag(); })
         .WriteOnly("tag", [](T& self, std::string tag) { OwnerOf(self).SetTag(std::move(tag)); })
         .Method("CompareTag", [](T& self, std::string_view tag) { return OwnerOf(self).GetTag() == tag; })
-        .Method("GetComponent", [](T& self, ObjectKind kind) { return OwnerOf(self).FindComponent(kind); })
+        .Method("GetComponent", Direct([](T& self, ObjectKind kind) { return OwnerOf(self).FindComponent(kind); }))
         .Method("GetComponents", [](T& self, ObjectKind kind) { return OwnerOf(self).FindComponents(kind); })
         .Method("GetComponentInChildren",
                 [](T& self, ObjectKind kind, bool includeInactive) {
@@ -114,7 +114,7 @@ void BindGameObject(script::Module& module) {
         .Function("FindGameObjectsWithTag", GameObject::FindAllWithTag)
         .Method("AddComponent", [](GameObject& self, const ComponentType& type) { return self.AddComponent(type); })
         .Method("SetActive", &GameObject::SetActive)
-        .Property("activeSelf", &GameObject::IsActiveSelf)
+        .Property("activeSelf", Direct(&GameObject::IsActiveSelf))
         .Property("activeInHierarchy", &GameObject::IsActiveInHierarchy)
         .Property("layer", &GameObject::GetLayer, &GameObject::SetLayer)
         .Property("scene", &GameObject::GetScene);

@@ -18,7 +18,7 @@ void BindPose(script::TableBuilder<Transform> table) {
         .Property("right", Direct(&Transform::GetRight))
         .Property("up", Direct(&Transform::GetUp))
         .Property("hasChanged", Direct(&Transform::HasChanged), Direct(&Transform::SetHasChanged))
-        .Method("TransformPoint", &Transform::TransformPoint)
+        .Method("TransformPoint", Direct(&Transform::TransformPoint))
         .Method("TransformVector", &Transform::TransformVector)
         .Method("TransformDirection", &Transform::TransformDirection)
         .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
@@ -31,30 +31,34 @@ void BindMoves(script::TableBuilder<Transform> table) {
         .Defaults(Vector3::Up())
         .Method("LookAt", [](Transform& self, Transform& target, Vector3 up) { self.LookAt(target.GetPosition(), up); })
         .Defaults(Vector3::Up())
-        .Method("Translate", &Transform::Translate)
+        // Moves, as the pose above, neither call scripts nor log.
+        .Method("Translate", Direct(&Transform::Translate))
         .Defaults(Space::Self)
-        .Method("Translate",
-                [](Transform& self, float x, float y, float z, Space space) {
+        .Method("Translate", Direct([](Transform& self, float x, float y, float z, Space space) {
                     self.Translate({x, y, z}, space);
-                })
+                }))
         .Defaults(Space::Self)
-        .Method("Rotate", Pick<Vector3, Space>(&Transform::Rotate))
+        .Method("Rotate", Direct(Pick<Vector3, Space>(&Transform::Rotate)))
         .Defaults(Space::Self)
-        .Method("Rotate",
-                [](Transform& self, float x, float y, float z, Space space) {
+        .Method("Rotate", Direct([](Transform& self, float x, float y, float z, Space space) {
                     self.Rotate({x, y, z}, space);
-                })
+                }))
         .Defaults(Space::Self)
-        .Method("Rotate", Pick<Vector3, float, Space>(&Transform::Rotate))
+        .Method("Rotate", Direct(Pick<Vector3, float, Space>(&Transform::Rotate)))
         .Method("RotateAround", &Transform::RotateAround);
 }
 
 void BindHierarchy(script::TableBuilder<Transform> table) {
-    table.Property("parent", &Transform::GetParent)
+    table.Property("parent", Direct(&Transform::GetParent))
         .WriteOnly("parent", [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
         .Property("root", &Transform::GetRoot)
-        .Property("childCount", &Transform::GetChildCount)
-        .Method("SetParent", &Transform::SetParent)
+        .Property("childCount", Direct(&Transform::GetChildCount))
+        // A new parent may enable or disable components, which may call scripts: only keeping the parent that there
+        // is takes the direct route.
+        .Method("SetParent", Direct([](Transform& self, const Ref<Transform>& parent, bool keepWorldPose) {
+                    if (parent.Get() != self.GetParent().Get()) script::LeaveToTheGeneralWay();
+                    self.SetParent(parent, keepWorldPose);
+                }))
         .Defaults(true)
         .Method("IsChildOf", &Transform::IsChildOf)
         .Method("GetChild", &Transform::GetChild)

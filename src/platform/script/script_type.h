@@ -13,6 +13,7 @@ struct ScriptType {
     std::string path;  // of its table, such as "OrvoEngine.Transform"
     /// For a class of engine objects, whether an object is one of them; otherwise null.
     bool (*accepts)(const Object& object);
+    bool isComponent = false;  // known once the bindings are installed
 };
 
 }  // namespace engine::script

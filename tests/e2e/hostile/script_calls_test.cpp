@@ -33,6 +33,9 @@ void TouchScreen(std::string_view phase, Vector2 place) {
     if (phase == "up") InputFeed::FingerUp(position);
 }
 
+/// What the calls found wrong, as lua/boundary.lua reports it.
+std::vector<std::string> findings;
+
 /// Calls bound members with what no script should pass; lua/assault.lua does the calling.
 class HostileScripts : public HostileTest, public testing::WithParamInterface<int> {
 protected:
@@ -53,7 +56,8 @@ protected:
             .Function("Attempt", Attempt::Begin)
             .Function("FurnishWith", FurnishWith)
             .Function("Touch", TouchScreen)
-            .Function("Draw", [] { Draw(); });
+            .Function("Draw", [] { Draw(); })
+            .Function("Report", [](const std::string& finding) { findings.push_back(finding); });
         state->GetBindings().Install();
         state->AddSearchPath(HOSTILE_SCRIPTS);
 
@@ -80,6 +84,21 @@ TEST_P(HostileScripts, EveryMemberGivesAnErrorOrAResult) {
         Assault("Table", table["path"]);
         ShutDownEngine();
     }
+}
+
+// Each wrong value in each place of each member, from a fixed table: the errors name the member and what was wrong.
+TEST_P(HostileScripts, EveryMemberNamesWhatWasWrong) {
+    findings.clear();
+    for (size_t i = GetParam(); i < Surface().size(); i += kShards) {
+        const Json& table = Surface()[i];
+        const bool isPassive =
+            table["kind"] == "enumeration" || (table["kind"] != "object" && table["members"].empty());
+        if (isPassive || !IsWanted(table["path"])) continue;
+        StartFor(table["path"], NeedsClient(table));
+        Assault("Boundary", table["path"]);
+        ShutDownEngine();
+    }
+    EXPECT_TRUE(findings.empty()) << findings.size() << " badly worded errors:\n" << Join(findings, "\n");
 }
 
 TEST_P(HostileScripts, EveryStageSurvivesCallsOnItsComponents) {

@@ -1,4 +1,5 @@
 #include "platform/script/binder.h"
+#include "platform/base/strings.h"
 #include "platform/script/gadget_fixture.h"
 
 namespace engine {
@@ -89,6 +90,42 @@ TEST_F(Binder, SettersTakeWhatReadsAsAMathValue) {
     EXPECT_EQ(gadget->transform().GetLocalPosition(), Vector3(6, 7, 0));
 }
 
+// The members of lists and math values that are written in Lua word their errors as native members do, and a math
+// value never holds anything but numbers from its own members.
+TEST_F(Binder, MembersWrittenInLuaSayWhatWasWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gadget.names:AddRange(nil)", "test:1: bad argument #1 to 'List.AddRange' (list expected, got nil)"},
+        {"gadget.names:AddRange(gadget)", "bad argument #1 to 'List.AddRange' (list expected, got Gadget)"},
+        {"gadget.names:Find(nil)", "test:1: bad argument #1 to 'List.Find' (function expected, got nil)"},
+        {"gadget.names:Exists(-1)", "bad argument #1 to 'List.Exists' (function expected, got number)"},
+        {"gadget.names:Sort(-1)", "bad argument #1 to 'List.Sort' (function expected, got number)"},
+        {"gadget.names.Contains(-1)", "bad self for 'List.Contains' (List expected, got number)"},
+        {"gadget.names.Contains(gadget)", "bad self for 'List.Contains' (List expected, got Gadget)"},
+        {"Color.Get(nil)", "test:1: bad self for 'Color.Get' (Color expected, got nil)"},
+        {"Color.Clone({ r = 1 })", "bad self for 'Color.Clone' (Color expected, got table)"},
+        {"Vector3.Get(gadget)", "bad self for 'Vector3.Get' (Vector3 expected, got Gadget)"},
+        {"Vector3.New('x', 0, 0)", "test:1: bad argument #1 to 'Vector3.New' (number expected for x, got string)"},
+        {"Color.New(1, 1, 1, {})", "bad argument #4 to 'Color.New' (number expected for a, got table)"},
+        {"Color.Set(Color.New(), 1, '')", "test:1: bad argument #2 to 'Color.Set' (number expected for g, got string)"},
+        {"Color.Set(1, 1)", "bad self for 'Color.Set' (Color expected, got number)"},
+        // A value that was changed by hand says which component is wrong.
+        {"local v = Vector3.New(); v.y = ''; gadget.offset = v",
+         "bad value for 'Gadget.offset' (Vector3 expected, got Vector3 whose y is a string)"},
+        {"local c = Color.New(); c.g = nil; Gadget.Kind(c)", "got (Color whose g is missing)"},
+    };
+    for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
+    RunLua(R"lua(
+        gadget.names = { "b", "a" }
+        gadget.names:AddRange(gadget.names)
+        gadget.names:Sort()
+        check(table.concat(gadget.names:ToTable(), ","), "a,a,b,b")
+        check(gadget.names:FindIndex(function(name) return name == "b" end), 2)
+        local v = Vector3.New(1, 2)
+        v.x = "x"
+        check(tostring(v), "(x, 2, 0)")
+    )lua");
+}
+
 // Fields, and members marked in their binding line, call their native side straight from Lua.
 TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
     RunLua(R"(
@@ -104,6 +141,12 @@ TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
         check(tostring(gadget.transform.hasChanged), "true")
         gadget.transform.hasChanged = false
         check(tostring(gadget.transform.hasChanged), "false")
+        -- Objects in and out: a new parent goes the general way, the one that there is the direct one.
+        local parent = GameObject.New("Parent").transform
+        gadget.transform:SetParent(parent)
+        gadget.transform:SetParent(parent, false)
+        assert(rawequal(gadget.transform.parent, parent) and parent.childCount == 1)
+        assert(rawequal(gadget.gameObject:GetComponent(typeof(Transform)), gadget.transform))
     )");
     const std::pair<const char*, const char*> cases[] = {
         {"gadget:Turn('a', true)", "test:1: bad argument #1 to 'Gadget.Turn' (number expected, got string)"},
@@ -120,10 +163,108 @@ TEST_F(Binder, TheDirectRouteGivesWhatTheGeneralOneWould) {
         {"gadget:Jam()", "test:1: Gadget.Jam: jammed"},
         {"gadget.onTick = print; gadget:Tick(1)", "test:1: Gadget.Tick: a member on the direct route cannot call"},
         {"gadget.mode = 2 ^ 40", "bad value for 'Gadget.mode' (number expected, got a number out of range)"},
+        {"gadget.Turn(gadget, 1)", "bad argument #2 to 'Gadget.Turn' (boolean expected, got no value)"},
+        // As the debug library can call them, with arguments missing.
+        {"accessors('speed').get()", "test:1: bad self for 'Gadget.speed' (Gadget expected, got no value)"},
+        {"accessors('speed').set(gadget)", "bad value for 'Gadget.speed' (number expected, got no value)"},
+        {"accessors('offset').set(gadget)", "bad value for 'Gadget.offset' (Vector3 expected, got no value)"},
     };
+    RunLua(R"(
+        function accessors(name)
+            local reader = debug.getmetatable(gadget).__index
+            for i = 1, math.huge do
+                local upvalue, descriptor = debug.getupvalue(reader, i)
+                if upvalue == "descriptor" then return descriptor.variables[name] end
+            end
+        end
+    )");
     for (const auto& [chunk, error] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(error)) << chunk;
     EXPECT_EQ(gadget->speed, 1.5F);
     EXPECT_EQ(Lua().GetTop(), 0);
+}
+
+// Lua code can run between a direct call's entry and the read of its results: a finaliser, when the value's table
+// starts a collection, and a debug hook between any two instructions. When that code calls the same members on
+// another object, each read must still give the value of the object that it was read from.
+TEST_F(Binder, ADirectReadIsOfItsOwnObjectWhateverRunsMeanwhile) {
+    SetGlobal("other", GameObject::Create("Other")->AddComponent<Gadget>());
+    RunLua(R"(
+        gadget.offset, other.offset = Vector3.New(1, 2, 3), Vector3.New(7, 8, 9)
+        gadget.speed, other.speed = 1, 7
+        local function meddle() local _ = other.offset.x + other.speed end
+        local function meddleAndFail() pcall(other.Stall, other) end
+        local wrong = 0
+        local function readAll(count)
+            for _ = 1, count do
+                local offset = gadget.offset
+                if offset.x ~= 1 or offset.z ~= 3 or gadget.speed ~= 1 then wrong = wrong + 1 end
+            end
+        end
+        -- With the compiler, and without it, as under a debugger.
+        local ffi = require("ffi")
+        for _, isCompiled in ipairs({ true, false }) do
+            jit[isCompiled and "on" or "off"]()
+            jit.flush()
+            -- Finalisers of both kinds, left for the collector by each round.
+            for _ = 1, 25 do
+                for _ = 1, 1000 do
+                    getmetatable(newproxy(true)).__gc = meddle
+                    ffi.gc(ffi.new("int[1]"), meddle)
+                end
+                readAll(16000)
+            end
+            check(wrong, 0)
+            for _, count in ipairs({ 1, 3, 7 }) do
+                debug.sethook(meddle, "", count)
+                readAll(35000)
+                debug.sethook()
+                check(wrong, 0)
+            end
+        end
+        jit.on()
+        -- A failure waits for its raise as results wait for their read.
+        for _, count in ipairs({ 1, 2, 3, 5, 7 }) do
+            debug.sethook(meddleAndFail, "", count)
+            for _ = 1, 100 do
+                local _, message = pcall(gadget.Stall, gadget)
+                if message ~= "Gadget.Stall: stalled at 1" then wrong = wrong + 1 end
+            end
+            debug.sethook()
+            check(wrong, 0)
+        end
+    )");
+}
+
+// A member of several forms, with defaults and math values, picks its form on the direct route as the general route
+// would, with the same results and the same errors.
+TEST_F(Binder, TheDirectRouteChoosesAmongFormsAsTheGeneralOneWould) {
+    const char* const argumentLists[] = {
+        "Vector3.New(1, 2, 3)",
+        "Vector3.New(1, 2, 3), 2",
+        "Vector3.New(1, 2, 3), nil",
+        "{ x = 1, y = 2 }",
+        "Vector2.New(1, 2)",
+        "1, 2, 3",
+        "1, 2, 3.5",
+        "1, 2, 2 ^ 40",
+        "1, 2",
+        "1, 2, 3, 4",
+        "1, 2, 3, nil",
+        "'1', 2, 3",
+        "{ x = 1, y = '2' }",
+        "Vector3.New(1, 2, 3), 'x'",
+        "nil",
+        "",
+    };
+    for (const char* arguments : argumentLists) {
+        gadget->offset = {};
+        const std::string direct = ErrorOf(Format("error(tostring(gadget:Nudge({0})), 0)", arguments));
+        gadget->offset = {};
+        const std::string general = ErrorOf(Format("error(tostring(gadget:NudgeSlowly({0})), 0)", arguments));
+        EXPECT_EQ(direct, ReplaceAll(general, "NudgeSlowly", "Nudge")) << arguments;
+    }
+    EXPECT_THAT(ErrorOf("gadget.Nudge(gadget.cog, 1, 2, 3)"), HasSubstr("got (Cog, number, number, number)"));
+    RunLua("check(debug.getinfo(Gadget.Nudge, 'S').source, '=direct route')");
 }
 
 // The compiler gives up on a trace now and then for reasons of its own, and every time for a form of code that it
@@ -140,11 +281,17 @@ TEST_F(Binder, TheDirectRouteStaysInCompiledCode) {
         end
         jit.attach(onTrace, "trace")
         local transform, sum = gadget.transform, 0
+        transform:SetParent(GameObject.New("Parent").transform)
         for i = 1, 2000 do
             gadget:Turn(1, false)
             transform.localPosition = Vector3.New(i, 1, 2)
             local position = transform.localPosition
             sum = sum + position.x + gadget.speed
+            -- Several forms, a math value in and out, and objects in and out.
+            transform:Translate(0, 0, 1)
+            transform:Rotate(Vector3.New(0, 1, 0))
+            sum = sum + transform:TransformPoint(position).y + transform.childCount
+            transform:SetParent(transform.parent)
         end
         jit.attach(onTrace)
         check(table.concat(unsupported, "; "), "")
@@ -159,9 +306,10 @@ TEST_F(Binder, NothingOfADestroyedObjectCanBeReached) {
     Step(2);
     for (const char* chunk :
          {"return gadget.speed", "gadget:Add(1, 2)", "gadget:Turn(1, true)", "gadget.offset = Vector3.New(1, 2, 3)",
-          "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)"}) {
+          "cog.teeth = 1", "names:Add('x')", "return names[0]", "clicked:Invoke(1)", "names:Sort()"}) {
         EXPECT_THAT(ErrorOf(chunk), HasSubstr("destroyed")) << chunk;
     }
+    EXPECT_THAT(ErrorOf("names:Find(print)"), HasSubstr("test:1: List.Find: the object that held this list"));
     // A value that is taken apart on its way in meets the same check of self as any other value.
     EXPECT_EQ(ErrorOf("gadget.offset = Vector3.New(1, 2, 3)"), ErrorOf("gadget.offset = 1"));
     RunLua("assert(gadget:Equals(nil) and not Object.IsAlive(gadget)); check(tostring(gadget), 'null')");

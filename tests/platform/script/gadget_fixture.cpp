@@ -8,6 +8,15 @@ namespace {
 
 using script::Direct;
 
+// One member with two forms, on both routes.
+Vector3 NudgeBy(Gadget& self, Vector3 by, float scale) {
+    return self.offset = self.offset + by * scale;
+}
+
+Vector3 NudgeTo(Gadget& self, float x, float y, int steps) {
+    return self.offset = self.offset + Vector3(x, y, 0) * static_cast<float>(steps);
+}
+
 void BindGadget(script::Module& module) {
     // A nested class and a constructor come before the class that holds them.
     module.Class<Cog>("Gadget.Cog").Constructor<>().Field("teeth", &Cog::teeth);
@@ -23,7 +32,14 @@ void BindGadget(script::Module& module) {
                     return self.speed += backwards ? -steps : steps;
                 }))
         .Method("Jam", Direct([](Gadget&) { throw Error("jammed"); }))
+        .Method("Stall", Direct([](Gadget& self) { throw Error("stalled at {0}", self.speed); }))
         .Method("Tick", Direct([](Gadget& self, int number) { self.onTick(number); }))
+        .Method("Nudge", Direct(NudgeBy))
+        .Defaults(1.0F)
+        .Method("Nudge", Direct(NudgeTo))
+        .Method("NudgeSlowly", NudgeBy)
+        .Defaults(1.0F)
+        .Method("NudgeSlowly", NudgeTo)
         .Function("Kind", [](int) { return "int"; })
         .Function("Kind", [](float) { return "float"; })
         .Function("Kind", [](const std::string&) { return "string"; })

@@ -46,6 +46,16 @@ private:
     lua_State* m_Outer;
 };
 
+/// Thrown by the native side of a direct call, before it has changed anything, for a case that it leaves to the
+/// general way, such as one that would call into scripts.
+struct DirectRefusal {};
+
+/// For a native side that is on both routes: on the direct one, leaves this call to the general way, which calls it
+/// again. Call it before changing anything.
+inline void LeaveToTheGeneralWay() {
+    if (directCalls > 0) throw DirectRefusal();
+}
+
 /// The object that an entry's self stands for, when it is alive and of the parameter's class; else null. `payload` is
 /// the inside of one of our userdata.
 Object* DirectObject(const void* payload, const Parameter& parameter);
@@ -56,9 +66,44 @@ void* DirectRecord(const void* payload, const std::type_info& type);
 int KeepDirectFailure(const std::exception& error) noexcept;
 std::string TakeDirectFailure();
 
+/// The object class of a parameter or result that stands for one of our objects: `T&`, `T*` or `Ref<T>`; else void.
+template <class T>
+struct ObjectTargetOf {
+    using Type = void;
+};
+template <ObjectClass T>
+struct ObjectTargetOf<T> {
+    using Type = T;
+};
+template <ObjectClass T>
+struct ObjectTargetOf<T*> {
+    using Type = T;
+};
+template <ObjectClass T>
+struct ObjectTargetOf<const T*> {
+    using Type = T;
+};
+template <ObjectClass T>
+struct ObjectTargetOf<Ref<T>> {
+    using Type = T;
+};
+template <class T>
+using ObjectTarget = typename ObjectTargetOf<std::remove_cvref_t<T>>::Type;
+
+template <class T>
+concept DirectObjectValue = !std::is_void_v<ObjectTarget<T>>;
+
+/// The object that the last direct call gave back: its Lua function makes the userdata for it when there is none yet.
+/// The pointer stays readable until the frame's end, and a direct call never lasts beyond it.
+inline constinit thread_local const Object* directObject = nullptr;
+
 template <class T>
 constexpr char DirectLetterOf() {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (DirectObjectValue<T>) {
+        return 'o';
+    } else if constexpr (std::is_same_v<T, ObjectKind>) {
+        return 't';
+    } else if constexpr (std::is_same_v<T, bool>) {
         return 'b';
     } else if constexpr (std::is_floating_point_v<T>) {
         return 'n';
@@ -70,18 +115,21 @@ constexpr char DirectLetterOf() {
     return 0;
 }
 
-/// An argument after self that the direct route takes: passed by value or as a constant.
+/// An argument after self that the direct route takes: passed by value or as a constant. A math value comes as its
+/// components, which the Lua function reads and writes into a buffer of its own.
 template <class T>
-concept DirectArgument = (!std::is_lvalue_reference_v<T> ||
-                          std::is_const_v<std::remove_reference_t<T>>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0 &&
-                         !requires {
+concept DirectArgument = (!std::is_lvalue_reference_v<T> || std::is_const_v<std::remove_reference_t<T>> ||
+                          DirectObjectValue<T>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0;
+
+template <class T>
+concept DirectMath = requires {
     Stack<std::remove_cvref_t<T>>::kIsMath;
 };
 
 template <class T>
 concept DirectResult = std::is_void_v<T> ||
-    ((!std::is_lvalue_reference_v<T> ||
-      std::is_const_v<std::remove_reference_t<T>>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0);
+    ((!std::is_lvalue_reference_v<T> || std::is_const_v<std::remove_reference_t<T>> ||
+      DirectObjectValue<T>)&&DirectLetterOf<std::remove_cvref_t<T>>() != 0);
 
 template <class T>
 concept DirectSelf = (std::is_class_v<T> || std::is_lvalue_reference_v<T>)&&(ObjectClass<std::remove_cvref_t<T>> ||
@@ -93,26 +141,76 @@ concept DirectSpreadable = DirectSelf<Self> && requires {
 } &&(!std::is_lvalue_reference_v<Value> || std::is_const_v<std::remove_reference_t<Value>>);
 
 template <class T>
-using DirectValue = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, bool>, bool, double>;
+using DirectValue = std::conditional_t<
+    DirectObjectValue<T> || std::is_same_v<std::remove_cvref_t<T>, ObjectKind>, const void*,
+    std::conditional_t<DirectMath<T>, const double*,
+                       std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, bool>, bool, double>>>;
+
+/// The object that the inside of one of our userdata stands for, if it is alive and of the parameter's class.
+template <class T>
+ObjectTarget<T>* DirectObjectOf(const void* payload) {
+    using Target = ObjectTarget<T>;
+    return static_cast<Target*>(DirectObject(payload, Stack<Target>::kParameter));
+}
+
+/// The class of objects that the inside of one of our userdata stands for, if it is a type of such a class.
+inline const ScriptType* DirectKindOf(const void* payload) {
+    const auto* type = static_cast<const ScriptType*>(DirectRecord(payload, typeid(ScriptType)));
+    return type && type->accepts ? type : nullptr;
+}
 
 template <class T>
 bool DirectFits(DirectValue<T> value) {
+    if constexpr (DirectObjectValue<T>) return DirectObjectOf<T>(value) != nullptr;
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, ObjectKind>) return DirectKindOf(value) != nullptr;
     if constexpr (DirectLetterOf<std::remove_cvref_t<T>>() == 'i') return IsInteger32(value);
     return true;
 }
 
 /// As `Stack<T>::Read` converts the same Lua value.
 template <class T>
-std::remove_cvref_t<T> DirectRead(DirectValue<T> value) {
+decltype(auto) DirectRead(DirectValue<T> value) {
     using Value = std::remove_cvref_t<T>;
-    if constexpr (DirectLetterOf<Value>() == 'i') return static_cast<Value>(static_cast<std::int64_t>(value));
-    return static_cast<Value>(value);
+    if constexpr (std::is_same_v<Value, ObjectKind>) {
+        const ScriptType& type = *DirectKindOf(value);
+        return ObjectKind{type.info, type.accepts, type.isComponent};
+    } else if constexpr (DirectObjectValue<T>) {
+        auto* object = DirectObjectOf<T>(value);
+        if constexpr (std::is_pointer_v<Value>) {
+            return object;
+        } else if constexpr (std::is_same_v<Value, Ref<ObjectTarget<T>>>) {
+            return Ref<ObjectTarget<T>>(object);
+        } else {
+            return static_cast<ObjectTarget<T>&>(*object);
+        }
+    } else if constexpr (DirectMath<T>) {
+        typename Stack<Value>::Components components;
+        for (size_t i = 0; i < components.size(); ++i) components[i] = static_cast<float>(value[i]);
+        return std::bit_cast<Value>(components);
+    } else if constexpr (DirectLetterOf<Value>() == 'i') {
+        return static_cast<Value>(static_cast<std::int64_t>(value));
+    } else {
+        return static_cast<Value>(value);
+    }
 }
 
 /// As `Stack<T>::Push` gives the value to scripts.
 template <class T>
 void DirectWrite(double* results, const T& value) {
-    if constexpr (requires { Stack<T>::kIsMath; }) {
+    if constexpr (DirectObjectValue<T>) {
+        const Object* object = nullptr;
+        if constexpr (std::is_pointer_v<T>) {
+            object = value;
+        } else if constexpr (ObjectClass<T>) {
+            object = &value;
+        } else {
+            object = value.Get();
+        }
+        // A destroyed object reaches scripts as nil, as on the general way.
+        const bool isAlive = object && !object->IsDestroyed();
+        directObject = isAlive ? object : nullptr;
+        results[0] = isAlive ? object->GetInstanceID() : 0;
+    } else if constexpr (requires { Stack<T>::kIsMath; }) {
         const auto components = std::bit_cast<typename Stack<T>::Components>(value);
         for (size_t i = 0; i < components.size(); ++i) results[i] = components[i];
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -180,6 +278,8 @@ struct DirectCaller {
                 DirectWrite(results, DirectApply(function, *self, DirectRead<Args>(arguments)...));
             }
             return kDirectDone;
+        } catch (const DirectRefusal&) {
+            return kDirectRefused;
         } catch (const std::exception& error) {
             return KeepDirectFailure(error);
         }

@@ -1,5 +1,7 @@
 #include "platform/script/binder/module.h"
 
+#include "platform/scene/component.h"
+
 #include <charconv>
 
 #include "platform/script/machine/installer.h"
@@ -47,6 +49,7 @@ void Module::Install(std::span<const std::string_view> order) {
 
 void Module::InstallPath(const std::string& path, TableInfo& table) {
     if (table.base && !table.base->type) throw Error("{0}: its base {1} is not bound", path, table.base->path);
+    if (table.type) table.type->isComponent = table.IsA(typeid(Component));
     if (table.installedPaths.insert(path).second) {
         PlaceTable(m_Machine, table, path);
         m_InstalledPaths.push_back(path);

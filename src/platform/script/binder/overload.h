@@ -35,6 +35,17 @@ struct Overload {
     bool pushesNothing = false;  // so the caller need not count the results
 };
 
+/// Reads an argument. An error about a part of it, such as an element of a list or a map, names the argument.
+template <class T>
+decltype(auto) ReadArgument(lua_State* lua, int index) {
+    try {
+        return StackOf<T>::Read(lua, index);
+    } catch (ArgumentError& error) {
+        error.index = index;
+        throw;
+    }
+}
+
 template <class Pointer, class Result, class Positions, class... Args>
 struct Caller;
 
@@ -44,11 +55,11 @@ struct Caller<Pointer, Result, std::index_sequence<kPositions...>, Args...> {
         const auto function = overload.Target<Pointer>();
         // Each call and its push are one expression, because a result may refer to an argument.
         if constexpr (std::is_void_v<Result>) {
-            Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...);
+            Apply(function, ReadArgument<Args>(lua, kPositions + 1)...);
         } else if constexpr (std::is_lvalue_reference_v<Result>) {
-            PushVariable(lua, Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...), overload.hasSelf ? 1 : 0);
+            PushVariable(lua, Apply(function, ReadArgument<Args>(lua, kPositions + 1)...), overload.hasSelf ? 1 : 0);
         } else {
-            StackOf<Result>::Push(lua, Apply(function, StackOf<Args>::Read(lua, kPositions + 1)...));
+            StackOf<Result>::Push(lua, Apply(function, ReadArgument<Args>(lua, kPositions + 1)...));
         }
     }
 

@@ -100,7 +100,9 @@ std::string DescribeParameter(lua_State* lua, const Parameter& parameter) {
 
 std::string DescribeValue(lua_State* lua, int index) {
     if (const Box* box = ToBox(lua, index)) return (box->IsAlive() ? "" : "destroyed ") + box->table->Name();
-    if (const auto shape = ShapeOf(lua, index)) return std::string(NameOf(*shape));
+    // A math value's name alone would contradict the name of the shape that it does not fit.
+    if (const auto shape = ShapeOf(lua, index))
+        return std::string(NameOf(*shape)) + DescribeWrongComponent(lua, index, *shape);
     if (lua_type(lua, index) == LUA_TNUMBER && !ToInteger32(lua, index)) return "a number out of range";
     return lua_typename(lua, lua_type(lua, index));
 }

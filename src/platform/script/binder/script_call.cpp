@@ -37,6 +37,8 @@ StackScope::StackScope(std::shared_ptr<Machine> machine)
         throw ScriptError("stack overflow in calls between scripts and native code");
     }
     m_Machine->ReleaseDropped(m_Lua);
+    // No script is running, so no direct call is waiting for its results.
+    if (nesting == 0) m_Machine->openDirectCall = 0;
     ++nesting;
     runningThread = m_Lua;
 }

@@ -49,7 +49,12 @@ local function instanceReader(descriptor)
         local method = methods[key]
         if method then return method end
         local getter = getters[key]
-        if getter then return getter(self) end
+        if getter then
+            -- Not a tail call: the compiler cannot return from a function of varying arguments, as getters on the
+            -- direct route are, to a frame below the one that its trace started in. Errors leave this frame out.
+            local value = getter(self)
+            return value
+        end
 
         local value, variable = find(descriptor, key)
         if variable then
@@ -72,7 +77,10 @@ local function instanceWriter(descriptor)
 
     return function(self, key, value)
         local setter = setters[key]
-        if setter then return setter(self, value) end
+        if setter then
+            setter(self, value) -- not a tail call, as for a getter
+            return
+        end
 
         local _, variable = find(descriptor, key)
         if not variable then

@@ -30,3 +30,28 @@ end
 function helpers.collect()
     collectgarbage("collect")
 end
+
+-- The level of the first function on the stack that is no built-in script, nor a function that one wrote out: the
+-- script that called a member.
+local function callerLevel()
+    local level = 3 -- above this and the function that asks
+    while true do
+        local info = debug.getinfo(level, "S")
+        if not info or not info.source:find("^[@=]engine/") then return level - 1 end
+        level = level + 1
+    end
+end
+
+-- Raises as a native member does when its self (position 0) or an argument is wrong. For members written in Lua;
+-- `field` names the part of a value that the argument is, if it is one.
+function helpers.refuse(member, position, expected, value, field)
+    local wanted = field and expected .. " expected for " .. field or expected .. " expected"
+    local problem = ("(%s, got %s)"):format(wanted, helpers.describeValue(value))
+    if position == 0 then error(("bad self for '%s' %s"):format(member, problem), callerLevel()) end
+    error(("bad argument #%d to '%s' %s"):format(position, member, problem), callerLevel())
+end
+
+-- Raises as a native member does when its native side fails.
+function helpers.fail(member, problem)
+    error(member .. ": " .. problem, callerLevel())
+end

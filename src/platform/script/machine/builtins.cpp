@@ -6,6 +6,19 @@
 namespace engine::script {
 namespace {
 
+/// What the value is, as the errors of native members name it, for the members that are written in Lua.
+int DescribeForScripts(lua_State* lua) {
+    lua_settop(lua, 1);
+    PushString(lua, DescribeValue(lua, 1));
+    return 1;
+}
+
+/// The userdata of the object that the last direct call gave back (binder/direct.h).
+int PushDirectObject(lua_State* lua) {
+    PushObject(lua, std::exchange(directObject, nullptr));
+    return 1;
+}
+
 constexpr luaL_Reg kBoxFunctions[] = {
     {"release", ReleaseBox}, {"compare", CompareBoxes}, {"toText", BoxToString}, {"refresh", RefreshBox}, {}};
 
@@ -14,6 +27,10 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
     lua_State* lua = scope.State();
     lua_newtable(lua);
     const LuaTable helpers(Reference::To(lua, -1));
+    lua_pushcfunction(lua, DescribeForScripts);
+    lua_setfield(lua, -2, "describeValue");
+    lua_pushcfunction(lua, PushDirectObject);
+    lua_setfield(lua, -2, "pushDirectObject");
     StoreSlot(lua, Slot::Helpers);
     lua_newtable(lua);
     luaL_register(lua, nullptr, kBoxFunctions);
@@ -23,7 +40,9 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
     RunBuiltinScript(machine, "integers", {helpers});
     RunBuiltinScript(machine, "classes", {helpers, boxes});
     PushSlot(lua, Slot::Boxes);
-    RunBuiltinScript(machine, "direct", {helpers, LuaTable(Reference::To(lua, -1))});
+    const LuaTable ourUserdata(Reference::To(lua, -1));
+    PushSlot(lua, Slot::Objects);
+    RunBuiltinScript(machine, "direct", {helpers, ourUserdata, LuaTable(Reference::To(lua, -1))});
 }
 
 std::optional<LuaFunction> TryLoadScriptFile(const std::shared_ptr<Machine>& machine, const std::string& fileName) {
@@ -79,6 +98,7 @@ void InstallBuiltins(const std::shared_ptr<Machine>& machine) {
     BindLists(module);
     BindCallbackValues(module);
     module.Install();
+    RunBuiltinScript(machine, "types", {});
     RunBuiltinScript(machine, "loading", {LoadBuiltinScript(machine, "profiler")});
 }
 

@@ -73,10 +73,33 @@ std::optional<int> Score(lua_State* lua, const Variant& variant) {
     throw ScriptError("{0} expected, got ({1})", Join(forms, " or "), Join(given, ", "));
 }
 
+/// Whether the variant can take this many arguments, the last of them not nil, as `Score` would find: the parameters
+/// after them must take nil or have defaults, and only a last `...` takes more.
+bool TakesCount(const Variant& variant, int count) {
+    const auto parameters = variant.overload.parameters;
+    const int parameterCount = ParameterCount(variant);
+    if (count > parameterCount && (parameters.empty() || parameters.back()->kind != Parameter::Kind::Rest))
+        return false;
+    for (int index = std::max(count + 1, 1); index < FirstDefaultIndex(variant); ++index) {
+        if (!parameters[index - 1]->acceptsNil) return false;
+    }
+    return true;
+}
+
+/// The number of arguments up to the last that is not nil.
+int CountWithoutTrailingNils(lua_State* lua) {
+    int count = lua_gettop(lua);
+    while (count > 0 && lua_isnil(lua, count)) --count;
+    return count;
+}
+
 const Variant& Choose(lua_State* lua, const Accessor& accessor) {
     const Variant* best = nullptr;
     std::optional<int> bestScore;
+    // The number of arguments rules most variants out before any is scored.
+    const int count = CountWithoutTrailingNils(lua);
     for (const Variant& variant : accessor.variants) {
+        if (!TakesCount(variant, count)) continue;
         const auto score = Score(lua, variant);
         if (score <= bestScore) continue;
         best = &variant;
@@ -126,6 +149,11 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     } catch (const ArgumentError& error) {
         // A read may have left values on the stack, such as the elements of a list.
         if (argumentCount != kUnknownCount) lua_settop(lua, argumentCount);
+        // The native side itself read a value that it was given untyped, at a place above the arguments.
+        if (argumentCount != kUnknownCount && error.index > std::max(argumentCount, ParameterCount(*variant))) {
+            PushString(lua, Format("{0}: {1}", FullName(accessor), error.what()));
+            return std::nullopt;
+        }
         const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
         PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
     } catch (const std::exception& error) {
@@ -134,13 +162,22 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
     return std::nullopt;
 }
 
+/// Puts where the script called the member before the message on top of the stack. A getter and a setter are called
+/// by the metamethods of lua/classes.lua, whose frame is left out.
+void AddWhere(lua_State* lua) {
+    lua_Debug caller;
+    const bool isMetamethod = lua_getstack(lua, 1, &caller) && lua_getinfo(lua, "S", &caller) &&
+                              std::string_view(caller.source) == "@engine/classes.lua";
+    luaL_where(lua, isMetamethod ? 2 : 1);
+    lua_insert(lua, -2);
+    lua_concat(lua, 2);
+}
+
 template <bool kIsSpread>
 int Dispatch(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     if (const auto resultCount = TryCall<kIsSpread>(lua, accessor)) return *resultCount;
-    luaL_where(lua, 1);
-    lua_insert(lua, -2);
-    lua_concat(lua, 2);
+    AddWhere(lua);
     return lua_error(lua);
 }
 
@@ -150,9 +187,8 @@ thread_local std::string directFailure;
 int RaiseDirectFailure(lua_State* lua) {
     const auto& accessor = *static_cast<const Accessor*>(lua_touserdata(lua, lua_upvalueindex(1)));
     PushString(lua, Format("{0}: {1}", FullName(accessor), TakeDirectFailure()));
-    luaL_where(lua, 1);
-    lua_insert(lua, -2);
-    lua_concat(lua, 2);
+    Machine::Of(lua).openDirectCall = 0;
+    AddWhere(lua);
     return lua_error(lua);
 }
 
@@ -171,11 +207,83 @@ std::string TakeDirectFailure() {
     return std::exchange(directFailure, {});
 }
 
+namespace {
+
+bool HasMathArgument(const DirectEntry& entry) {
+    return std::string_view(entry.arguments).find_first_of("0123456789") != std::string_view::npos;
+}
+
+/// Numbers and enumerations, booleans, math values, objects, or types: a value of one kind never passes for another.
+char KindOfLetter(char letter) {
+    return letter == 'i' ? 'n' : (std::isdigit(static_cast<unsigned char>(letter)) ? 'm' : letter);
+}
+
+/// Whether no arguments can suit both: they differ in the number of arguments, or in the kind of the first.
+bool AreApart(const Variant& a, const Variant& b) {
+    const std::string_view lettersA = a.overload.direct->arguments;
+    const std::string_view lettersB = b.overload.direct->arguments;
+    const size_t leastA = lettersA.size() - a.defaults.size();
+    const size_t leastB = lettersB.size() - b.defaults.size();
+    if (leastA > lettersB.size() || leastB > lettersA.size()) return true;
+    return leastA > 0 && leastB > 0 && KindOfLetter(lettersA[0]) != KindOfLetter(lettersB[0]);
+}
+
+}  // namespace
+
 const Overload* DirectOverloadOf(const Accessor& accessor) {
     if (accessor.variants.size() != 1) return nullptr;
     const Variant& variant = accessor.variants.front();
-    const bool isDirect = variant.overload.direct && variant.overload.hasSelf && variant.defaults.empty();
-    return isDirect ? &variant.overload : nullptr;
+    const Overload& overload = variant.overload;
+    const bool isDirect = overload.direct && overload.hasSelf && variant.defaults.empty() &&
+                          (overload.direct->isSpread || !HasMathArgument(*overload.direct));
+    return isDirect ? &overload : nullptr;
+}
+
+bool HasDirectForms(const Accessor& accessor) {
+    if (&accessor != &accessor.member->call) return false;
+    for (const Variant& variant : accessor.variants) {
+        const Overload& overload = variant.overload;
+        if (!overload.direct || !overload.hasSelf || overload.direct->isSpread) return false;
+        for (const Variant& other : accessor.variants) {
+            if (&other != &variant && other.overload.direct && !AreApart(variant, other)) return false;
+        }
+    }
+    return true;
+}
+
+void PushDirectForms(lua_State* lua, const Accessor& accessor) {
+    PushHelper(lua, "directForms");
+    PushAccessor(lua, accessor);
+    lua_createtable(lua, static_cast<int>(accessor.variants.size()), 0);
+    int number = 0;
+    for (const Variant& variant : accessor.variants) {
+        const Overload& overload = variant.overload;
+        const DirectEntry& entry = *overload.direct;
+        lua_createtable(lua, 0, 6);
+        lua_pushlightuserdata(lua, entry.address());
+        lua_setfield(lua, -2, "address");
+        std::memcpy(lua_newuserdata(lua, sizeof(overload.target)), overload.target, sizeof(overload.target));
+        lua_setfield(lua, -2, "target");
+        lua_pushstring(lua, entry.arguments);
+        lua_setfield(lua, -2, "arguments");
+        lua_pushlstring(lua, &entry.result, 1);
+        lua_setfield(lua, -2, "result");
+        lua_createtable(lua, static_cast<int>(variant.defaults.size()), 0);
+        for (size_t i = 0; i < variant.defaults.size(); ++i) {
+            PushAny(lua, variant.defaults[i]);
+            lua_rawseti(lua, -2, static_cast<int>(i + 1));
+        }
+        lua_setfield(lua, -2, "defaults");
+        if (entry.result >= '0' && entry.result <= '9') {
+            PushMathMetatable(lua, static_cast<Shape>(entry.result - '0'));
+            lua_setfield(lua, -2, "metatable");
+        }
+        lua_rawseti(lua, -2, ++number);
+    }
+    lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
+    lua_pushcclosure(lua, RaiseDirectFailure, 1);
+    lua_pushlightuserdata(lua, &Machine::Of(lua).openDirectCall);
+    lua_call(lua, 4, 1);
 }
 
 void PushDirectAccessor(lua_State* lua, const Accessor& accessor) {
@@ -192,12 +300,13 @@ void PushDirectAccessor(lua_State* lua, const Accessor& accessor) {
     lua_pushboolean(lua, &accessor == &accessor.member->call);
     lua_pushlightuserdata(lua, const_cast<Accessor*>(&accessor));
     lua_pushcclosure(lua, RaiseDirectFailure, 1);
+    lua_pushlightuserdata(lua, &Machine::Of(lua).openDirectCall);
     if (entry.result >= '0' && entry.result <= '9') {
         PushMathMetatable(lua, static_cast<Shape>(entry.result - '0'));
     } else {
         lua_pushnil(lua);
     }
-    lua_call(lua, 9, 1);
+    lua_call(lua, 10, 1);
 }
 
 void PushAccessor(lua_State* lua, const Accessor& accessor) {

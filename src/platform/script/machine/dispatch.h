@@ -14,6 +14,9 @@ void PushSpreadAccessor(lua_State* lua, const Accessor& accessor);
 
 /// The overload of an accessor that takes the direct route; null for others.
 const Overload* DirectOverloadOf(const Accessor& accessor);
+/// Whether a method's variants all take the direct route, through one Lua function that picks among them.
+bool HasDirectForms(const Accessor& accessor);
+void PushDirectForms(lua_State* lua, const Accessor& accessor);
 /// Pushes the Lua function of the direct route for such an accessor (see binder/direct.h and lua/direct.lua).
 void PushDirectAccessor(lua_State* lua, const Accessor& accessor);
 

@@ -25,7 +25,9 @@ const LuaTable& DescriptorOf(Machine& machine, TableInfo& table) {
 
 void PushAccessorOrNil(lua_State* lua, const Accessor& accessor) {
     if (!accessor) return PushNil(lua);
-    DirectOverloadOf(accessor) ? PushDirectAccessor(lua, accessor) : PushAccessor(lua, accessor);
+    if (DirectOverloadOf(accessor)) return PushDirectAccessor(lua, accessor);
+    if (HasDirectForms(accessor)) return PushDirectForms(lua, accessor);
+    PushAccessor(lua, accessor);
 }
 
 /// A setter of a math value goes through a script function that takes the value apart where the compiler sees it.
@@ -60,7 +62,13 @@ void InstallMember(lua_State* lua, int descriptor, const Member& member) {
 
 /// The script adds functions that are written in Lua, and returns their names for the listing.
 void RunCompletingScript(Machine& machine, TableInfo& table) {
-    const LuaValue added = RunBuiltinScript(machine.shared_from_this(), table.script, {table.descriptor});
+    LuaTable helpers;
+    {
+        const StackScope scope(machine.shared_from_this());
+        PushSlot(scope.State(), Slot::Helpers);
+        helpers = LuaTable(Reference::To(scope.State(), -1));
+    }
+    const LuaValue added = RunBuiltinScript(machine.shared_from_this(), table.script, {table.descriptor, helpers});
     for (const LuaValue& name : added.AsTable().ToArray()) table.GetMember(name.AsString());
     table.script = nullptr;
 }

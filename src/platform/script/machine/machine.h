@@ -53,6 +53,9 @@ public:
     Module bindings{*this};
     DelegateFactory factory{bindings};
     std::vector<std::pair<std::string, const TableInfo*>> placedTables;  // by path, in the order of installation
+    /// 1 while a call on the direct route has results or a failure that its Lua function has not taken yet
+    /// (lua/direct.lua). An error of a hook or a finaliser in between can leave it so, until the next outermost call.
+    std::int32_t openDirectCall = 0;
 
 private:
     lua_State* m_Lua;

@@ -1,5 +1,7 @@
 #include "platform/script/machine/math_values.h"
 
+#include "platform/base/strings.h"
+
 namespace engine::script {
 namespace {
 
@@ -97,6 +99,24 @@ Fit FitOfMath(lua_State* lua, int index, Shape shape) {
     float components[kMostComponents];
     if (!TryReadMath(lua, index, shape, components)) return Fit::None;
     return ShapeOf(lua, index) == shape ? Fit::Exact : Fit::Converted;
+}
+
+std::string DescribeWrongComponent(lua_State* lua, int index, Shape shape) {
+    const Layout& layout = LayoutOf(shape);
+    const int table = lua_gettop(lua) + 1 + index;
+    if (index < 0) index = table;  // the keys are pushed above it
+    std::string described;
+    for (int i = 0; i < layout.count && described.empty(); ++i) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, KeySlot(shape, i));
+        lua_rawget(lua, index);
+        const int type = lua_type(lua, -1);
+        if (type != LUA_TNUMBER && (type != LUA_TNIL || i < layout.required)) {
+            described = Format(" whose {0} is {1}", layout.keys[i],
+                               type == LUA_TNIL ? "missing" : std::string("a ") + lua_typename(lua, type));
+        }
+        lua_pop(lua, 1);
+    }
+    return described;
 }
 
 void ReadMath(lua_State* lua, int index, Shape shape, float* components) {

@@ -13,5 +13,7 @@ std::optional<Shape> ShapeOf(lua_State* lua, int index);
 std::optional<Shape> ShapeOf(const std::type_info& type);
 
 Fit FitOfMath(lua_State* lua, int index, Shape shape);
+/// Of a math value whose component is not a number, as " whose x is a string"; empty when all are numbers.
+std::string DescribeWrongComponent(lua_State* lua, int index, Shape shape);
 
 }  // namespace engine::script

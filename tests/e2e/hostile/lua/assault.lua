@@ -1,4 +1,5 @@
 -- Makes hostile calls. Errors are fine; the native side watches for crashes and hangs.
+local Boundary = require "boundary"
 local Registry = require "registry"
 local Specimens = require "specimens"
 local Values = require "values"
@@ -141,6 +142,12 @@ function Assault.Scenes()
     end
     for _ = 1, DISTURBANCES_PER_STAGE do disturb(pick(pick(classes))) end
     Host.Draw()
+    settle()
+end
+
+-- Calls the members of one table with one wrong value at a time, and reports each error that is badly worded.
+function Assault.Boundary(path)
+    Boundary.Table(path, Host.Report)
     settle()
 end
 

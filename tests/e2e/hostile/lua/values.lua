@@ -101,6 +101,11 @@ function Values.Fair(parameter)
     return Values.Resolve(pick(valuesOf(parameter).fair))
 end
 
+-- The values that a real script might pass, each to be resolved.
+function Values.FairValues(parameter)
+    return valuesOf(parameter).fair
+end
+
 function Values.Hostile(parameter)
     return Values.Resolve(pick(valuesOf(parameter).hostile))
 end
