@@ -18,6 +18,18 @@ TEST(Quaternion, AnglesReadBackWithinOneTurn) {
     EXPECT_THAT(Quaternion::Euler(-90, 50, 20).EulerAngles(), IsNear(270, 70, 0));
 }
 
+TEST(Quaternion, EulerTurnsAboutUpThenRightThenForward) {
+    const Vector3 angles[] = {{30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 200, -30}, {-90, 15, 370}, {123, -456, 789}};
+    for (const Vector3 a : angles) {
+        const Quaternion byAxes = Quaternion::AngleAxis(a.y, Vector3::Up()) *
+                                  Quaternion::AngleAxis(a.x, Vector3::Right()) *
+                                  Quaternion::AngleAxis(a.z, Vector3::Forward());
+        const Quaternion euler = Quaternion::Euler(a);
+        for (const Vector3 axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()})
+            EXPECT_THAT(euler * axis, IsWithin(byAxes * axis, 1e-5F)) << a.x << ", " << a.y << ", " << a.z;
+    }
+}
+
 TEST(Interpolation, TakesTheShortestArcAndClamps) {
     const Quaternion from = Quaternion::Euler(0, 340, 0);
     const Quaternion to = Quaternion::Euler(0, 40, 0);

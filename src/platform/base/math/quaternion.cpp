@@ -25,8 +25,18 @@ float ToDegreesInTurn(double radians) {
 
 }  // namespace
 
+// The turn about the vertical axis, then about the side axis, then about the forward one, multiplied out: frames turn
+// things by angles every step, and three turns about unit axes need neither normalising nor two products.
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    return AngleAxis(yaw, Vector3::Up()) * AngleAxis(pitch, Vector3::Right()) * AngleAxis(roll, Vector3::Forward());
+    const float halfToRadians = Mathf::kDeg2Rad / 2;
+    const float sx = std::sin(pitch * halfToRadians);
+    const float cx = std::cos(pitch * halfToRadians);
+    const float sy = std::sin(yaw * halfToRadians);
+    const float cy = std::cos(yaw * halfToRadians);
+    const float sz = std::sin(roll * halfToRadians);
+    const float cz = std::cos(roll * halfToRadians);
+    return {cz * cy * sx + cx * sy * sz, cz * cx * sy - cy * sx * sz, cy * cx * sz - cz * sx * sy,
+            cy * cx * cz + sx * sy * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
