@@ -13,7 +13,8 @@ end
 
 local function tryPads()
     Player.Tap(EXTRAS .. "Pad/Taps")
-    Player.SeeText(EXTRAS .. "Pad/Taps/Count", "1 taps")
+    Player.SeeText(EXTRAS .. "Pad/Taps/Count", "1 tap")
+    assert(Player.Read(EXTRAS .. "Pad/Taps/Count") == "1 tap", "a single tap is counted in the plural")
     local drags = Harness.CenterOf(Player.See(EXTRAS .. "Pad/Drags"))
     Player.Drag(drags + Vector2.New(0, -40), drags + Vector2.New(0, 40), 0.1)
     Player.Await("the drag pad to count moves", function()

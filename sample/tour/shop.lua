@@ -1,4 +1,4 @@
--- The shop over the town: the news from the file server, a purchase, and the daily gift with its clock.
+-- The shop over the town: the news from the file server, two purchases, and the daily gift with its clock.
 local Player = require "tour.player"
 
 local SHOP = "UI_Shop_Panel/Window/"
@@ -12,11 +12,14 @@ return function()
     Player.Tap(SHOP .. "Goods/gems_60/Buy")
     Player.SeeText(SHOP .. "Result", "Paid: 60 gems")
     Player.SeeText(SHOP .. "Gems", "60")
+    Player.Tap(SHOP .. "Goods/gems_330/Buy")
+    Player.SeeText(SHOP .. "Result", "Paid: 330 gems")
+    Player.SeeText(SHOP .. "Gems", "390")
 
     -- A gift taken on an earlier run today leaves only the clock.
     if OrvoEngine.GameObject.Find(SHOP .. "Gift/Take") then
         Player.Tap(SHOP .. "Gift/Take")
-        Player.SeeText(SHOP .. "Gems", "80")
+        Player.SeeText(SHOP .. "Gems", "410")
     end
     local clock = Player.See(SHOP .. "Gift/Clock")
     Player.Await("the clock to the next gift", function() return Player.Read(SHOP .. "Gift/Clock"):find("%d+:%d+") end)

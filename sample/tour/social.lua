@@ -7,6 +7,12 @@ local SETTINGS = "UI_Settings_Panel/Window/"
 local SAID, KEPT = "See you at the idiot statue", "See you at the ***** statue"
 local NEXT_LANGUAGE = "ChineseSimplified"  -- from the next sign-in; the stop "words" looks at it
 
+local function looksAlike(first, second)
+    local colorOf = function(path) return Player.See(path):GetComponent(typeof(OrvoEngine.UI.Image)).color end
+    local one, other = colorOf(first), colorOf(second)
+    return one.r == other.r and one.g == other.g and one.b == other.b
+end
+
 local function openWindow(name)
     Player.Tap("UI_Menu_Panel/Open")
     Player.Tap("UI_Menu_Panel/List/" .. name)
@@ -22,6 +28,10 @@ return function()
     openWindow("Chat")
     Player.SeeText(CHAT .. "History/Lines", KEPT)
     Harness.SavePicture("chat")
+    Player.Tap(CHAT .. "Friends/Maren")
+    Player.SeeText(CHAT .. "Title", "Maren")
+    assert(looksAlike(CHAT .. "Friends/Rowan", CHAT .. "Friends/Tobin"), "the friends not talked to differ")
+    assert(not looksAlike(CHAT .. "Friends/Maren", CHAT .. "Friends/Rowan"), "the friend talked to looks like the others")
     Player.Tap(CHAT .. "Close")
 
     openWindow("Settings")

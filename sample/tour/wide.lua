@@ -23,7 +23,9 @@ return function()
     Harness.SavePicture("hero_wide")
 
     local ribbon, stripe = rectOf("UI_Hero_Panel/Ribbon"), rectOf("UI_Hero_Panel/Ribbon/Stripe")
-    assert(ribbon.width > NORMAL_WIDTH, "the ribbon stops short of the wide screen's edges")
+    -- The canvas keeps its height, so the screen is this wide in its units.
+    local screenWidth = NORMAL_HEIGHT * WIDE_WIDTH / WIDE_HEIGHT
+    assert(math.abs(ribbon.width - screenWidth) < 1, "the ribbon stops short of the wide screen's edges")
     assert(math.abs(stripe.height - ribbon.width) < 1, "the turned stripe does not follow the ribbon")
     local stage = rectOf("UI_Hero_Panel/Stage")
     assert(math.abs(stage.height / stage.width - STAGE_SHAPE) < 0.01, "the stage has lost its shape")

@@ -2,6 +2,9 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/time.h"
@@ -26,6 +29,22 @@ constexpr ALCint kMemoryAttributes[] = {
     0};
 // clang-format on
 
+// The sound libraries' own log, read once, when the first device opens.
+constexpr const char* kOpenAlLogLevel = "ALSOFT_LOGLEVEL";
+constexpr const char* kOpenAlNoLog = "0";
+
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+// Without a sound card both libraries print a line for every device they try, before OpenSpeakers says in one line
+// that the game runs silent. Whoever set OpenAL's log level wants to hear them, so that keeps both talking; once set
+// here, the level tells that ALSA is quiet already.
+void QuietenSoundLibraries() {
+    if (std::getenv(kOpenAlLogLevel)) return;
+    setenv(kOpenAlLogLevel, kOpenAlNoLog, /*overwrite=*/0);
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
+}
+
 }  // namespace
 
 /// An open device and its context. Either may be missing.
@@ -33,6 +52,7 @@ struct AudioDevice::Output {
     enum class Kind { Memory, Speakers };
 
     explicit Output(Kind kind) : kind(kind) {
+        QuietenSoundLibraries();
         device = kind == Kind::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (device) context = alcCreateContext(device, kind == Kind::Memory ? kMemoryAttributes : kSpeakerAttributes);
     }

@@ -1,5 +1,7 @@
 #include <sndfile.h>
 
+#include <sstream>
+
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -123,11 +125,18 @@ TEST_F(AudioTest, LosingTheClipOrTheObjectEndsTheSound) {
     EXPECT_EQ(Level(), 0);
 }
 
+// Without a sound card the only word of it is the log's own line: the sound libraries print nothing of their own.
 TEST_F(AudioTest, SoundsKeepTheirTimeWhetherOrNotThereAreSpeakers) {
     const auto source = PlayRamp(0, 0);
     Step(30);
+    testing::internal::CaptureStderr();
     const bool hasSpeakers = Single<AudioDevice>().OpenSpeakers();
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(hasSpeakers, log.Has("runs silent"));
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, testing::MatchesRegex("[0-9:.]+ .*")) << "not a line of the log";
+    }
     Step();
     EXPECT_NEAR(source->GetTime(), 0.5, 0.2);
 }

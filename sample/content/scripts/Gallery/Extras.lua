@@ -10,8 +10,8 @@ local BEND = OrvoEngine.AnimationCurve.Linear(0.3, 1, 0.5, 2.2)
 
 function Extras:OnOpen()
     self:LightSparks()
-    self:CountEvents("Taps", "taps")
-    self:CountEvents("Drags", "moves")
+    self:CountEvents("Taps", "tap", "taps")
+    self:CountEvents("Drags", "move", "moves")
     self:BindClick("Tiles/Block/Behind", function() self:Report("Block", "The button was pressed") end)
     self:BindClick("Tiles/Block/Lift", function()
         self:Find("Tiles/Block/Block"):SetActive(false)
@@ -34,11 +34,11 @@ function Extras:LightSparks()
     sparks:PlayAll(true, SIDE_SPARKS)
 end
 
-function Extras:CountEvents(pad, what)
+function Extras:CountEvents(pad, one, many)
     local count = 0
     self:Get("Tiles/Pad/" .. pad, UIEvent).OnEvent = function()
         count = count + 1
-        self:SetText("Tiles/Pad/" .. pad .. "/Count", ("%d %s"):format(count, what))
+        self:SetText("Tiles/Pad/" .. pad .. "/Count", ("%d %s"):format(count, count == 1 and one or many))
     end
 end
 

@@ -8,6 +8,9 @@ local FRIENDS = { "Rowan", "Maren", "Tobin" }
 local CHAT_FOLDER = "friends"
 local CACHE_FOLDER, RECENT_FILE = "chat", "recent.json"
 local SHOWN_LINES = 12
+-- The friend talked to keeps the button's own blue; the others are dimmed.
+local TALKING_COLOR = OrvoEngine.Color.New(0.2, 0.47, 0.88, 1)
+local OTHER_COLOR = OrvoEngine.Color.New(0.22, 0.27, 0.37, 1)
 
 local function playerFolder()
     return tostring(LuaHelper.GetMe().Id)
@@ -38,6 +41,10 @@ end
 function Chat:Talk(friend)
     self.friend, self.lines = friend, readList(FriendChatTools.ReadChatHistory(chatFile(friend)))
     self:SetText("Window/Title", "Chat with " .. friend)
+    for _, name in ipairs(FRIENDS) do
+        local color = name == friend and TALKING_COLOR or OTHER_COLOR
+        self:Get("Window/Friends/" .. name, OrvoEngine.UI.Image).color = color
+    end
     self:ShowLines()
 end
 
