@@ -36,9 +36,12 @@ void BindApplicationHelpers(script::TableBuilder<Util> table) {
 void BindTextHelpers(script::TableBuilder<Util> table) {
     table.Function("Random", Pick<int, int>(&Util::Random))
         .Function("Random", Pick<float, float>(&Util::Random))
-        .Function("Int", Util::Int)
-        .Function("Float", Util::Float)
-        .Function("Long", Util::Long)
+        .Function("Int",
+                  [](const LuaValue& value) { return script::ReadArgument(1, [&] { return Util::Int(value); }); })
+        .Function("Float",
+                  [](const LuaValue& value) { return script::ReadArgument(1, [&] { return Util::Float(value); }); })
+        .Function("Long",
+                  [](const LuaValue& value) { return script::ReadArgument(1, [&] { return Util::Long(value); }); })
         .Function("Uid", Util::Uid)
         .Function("md5", Util::md5)
         .Function("VersionCompare", Util::VersionCompare)

@@ -58,7 +58,7 @@ void BindOwnerMembers(script::Module& module) {
         .Function("Instantiate", CopyAt<T>)
         .Function("DontDestroyOnLoad", [](T& kept) { KeepAcrossScenes(OwnerOf(kept)); });
     module.Extend<T>()
-        .Property("gameObject", [](T& self) { return &OwnerOf(self); })
+        .Property("gameObject", Direct([](T& self) { return &OwnerOf(self); }))
         .Property("transform", Direct(&T::transform))
         .Property("tag", [](T& self) { return OwnerOf(self).GetTag(); })
         .WriteOnly("tag", [](T& self, std::string tag) { OwnerOf(self).SetTag(std::move(tag)); })
@@ -93,7 +93,7 @@ void BindOwnerMembers(script::Module& module) {
 void BindObject(script::Module& module) {
     module.Class<Object>("OrvoEngine.Object")
         .Property("name", &Object::GetName, &Object::SetName)
-        .Method("GetInstanceID", &Object::GetInstanceID)
+        .Method("GetInstanceID", Direct(&Object::GetInstanceID))
         .Method("Equals", [](Object* self, Object* other) { return self == other; })
         .Function("IsAlive", [](Object* object) { return object != nullptr; })
         .Function("Destroy", Destroy)
@@ -115,8 +115,8 @@ void BindGameObject(script::Module& module) {
         .Method("AddComponent", [](GameObject& self, const ComponentType& type) { return self.AddComponent(type); })
         .Method("SetActive", &GameObject::SetActive)
         .Property("activeSelf", Direct(&GameObject::IsActiveSelf))
-        .Property("activeInHierarchy", &GameObject::IsActiveInHierarchy)
-        .Property("layer", &GameObject::GetLayer, &GameObject::SetLayer)
+        .Property("activeInHierarchy", Direct(&GameObject::IsActiveInHierarchy))
+        .Property("layer", Direct(&GameObject::GetLayer), Direct(&GameObject::SetLayer))
         .Property("scene", &GameObject::GetScene);
     BindOwnerMembers<GameObject>(module);
 }
@@ -124,7 +124,7 @@ void BindGameObject(script::Module& module) {
 void BindComponent(script::Module& module) {
     module.Class<Component, Object>("OrvoEngine.Component")
         .Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
-        .Property("isActiveAndEnabled", &Component::IsActiveAndEnabled);
+        .Property("isActiveAndEnabled", Direct(&Component::IsActiveAndEnabled));
     BindOwnerMembers<Component>(module);
 }
 

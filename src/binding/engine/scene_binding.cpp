@@ -58,7 +58,10 @@ void BindTime(script::Module& module) {
 
 LayerMask MaskOfNames(const Variadic& names) {
     int mask = 0;
-    for (const LuaValue& name : names) mask |= LayerMask::GetMask({name.AsString()});
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = script::ReadArgument(static_cast<int>(i) + 1, [&] { return names[i].AsString(); });
+        mask |= LayerMask::GetMask({name});
+    }
     return mask;
 }
 

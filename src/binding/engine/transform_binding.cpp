@@ -19,11 +19,11 @@ void BindPose(script::TableBuilder<Transform> table) {
         .Property("up", Direct(&Transform::GetUp))
         .Property("hasChanged", Direct(&Transform::HasChanged), Direct(&Transform::SetHasChanged))
         .Method("TransformPoint", Direct(&Transform::TransformPoint))
-        .Method("TransformVector", &Transform::TransformVector)
-        .Method("TransformDirection", &Transform::TransformDirection)
-        .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
-        .Method("InverseTransformVector", &Transform::InverseTransformVector)
-        .Method("InverseTransformDirection", &Transform::InverseTransformDirection);
+        .Method("TransformVector", Direct(&Transform::TransformVector))
+        .Method("TransformDirection", Direct(&Transform::TransformDirection))
+        .Method("InverseTransformPoint", Direct(&Transform::InverseTransformPoint))
+        .Method("InverseTransformVector", Direct(&Transform::InverseTransformVector))
+        .Method("InverseTransformDirection", Direct(&Transform::InverseTransformDirection));
 }
 
 void BindMoves(script::TableBuilder<Transform> table) {
@@ -51,7 +51,7 @@ void BindMoves(script::TableBuilder<Transform> table) {
 void BindHierarchy(script::TableBuilder<Transform> table) {
     table.Property("parent", Direct(&Transform::GetParent))
         .WriteOnly("parent", [](Transform& self, const Ref<Transform>& parent) { self.SetParent(parent); })
-        .Property("root", &Transform::GetRoot)
+        .Property("root", Direct(&Transform::GetRoot))
         .Property("childCount", Direct(&Transform::GetChildCount))
         // A new parent may enable or disable components, which may call scripts: only keeping the parent that there
         // is takes the direct route.
@@ -60,10 +60,11 @@ void BindHierarchy(script::TableBuilder<Transform> table) {
                     self.SetParent(parent, keepWorldPose);
                 }))
         .Defaults(true)
-        .Method("IsChildOf", &Transform::IsChildOf)
-        .Method("GetChild", &Transform::GetChild)
+        // Reading the hierarchy calls nothing; reordering it tells the parent's components.
+        .Method("IsChildOf", Direct(&Transform::IsChildOf))
+        .Method("GetChild", Direct(&Transform::GetChild))
         .Method("Find", &Transform::Find)
-        .Method("GetSiblingIndex", &Transform::GetSiblingIndex)
+        .Method("GetSiblingIndex", Direct(&Transform::GetSiblingIndex))
         .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
         .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
         .Method("SetAsLastSibling", &Transform::SetAsLastSibling);

@@ -8,10 +8,15 @@ using engine::LuaValue;
 
 /// Scripts pass the arguments one by one, or as one table.
 std::string GetWithArguments(const LanguageService& service, TextType type, int id, const engine::Variadic& values) {
+    constexpr int kFirstValue = 3;
     const bool isTable = values.size() == 1 && values.front().IsTable();
+    const engine::LuaValues given =
+        isTable ? script::ReadArgument(kFirstValue, [&] { return values.front().AsTable().ToArray(); })
+                : engine::LuaValues(values);
     std::vector<engine::FormatArg> arguments;
-    for (const LuaValue& value : isTable ? values.front().AsTable().ToArray() : engine::LuaValues(values)) {
-        arguments.push_back(value.ToFormatArg());
+    for (size_t i = 0; i < given.size(); ++i) {
+        const int position = kFirstValue + (isTable ? 0 : static_cast<int>(i));
+        arguments.push_back(script::ReadArgument(position, [&] { return given[i].ToFormatArg(); }));
     }
     return service.GetFromFileWithParam(type, id, arguments);
 }

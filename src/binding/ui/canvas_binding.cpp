@@ -40,11 +40,14 @@ void BindScaler(script::Module& module) {
 void BindCanvases(script::Module& module) {
     BindCanvas(module);
     BindScaler(module);
-    module.Class<CanvasGroup, UiComponent>("OrvoEngine.CanvasGroup")
-        .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
-        .Property("interactable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)
-        .Property("blocksRaycasts", &CanvasGroup::GetBlocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
-        .Property("ignoreParentGroups", &CanvasGroup::GetIgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+    module
+        .Class<CanvasGroup, UiComponent>("OrvoEngine.CanvasGroup")
+        // Fading only marks the canvases stale; a change of the flags tells the components below.
+        .Property("alpha", Direct(&CanvasGroup::GetAlpha), Direct(&CanvasGroup::SetAlpha))
+        .Property("interactable", Direct(&CanvasGroup::IsInteractable), &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", Direct(&CanvasGroup::GetBlocksRaycasts), Direct(&CanvasGroup::SetBlocksRaycasts))
+        .Property("ignoreParentGroups", Direct(&CanvasGroup::GetIgnoreParentGroups),
+                  &CanvasGroup::SetIgnoreParentGroups);
 }
 
 const RegisterBinding kCanvasesBinding(BindCanvases);

@@ -10,12 +10,15 @@ using namespace engine;
 namespace {
 
 void BindGraphic(script::Module& module) {
-    module.Class<Graphic, UiComponent>("OrvoEngine.UI.Graphic")
-        .Property("color", &Graphic::GetColor, &Graphic::SetColor)
-        .Property("tint", &Graphic::GetTint, &Graphic::SetTint)
+    module
+        .Class<Graphic, UiComponent>("OrvoEngine.UI.Graphic")
+        // Redrawing raises VerticesDirtied, whose listeners may resize rectangles and so reach scripts: the setters
+        // that redraw keep the general route.
+        .Property("color", Direct(&Graphic::GetColor), &Graphic::SetColor)
+        .Property("tint", Direct(&Graphic::GetTint), &Graphic::SetTint)
         .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
-        .Property("raycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget)
-        .Property("maskable", &Graphic::IsMaskable, &Graphic::SetMaskable)
+        .Property("raycastTarget", Direct(&Graphic::IsRaycastTarget), Direct(&Graphic::SetRaycastTarget))
+        .Property("maskable", Direct(&Graphic::IsMaskable), Direct(&Graphic::SetMaskable))
         .Property("mainTexture", &Graphic::GetMainTexture)
         .Property("canvas", &Graphic::GetCanvas)
         .Method("CrossFadeColor", &Graphic::CrossFadeColor)
@@ -30,14 +33,15 @@ void BindImages(script::Module& module) {
     module.Class<Image, Graphic>("OrvoEngine.UI.Image")
         .Property("sprite", &Image::GetSprite, &Image::SetSprite)
         .Property("overrideSprite", &Image::GetShownSprite, &Image::SetOverrideSprite)
-        .Property("imageType", &Image::GetImageType, &Image::SetImageType)
-        .Property("preserveAspect", &Image::GetPreserveAspect, &Image::SetPreserveAspect)
-        .Property("fillCenter", &Image::GetFillCenter, &Image::SetFillCenter)
-        .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
-        .Property("fillAmount", &Image::GetFillAmount, &Image::SetFillAmount)
-        .Property("fillOrigin", &Image::GetFillOrigin, &Image::SetFillOrigin)
-        .Property("fillClockwise", &Image::GetFillClockwise, &Image::SetFillClockwise)
-        .Property("pixelsPerUnit", &Image::GetPixelsPerUnit);
+        // The setters of the shape redraw, as the graphic's do.
+        .Property("imageType", Direct(&Image::GetImageType), &Image::SetImageType)
+        .Property("preserveAspect", Direct(&Image::GetPreserveAspect), &Image::SetPreserveAspect)
+        .Property("fillCenter", Direct(&Image::GetFillCenter), &Image::SetFillCenter)
+        .Property("fillMethod", Direct(&Image::GetFillMethod), &Image::SetFillMethod)
+        .Property("fillAmount", Direct(&Image::GetFillAmount), &Image::SetFillAmount)
+        .Property("fillOrigin", Direct(&Image::GetFillOrigin), &Image::SetFillOrigin)
+        .Property("fillClockwise", Direct(&Image::GetFillClockwise), &Image::SetFillClockwise)
+        .Property("pixelsPerUnit", Direct(&Image::GetPixelsPerUnit));
     module.Enum<ImageType>("OrvoEngine.UI.ImageType");
     module.Enum<FillMethod>("OrvoEngine.UI.FillMethod");
     module.Class<RawImage, Graphic>("OrvoEngine.UI.RawImage")

@@ -21,16 +21,19 @@ auto FromScreen(const RectTransform& rect, Vector2 screen, const Ref<Camera>& ca
 
 void BindRectTransform(script::Module& module) {
     using Self = RectTransform;
-    module.Class<Self, Transform>("OrvoEngine.RectTransform")
-        .Property("rect", &Self::GetRect)
-        .Property("anchorMin", &Self::GetAnchorMin, &Self::SetAnchorMin)
-        .Property("anchorMax", &Self::GetAnchorMax, &Self::SetAnchorMax)
-        .Property("pivot", &Self::GetPivot, &Self::SetPivot)
-        .Property("anchoredPosition", &Self::GetAnchoredPosition, &Self::SetAnchoredPosition)
-        .Property("anchoredPosition3D", &Self::GetAnchoredPosition3D, &Self::SetAnchoredPosition3D)
-        .Property("sizeDelta", &Self::GetSizeDelta, &Self::SetSizeDelta)
-        .Property("offsetMin", &Self::GetOffsetMin, &Self::SetOffsetMin)
-        .Property("offsetMax", &Self::GetOffsetMax, &Self::SetOffsetMax)
+    module
+        .Class<Self, Transform>("OrvoEngine.RectTransform")
+        // A setter that may resize the rectangle tells its components, which may be scripts: only moving it, which
+        // keeps every size, takes the direct route.
+        .Property("rect", Direct(&Self::GetRect))
+        .Property("anchorMin", Direct(&Self::GetAnchorMin), &Self::SetAnchorMin)
+        .Property("anchorMax", Direct(&Self::GetAnchorMax), &Self::SetAnchorMax)
+        .Property("pivot", Direct(&Self::GetPivot), &Self::SetPivot)
+        .Property("anchoredPosition", Direct(&Self::GetAnchoredPosition), Direct(&Self::SetAnchoredPosition))
+        .Property("anchoredPosition3D", Direct(&Self::GetAnchoredPosition3D), Direct(&Self::SetAnchoredPosition3D))
+        .Property("sizeDelta", Direct(&Self::GetSizeDelta), &Self::SetSizeDelta)
+        .Property("offsetMin", Direct(&Self::GetOffsetMin), &Self::SetOffsetMin)
+        .Property("offsetMax", Direct(&Self::GetOffsetMax), &Self::SetOffsetMax)
         .Method("SetSizeWithCurrentAnchors", &Self::SetSizeWithCurrentAnchors)
         .Method("SetInsetAndSizeFromParentEdge", &Self::SetInsetAndSizeFromParentEdge)
         .Method("FillParent", &Self::FillParent)

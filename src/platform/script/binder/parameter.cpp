@@ -111,4 +111,9 @@ ArgumentError::ArgumentError(lua_State* lua, int index, const Parameter& paramet
     : ScriptError("{0} expected, got {1}", DescribeParameter(lua, parameter), DescribeValue(lua, index)),
       index(index) {}
 
+ArgumentError::ArgumentError(int index, std::string_view problem) : ScriptError("{0}", problem), index(index) {}
+
+UntypedArgumentError::UntypedArgumentError(int position, std::string_view problem)
+    : ScriptError("{0}", problem), position(position) {}
+
 }  // namespace engine::script

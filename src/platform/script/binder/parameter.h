@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/script/script_error.h"
@@ -73,8 +74,29 @@ std::string DescribeValue(lua_State* lua, int index);
 class ArgumentError : public ScriptError {
 public:
     ArgumentError(lua_State* lua, int index, const Parameter& parameter);
+    /// A reader's own account of what was wrong with the value at `index`.
+    ArgumentError(int index, std::string_view problem);
 
     int index;
 };
+
+/// A native side found wrong a value that it was given untyped and read itself. `position` counts the arguments
+/// from 1, self left out, so that the binder names the argument as it does for a typed one.
+class UntypedArgumentError : public ScriptError {
+public:
+    UntypedArgumentError(int position, std::string_view problem);
+
+    int position;
+};
+
+/// Runs `read`, a native side's reading of its argument at `position`, and names that argument in what it throws.
+template <class Read>
+auto ReadArgument(int position, Read&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const Error& error) {
+        throw UntypedArgumentError(position, error.what());
+    }
+}
 
 }  // namespace engine::script

@@ -202,7 +202,16 @@ struct Stack<Variadic> {
 template <>
 struct Stack<Json> {
     static constexpr Parameter kParameter{Parameter::Kind::Any, true};
-    static Json Read(lua_State* lua, int index) { return ReadJson(lua, index); }
+    static Json Read(lua_State* lua, int index) {
+        try {
+            return ReadJson(lua, index);
+        } catch (const ArgumentError&) {
+            throw;
+        } catch (const ScriptError& error) {
+            // Such as a key that is no text, deep inside: the argument that holds it is named.
+            throw ArgumentError(index, error.what());
+        }
+    }
     static void Push(lua_State* lua, const Json& document) { PushJson(lua, document); }
 };
 

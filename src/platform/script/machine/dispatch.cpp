@@ -156,6 +156,9 @@ std::optional<int> TryCall(lua_State* lua, const Accessor& accessor) {
         }
         const ArgumentError first = FirstWrongArgument(lua, variant->overload, error);
         PushString(lua, DescribeArgumentError(accessor, variant->overload, first));
+    } catch (const UntypedArgumentError& error) {
+        const ArgumentError named(error.position + (variant->overload.hasSelf ? 1 : 0), error.what());
+        PushString(lua, DescribeArgumentError(accessor, variant->overload, named));
     } catch (const std::exception& error) {
         PushString(lua, Format("{0}: {1}", FullName(accessor), error.what()));
     }

@@ -90,10 +90,11 @@ local function problemOf(entry, place, message)
         return "does not name " .. member
     end
     if contradicts(message) then return "contradicts itself" end
-    -- Choosing among overloads lists all the arguments. A native side that reads an untyped value names the member
-    -- and the value alone.
+    -- Choosing among overloads lists all the arguments.
     if not message:find("expected, got", 1, true) or message:find("%) expected, got %(") then return nil end
-    if not message:find("^bad ") then return nil end
+    -- A native side that reads an untyped value names the argument too.
+    local body = message:gsub("^[^:]*:%d+: ", "")
+    if not body:find("^bad ") then return "does not say which argument was wrong" end
     local position = entry.hasSelf and place - 1 or place
     local named = message:match("bad argument #(%d+) to")
     if message:find("bad self for", 1, true) then
