@@ -14,6 +14,7 @@
 #include "launch/launch_hooks.h"
 #include "launch/notices/notice_config.h"
 #include "launch/package/package_custom_cfg_mgr.h"
+#include "launch/res_client_config.h"
 #include "launch/string_const.h"
 #include "platform/base/strings.h"
 #include "platform/os/clocks.h"
@@ -44,6 +45,15 @@ Routine CheckNetState() {
     while (!OrvoFramework::Util::NetAvailable()) co_await LaunchBoxes::ShowOkAndWait(text);
 }
 
+/// The configuration files are held to a bound of their own as well as to the one of every download.
+std::int64_t LargestConfigFile() {
+    const ResClientConfig& settings = Client::ResourceClientInfo();
+    const std::int64_t own = settings.LargestConfigDownload;
+    const std::int64_t any = settings.LargestDownload;
+    if (own <= 0) return any;
+    return any <= 0 ? own : std::min(own, any);
+}
+
 std::optional<Bytes> ReadFromPackage(const std::string& file) {
     std::optional<Bytes> bytes;
     RunGuarded(file, [&] { bytes = ZipHelper::UnZipToBytesFromLocalServerJsonZipFile(file); });
@@ -55,6 +65,7 @@ std::optional<Bytes> ReadFromPackage(const std::string& file) {
 
 Routine LaunchManager::Connect() {
     _downloader = std::make_shared<HttpDownloader>(SplitNonEmpty(Client::FileServerUrl().value_or(""), ';'));
+    _downloader->largestBody = LargestConfigFile();
     co_await CheckNetState();
     isReadLocalServerJson = PackageCustomSystem::PackageCustomCfgMgr::GetInst().CheckIsReadLoadServerJson();
     Log::Info("isReadLocalSJson :{0}", isReadLocalServerJson);
@@ -134,6 +145,7 @@ Routine LaunchManager::DownloadAndLoadServerList() {
     const std::string failureText = StringConst::GetText(StringConst::kServerListFailed);
     while (true) {
         co_await DownloadAndLoad(file, servers, "Failed to load serverlist config!");
+        if (m_IsLoaded) m_ServerListSource = isReadLocalServerJson ? "" : _downloader->CurrentUrl();
         // An earlier list will do, but without any there is no version to compare with.
         if (servers.IsLoaded()) co_return;
         co_await LaunchBoxes::ShowOkAndWait(failureText);

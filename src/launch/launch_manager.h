@@ -58,5 +58,7 @@ private:
     bool isReadLocalServerJson = false;
     std::optional<Bytes> localServerJsonTempBuff;
     bool m_IsLoaded = false;  // the file fetched last
+    /// The mirror that the server list in use came from; empty when it came from the package.
+    std::string m_ServerListSource;
     bool m_IsShowCloseServerNotice = false;
 };

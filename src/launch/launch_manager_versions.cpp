@@ -63,7 +63,12 @@ Routine LaunchManager::DownloadPatchFiles(std::string group, bool isDownLoadClie
 
 bool LaunchManager::SetPatchDownloadUrl(const std::string& group) const {
     std::string url = ServerListConfig::Instance().GetPatchServerUrl();
-    if (const std::string refusal = WhyNotWebAddress(url); !url.empty() && !refusal.empty()) {
+    std::string refusal = WhyNotWebAddress(url);
+    // Else whoever sits on the plain road could change the code that a secure list points to.
+    if (refusal.empty() && IsSecureWebAddress(m_ServerListSource) && !IsSecureWebAddress(url)) {
+        refusal = "the list came over https, and its bundles must too";
+    }
+    if (!url.empty() && !refusal.empty()) {
         Log::Error("[ResUpdate]the patch_url {0} of {1} is refused: {2}", QuotedAddress(url), kServerListName, refusal);
         return false;
     }

@@ -34,6 +34,14 @@ public:
     // past the second.
     std::int64_t LargestDownload = std::int64_t{64} << 20;
     std::int64_t LargestInflatedEntry = engine::ZipReader::kDefaultLargestEntry;
+    /// The configuration files (package, group, server list, notices, ...) are texts of a few kilobytes, so they
+    /// get a bound far below a bundle's; 0 leaves them to `LargestDownload`.
+    std::int64_t LargestConfigDownload = std::int64_t{1} << 20;
+
+    // A download that brings fewer bytes per second than the first over a window of the second fails its try, as
+    // one that stalls does, so that a server cannot hold the launch with a byte now and then; 0 sets no floor.
+    std::int64_t LeastDownloadRate = 1024;
+    double DownloadRateWindow = 30;
 
     // The bundle variants shown during a store review.
     std::optional<std::string> ReviewArtContent;

@@ -53,6 +53,51 @@ TEST_F(Downloading, TenSecondsWithoutAByteFailTheTryAndTheNextTryGetsTheFile) {
     EXPECT_EQ(asked, 2);
 }
 
+TEST_F(Downloading, ATryThatBringsLessThanTheFloorRateOverAWindowFailsAndASlowButRealOneCompletes) {
+    using namespace std::chrono_literals;
+    constexpr double kWindow = 4;
+    constexpr std::int64_t kLeastRate = 1024;
+    // Virtual time runs faster than the server's, which keeps either pace well away from the floor.
+    struct Case {
+        const char* name;
+        size_t size;
+        size_t dripSize;
+        std::chrono::milliseconds dripInterval;
+        bool isTrickle;
+    };
+    const Case cases[] = {
+        {"a byte now and then, never long enough apart to stall", 1000, 1, 100ms, true},
+        {"a slow link, over many windows", 800'000, 4096, 20ms, false},
+    };
+    for (const Case& pace : cases) {
+        SCOPED_TRACE(pace.name);
+        LoopbackHttpServer server;
+        const std::string body(pace.size, 'x');
+        server.Serve("/f", {.body = body,
+                            .delivery = Delivery::Dripping,
+                            .dripSize = pace.dripSize,
+                            .dripInterval = pace.dripInterval});
+        HttpDownloader downloader({server.Url()});
+        downloader.leastRate = kLeastRate;
+        downloader.rateWindow = kWindow;
+        const RoutineHandle run = StartDetachedRoutine(downloader.Download("/f"));
+
+        if (pace.isTrickle) {
+            const double start = clock->RealSeconds();
+            ASSERT_TRUE(RunUntilInRealTime([&] { return log.Has(",error:HttpDownloader timeout,retry:1"); }));
+            EXPECT_NEAR(clock->RealSeconds() - start, kWindow, 0.1);
+            run.Stop();
+            continue;
+        }
+        const double start = clock->RealSeconds();
+        ASSERT_TRUE(RunUntilInRealTime([&] { return !run.IsRunning(); }));
+        EXPECT_GT(clock->RealSeconds() - start, 2 * kWindow);
+        EXPECT_EQ(downloader.error, "");
+        EXPECT_EQ(downloader.bytes.size(), body.size());
+        EXPECT_EQ(server.Requests().size(), 1U);
+    }
+}
+
 TEST_F(Downloading, AFailedMirrorGoesToTheBackAndTheNextFileStartsOnTheOneThatAnswered) {
     LoopbackHttpServer first, second, good;
     std::atomic<double> firstFifthTry = 0, secondFirstTry = 0;

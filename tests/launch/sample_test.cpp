@@ -67,12 +67,13 @@ TEST_F(ScriptDownload, ASilentSocketTimesOutAndThePlayerRetriesOrCancels) {
 }
 
 TEST_F(ScriptDownload, ASlowButSteadyTransferFinishes) {
-    const std::string body(100, 'x');
-    server.Serve("/news", {.body = body, .delivery = Delivery::Dripping});
+    // Some 2 KiB a second of the frame clock: never a second without a byte, and above the floor rate.
+    const std::string body(100 << 10, 'x');
+    server.Serve("/news", {.body = body, .delivery = Delivery::Dripping, .dripSize = 1024});
     const double start = Clocks::RealSeconds();
     RunLua("Fetch('/news')");
     ASSERT_TRUE(RunUntilInRealTime([&] {
-        StepBy(0.05);
+        StepBy(0.01);
         return !IsWaiting();
     }));
 

@@ -13,10 +13,36 @@ namespace {
 constexpr std::array _time_trydownload = {0, 1, 2, 4, 8};
 constexpr float kStallSeconds = 10;
 
+/// Counts the bytes of one try over consecutive windows of frame time.
+class RateFloor {
+public:
+    RateFloor(std::int64_t leastRate, double window) : m_LeastRate(leastRate), m_Window(window) {}
+
+    /// False once a whole window has brought less than the floor.
+    bool Holds(size_t received, float frameSeconds) {
+        if (m_LeastRate <= 0 || m_Window <= 0) return true;
+        m_Seconds += frameSeconds;
+        if (m_Seconds < m_Window) return true;
+        const double rate = static_cast<double>(received - m_ReceivedBefore) / m_Seconds;
+        m_Seconds = 0;
+        m_ReceivedBefore = received;
+        return rate >= static_cast<double>(m_LeastRate);
+    }
+
+private:
+    std::int64_t m_LeastRate;
+    double m_Window;
+    double m_Seconds = 0;
+    size_t m_ReceivedBefore = 0;
+};
+
 }  // namespace
 
 HttpDownloader::HttpDownloader(const std::vector<std::string>& urls)
-    : largestBody(Client::ResourceClientInfo().LargestDownload), _urls(urls.begin(), urls.end()) {}
+    : largestBody(Client::ResourceClientInfo().LargestDownload),
+      leastRate(Client::ResourceClientInfo().LeastDownloadRate),
+      rateWindow(Client::ResourceClientInfo().DownloadRateWindow),
+      _urls(urls.begin(), urls.end()) {}
 
 Routine HttpDownloader::Download(std::string file) {
     error = "HttpDownloader has no address";
@@ -47,10 +73,13 @@ Routine HttpDownloader::TryOnce(std::string address) {
     progress = 0;
     HttpRequest request(address, {.largestBody = largestBody});
     float downloadTimeOut = 0;
+    RateFloor floor(leastRate, rateWindow);
     while (!request.Poll()) {
-        downloadTimeOut = request.Progress() > progress ? 0 : downloadTimeOut + Time::GetDeltaTime();
+        const float frameSeconds = Time::GetDeltaTime();
+        downloadTimeOut = request.Progress() > progress ? 0 : downloadTimeOut + frameSeconds;
         progress = request.Progress();
-        const bool isTimeOut = downloadTimeOut > kStallSeconds;
+        const bool isTrickling = !floor.Holds(request.Body().size(), frameSeconds);
+        const bool isTimeOut = downloadTimeOut > kStallSeconds || isTrickling;
         if (isTimeOut) {
             error = "HttpDownloader timeout";
             co_return;

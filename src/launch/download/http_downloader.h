@@ -10,10 +10,11 @@
 namespace KavoGame::Network {
 
 /// Fetches one file at a time from a queue of mirrors, with five tries on each. A mirror that fails goes to the back,
-/// so the next file starts with one that works.
+/// so the next file starts with one that works. A try fails after 10 s without a byte, and once a window passes with
+/// fewer bytes than the floor rate, both on the frame clock.
 class HttpDownloader {
 public:
-    /// The body may have the package's `LargestDownload` bytes.
+    /// The body may have the package's `LargestDownload` bytes, and arrives at its `LeastDownloadRate`.
     explicit HttpDownloader(const std::vector<std::string>& urls);
 
     /// Fetches a mirror's address + `file`. The downloader must outlive the routine.
@@ -29,6 +30,9 @@ public:
     float progress = 0;
     /// In bytes. A body that passes it fails the try.
     std::int64_t largestBody = 0;
+    /// In bytes per second over `rateWindow` seconds; 0 sets no floor.
+    std::int64_t leastRate = 0;
+    double rateWindow = 0;
 
 private:
     Routine TryMirror(std::string address);

@@ -1,8 +1,10 @@
 #include "platform/os/http_request.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include "platform/base/strings.h"
+#include "platform/os/address_scope.h"
 #include "platform/os/files.h"
 
 namespace engine {
@@ -124,6 +126,10 @@ private:
         Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
         Set(CURLOPT_ERRORBUFFER, m_ErrorDetail);
+        Set(CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenSocket);
+        Set(CURLOPT_OPENSOCKETDATA, this);
+        Set(CURLOPT_PREREQFUNCTION, &Transfer::BeforeRequest);
+        Set(CURLOPT_PREREQDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_PRIVATE, this);
@@ -134,6 +140,34 @@ private:
             Set(CURLOPT_HTTPAUTH, CURLAUTH_ANY);
         }
         curl_multi_add_handle(SharedMulti(), m_Handle);
+    }
+
+    /// Before every new connection, with the address it is about to reach.
+    static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+        const std::optional<AddressScope> scope = ScopeOfAddress(address->addr);
+        if (scope && !static_cast<Transfer*>(self)->MayReach(AddressText(address->addr), *scope))
+            return CURL_SOCKET_BAD;
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
+    /// Before every request, also on a connection that an earlier transfer left open.
+    static int BeforeRequest(void* self, char* address, char*, int, int) {
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::optional<AddressScope> scope = ScopeOfAddress(address);
+        if (!scope) return CURL_PREREQFUNC_OK;
+        if (!transfer->MayReach(address, *scope)) return CURL_PREREQFUNC_ABORT;
+        transfer->m_Reached = {address, *scope};
+        return CURL_PREREQFUNC_OK;
+    }
+
+    /// A redirect may not lead nearer to this machine than the host that sent it, so that a remote server cannot
+    /// make the client call on the player's own services or network. Each address of the host it names is judged,
+    /// since that name too is the remote server's to give.
+    bool MayReach(const std::string& address, AddressScope scope) {
+        if (!m_Reached || !IsNearer(scope, m_Reached->scope)) return true;
+        m_RefusedHop = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Reached->address,
+                              DescribeScope(m_Reached->scope), address, DescribeScope(scope));
+        return false;
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* self) {
@@ -167,6 +201,8 @@ private:
         } else if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             body.clear();
             error = TooLargeText();
+        } else if (!m_RefusedHop.empty()) {
+            error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, EffectiveUrl(), m_RefusedHop);
         } else if (const std::string refused = RefusedRedirect(result); !refused.empty()) {
             error = refused;
         } else {
@@ -175,13 +211,18 @@ private:
         Release();
     }
 
+    std::string EffectiveUrl() const {
+        char* url = nullptr;
+        curl_easy_getinfo(m_Handle, CURLINFO_EFFECTIVE_URL, &url);
+        return url ? url : "";
+    }
+
     /// Empty unless the transfer ended at a redirect that it was not allowed to follow.
     std::string RefusedRedirect(CURLcode result) const {
         long redirects = 0;
-        char* target = nullptr;
         curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_COUNT, &redirects);
-        curl_easy_getinfo(m_Handle, CURLINFO_EFFECTIVE_URL, &target);
-        if (result != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 || !target) return "";
+        const std::string target = EffectiveUrl();
+        if (result != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 || target.empty()) return "";
         const char* rule = m_IsSecure ? "a transfer begun on https stays on https" : "only http and https are followed";
         return Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
     }
@@ -196,6 +237,13 @@ private:
     std::int64_t m_LargestBody = 0;
     bool m_IsSecure = false;
     bool m_IsTooLarge = false;
+    /// The host of the last request, which a redirect leaves.
+    struct Reached {
+        std::string address;
+        AddressScope scope;
+    };
+    std::optional<Reached> m_Reached;
+    std::string m_RefusedHop;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
 };

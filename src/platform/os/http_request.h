@@ -28,8 +28,10 @@ struct HttpOptions {
 
 /// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It checks certificates against the
 /// system's, or those of the file that SSL_CERT_FILE names. It follows redirects to http and https only, and one that
-/// began on https stays on https; a status of 400 or more and a body cut short are errors. Destroying it aborts the
-/// transfer. Main thread only.
+/// began on https stays on https. Nor does a redirect lead nearer to this machine than the host that sent it (from a
+/// public address to a private, link-local or loopback one, or from a private one to loopback): each address is
+/// judged before it is connected to. A status of 400 or more and a body cut short are errors. Destroying it aborts
+/// the transfer. Main thread only.
 class HttpRequest {
 public:
     explicit HttpRequest(std::string_view url, const HttpOptions& options = {});

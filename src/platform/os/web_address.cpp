@@ -28,6 +28,10 @@ std::string WhyNotWebAddress(std::string_view address) {
     return "";
 }
 
+bool IsSecureWebAddress(std::string_view address) {
+    return IsWebAddress(address) && ToLower(address).starts_with(kWebSchemes[1]);
+}
+
 std::string QuotedAddress(std::string_view address) {
     std::string quoted = "\"";
     for (const char character : address) {

@@ -18,4 +18,7 @@ inline bool IsWebAddress(std::string_view address) {
     return WhyNotWebAddress(address).empty();
 }
 
+/// A web address on "https://".
+bool IsSecureWebAddress(std::string_view address);
+
 }  // namespace engine

@@ -11,7 +11,8 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-Installation::Installation(const GameRelease& release, LoopbackHttpServer::Scheme scheme) : server(scheme) {
+Installation::Installation(const GameRelease& release, LoopbackHttpServer::Scheme scheme, std::string host)
+    : server(scheme, std::move(host)) {
     fs::permissions(m_Folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     fs::copy(release.Package(), m_Folder / "package", fs::copy_options::recursive);
     Files::CreateFolder(Data());

@@ -15,11 +15,13 @@ inline constexpr const char* kUpdateEnds = "[BundleLoad]Initialize finish.";
 inline constexpr const char* kRunning = "Running ";
 inline constexpr const char* kRetryBox = "try again";
 
-/// An installed package with a data folder and a mirror of its own, over http or https.
+/// An installed package with a data folder and a mirror of its own, over http or https, on loopback or on another
+/// address of a network that the test made.
 class Installation {
 public:
     explicit Installation(const GameRelease& release,
-                          LoopbackHttpServer::Scheme scheme = LoopbackHttpServer::Scheme::Http);
+                          LoopbackHttpServer::Scheme scheme = LoopbackHttpServer::Scheme::Http,
+                          std::string host = LoopbackHttpServer::kLoopback);
 
     void SetMirror(const std::string& url) const;
     std::filesystem::path Data() const { return m_Folder / "data"; }

@@ -1,9 +1,5 @@
 // The real program against a mirror or server that tries to make it reach past its bounds: each attempt is refused,
 // logged, and leaves the installation as it was, so that the next start from an honest mirror updates in full.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <future>
 
 #include "launch/faults/installation.h"
@@ -11,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/os/zip_archive.h"
 #include "support/engine/engine_test.h"
+#include "support/http/silent_listener.h"
 #include "support/launch/game_release.h"
 
 using namespace engine;
@@ -231,37 +228,12 @@ TEST_F(Refusals, ALinkInAFoldersPlaceTurnsNoWriteNorDeletionOutward) {
     });
 }
 
-/// Accepts no connection: one that was made stays queued, where the test finds it.
-class Listener {
-public:
-    Listener() : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-        sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size);
-        listen(m_Socket, 1);
-        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size);
-        m_Port = ntohs(address.sin_port);
-    }
-    ~Listener() { close(m_Socket); }
-
-    int Port() const { return m_Port; }
-    bool WasReached() const {
-        const int connection = accept(m_Socket, nullptr, nullptr);
-        if (connection >= 0) close(connection);
-        return connection >= 0;
-    }
-
-private:
-    int m_Socket;
-    int m_Port = 0;
-};
-
 TEST_F(Refusals, ScriptsCannotSendTheTransferLoginElsewhereNorOpenAnAddressThatIsNotAWebPage) {
     LoopbackHttpServer asksForLogin;
     asksForLogin.Handle("/", [](const LoopbackHttpServer::Request&) {
         return LoopbackHttpServer::Reply{.status = 401, .headers = {{"WWW-Authenticate", "Basic"}}};
     });
-    const Listener ftpServer;
+    const SilentListener ftpServer;
     const TempFolder programs;
     const fs::path opened = programs / "opened";
     programs.Write("xdg-open", Format("#!/bin/sh\nprintf '%s\\n' \"$1\" >> {0}\n", opened));

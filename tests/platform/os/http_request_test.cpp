@@ -4,8 +4,11 @@
 
 #include <list>
 
+#include "platform/base/format.h"
 #include "support/engine/temp_folder.h"
 #include "support/http/loopback_http_server.h"
+#include "support/http/own_network.h"
+#include "support/http/silent_listener.h"
 
 using namespace engine;
 using Delivery = LoopbackHttpServer::Delivery;
@@ -56,6 +59,45 @@ TEST(HttpRequest, ARequestBegunOnHttpsFollowsNoRedirectToHttp) {
     EXPECT_THAT(down.ErrorText(), testing::HasSubstr(plain.Url("/file")));
     EXPECT_TRUE(down.Body().empty());
     EXPECT_EQ(plain.CountRequests("/file"), 0);
+}
+
+TEST(HttpRequest, ARedirectLeadsNoNearerToThisMachineThanTheHostThatSentIt) {
+    const std::string failure = OwnNetwork::Run([] {
+        LoopbackHttpServer local;
+        local.Serve("/file", {.body = "local"});
+        LoopbackHttpServer other(LoopbackHttpServer::Scheme::Http, OwnNetwork::kPublicAddress);
+        other.Serve("/file", {.body = "public"});
+        LoopbackHttpServer mirror(LoopbackHttpServer::Scheme::Http, OwnNetwork::kPublicAddress);
+        mirror.Serve("/inward", {.status = 302, .headers = {{"Location", local.Url("/file")}}});
+        mirror.Serve("/onward", {.status = 302, .headers = {{"Location", other.Url("/file")}}});
+        mirror.Serve("/twice", {.status = 302, .headers = {{"Location", other.Url("/inward")}}});
+        other.Serve("/inward", {.status = 302, .headers = {{"Location", local.Url("/file")}}});
+        const SilentListener service;
+        mirror.Serve("/service", {.status = 302, .headers = {{"Location", service.Url("/")}}});
+        LoopbackHttpServer loopbackMirror;
+        loopbackMirror.Serve("/inward", {.status = 302, .headers = {{"Location", local.Url("/file")}}});
+
+        EXPECT_EQ(Fetch(mirror.Url("/onward")), "public");
+        EXPECT_EQ(Fetch(loopbackMirror.Url("/inward")), "local") << "a mirror on loopback stays within it";
+        EXPECT_EQ(local.Requests().size(), 1U);
+
+        for (const std::string path : {"/inward", "/twice"}) {
+            HttpRequest inward(mirror.Url(path));
+            inward.Wait();
+            EXPECT_EQ(inward.ErrorText(),
+                      Format("{0} redirects to {1}, which is refused: it leads from 192.0.2.1, a public address, to "
+                             "127.0.0.1, a loopback one",
+                             mirror.Url(path), local.Url("/file")));
+            EXPECT_TRUE(inward.Body().empty());
+        }
+        EXPECT_EQ(local.Requests().size(), 1U);
+
+        HttpRequest toService(mirror.Url("/service"));
+        toService.Wait();
+        EXPECT_THAT(toService.ErrorText(), testing::HasSubstr("which is refused"));
+        EXPECT_FALSE(service.WasReached()) << "it is refused before it connects";
+    });
+    if (!failure.empty()) GTEST_SKIP() << failure;
 }
 
 TEST(HttpRequest, ABodyStopsAtItsLargestSize) {

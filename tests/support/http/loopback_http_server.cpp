@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr int kThreadCount = 12;
 constexpr size_t kEndlessBlock = 64 << 10;
@@ -47,10 +46,10 @@ void WritePem(const std::filesystem::path& file, Write write) {
     if (!isWritten) throw Error("cannot write {0}", file);
 }
 
-/// A key and a self-signed certificate for 127.0.0.1, in a folder of their own for as long as they live.
+/// A key and a self-signed certificate for one address, in a folder of their own for as long as they live.
 class TestCertificate {
 public:
-    TestCertificate() {
+    explicit TestCertificate(const std::string& host) {
         char folder[] = "/tmp/loopback-tls-XXXXXX";
         if (!mkdtemp(folder)) throw Error("cannot make a folder for a test certificate");
         m_Folder = folder;
@@ -63,11 +62,12 @@ public:
         X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kCertificateSeconds);
         X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kCertificateSeconds);
         X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1,
+                                   -1, 0);
         X509_set_issuer_name(certificate.get(), name);
         X509_set_pubkey(certificate.get(), key.get());
         AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
-        AddExtension(certificate.get(), NID_subject_alt_name, "IP:127.0.0.1");
+        AddExtension(certificate.get(), NID_subject_alt_name, ("IP:" + host).c_str());
         if (!X509_sign(certificate.get(), key.get(), EVP_sha256())) throw Error("cannot sign a test certificate");
 
         WritePem(KeyFile(), [&](FILE* output) {
@@ -128,11 +128,11 @@ struct LoopbackHttpServer::State {
                 return !isOver && sink.write(block.data(), block.size());
             });
         } else if (reply.delivery == Delivery::Dripping) {
-            const auto sendByte = [reply](size_t offset, size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(20ms);
-                return sink.write(&reply.body[offset], 1);
+            const auto sendDrop = [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+                if (!Sleep(reply.dripInterval, sink)) return false;
+                return sink.write(&reply.body[offset], std::min(reply.dripSize, reply.body.size() - offset));
             };
-            response.set_content_provider(reply.body.size(), kContentType, sendByte);
+            response.set_content_provider(reply.body.size(), kContentType, sendDrop);
         } else {
             const auto sendHalf = [this, reply](size_t, size_t, httplib::DataSink& sink) {
                 sink.write(reply.body.data(), reply.body.size() / 2);
@@ -145,12 +145,25 @@ struct LoopbackHttpServer::State {
         }
     }
 
+    /// False when the server stops or the client has gone meanwhile, so that a slow drip holds up neither.
+    bool Sleep(std::chrono::milliseconds time, httplib::DataSink& sink) const {
+        constexpr auto kStep = 10ms;
+        const auto due = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < due) {
+            if (isStopping || !sink.is_writable()) return false;
+            std::this_thread::sleep_for(
+                std::min<std::chrono::nanoseconds>(kStep, due - std::chrono::steady_clock::now()));
+        }
+        return true;
+    }
+
     static std::string Repeated(const std::string& text, size_t size) {
         std::string repeated;
         while (repeated.size() < size) repeated += text.empty() ? " " : text;
         return repeated;
     }
 
+    std::string host;
     std::unique_ptr<TestCertificate> certificate;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -164,10 +177,11 @@ struct LoopbackHttpServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : m_State(std::make_unique<State>()) {
+LoopbackHttpServer::LoopbackHttpServer(Scheme scheme, std::string host) : m_State(std::make_unique<State>()) {
     State& state = *m_State;
+    state.host = std::move(host);
     if (scheme == Scheme::Https) {
-        state.certificate = std::make_unique<TestCertificate>();
+        state.certificate = std::make_unique<TestCertificate>(state.host);
         state.server = std::make_unique<httplib::SSLServer>(state.certificate->CertificateFile().c_str(),
                                                             state.certificate->KeyFile().c_str());
     } else {
@@ -181,8 +195,8 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : m_State(std::make_unique
     state.server->Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
     state.server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     state.server->set_socket_options([&state](int socket) { state.listener = socket; });
-    state.port = state.server->bind_to_any_port(kHost);
-    if (state.port < 0) throw Error("no loopback port is free");
+    state.port = state.server->bind_to_any_port(state.host);
+    if (state.port < 0) throw Error("no port is free on {0}", state.host);
     listen(state.listener, SOMAXCONN);  // the library queues five connections, and a patch opens ten at once
 
     state.thread = std::thread([&state] { state.server->listen_after_bind(); });
@@ -196,7 +210,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return Format("{0}://{1}:{2}{3}", m_State->certificate ? "https" : "http", kHost, m_State->port, path);
+    return Format("{0}://{1}:{2}{3}", m_State->certificate ? "https" : "http", m_State->host, m_State->port, path);
 }
 
 std::filesystem::path LoopbackHttpServer::CertificateFile() const {

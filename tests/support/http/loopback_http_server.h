@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 /// A real HTTP or HTTPS server on a free loopback port, for as long as it lives. It may be changed while it runs.
+/// Inside a network of a test's own (`OwnNetwork`) it may listen on another address of that network.
 class LoopbackHttpServer {
 public:
     /// An https server shows a certificate of its own for 127.0.0.1, which a client trusts only when told to.
@@ -26,7 +28,7 @@ public:
         WithoutLength,
         CutShort,  // half of the body, then the connection closes
         Stalled,   // half of the body, then nothing more
-        Dripping,  // a byte every 20 ms
+        Dripping,  // `dripSize` bytes every `dripInterval`, with the whole length announced
         Endless,   // the body over and over, until the client goes (or 4 GiB have gone)
     };
 
@@ -35,15 +37,19 @@ public:
         std::string body;
         std::map<std::string, std::string> headers;
         Delivery delivery = Delivery::Whole;
+        size_t dripSize = 1;
+        std::chrono::milliseconds dripInterval{20};
     };
 
     /// Runs on one of the server's threads.
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit LoopbackHttpServer(Scheme scheme = Scheme::Http);
+    static constexpr const char* kLoopback = "127.0.0.1";
+
+    explicit LoopbackHttpServer(Scheme scheme = Scheme::Http, std::string host = kLoopback);
     ~LoopbackHttpServer();
 
-    /// "http://127.0.0.1:PORT" or "https://..." followed by `path`.
+    /// "http://HOST:PORT" or "https://..." followed by `path`.
     std::string Url(std::string_view path = {}) const;
     /// An https server's certificate, which is its own authority; empty for an http server.
     std::filesystem::path CertificateFile() const;

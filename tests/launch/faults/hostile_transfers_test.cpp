@@ -1,0 +1,275 @@
+// The real program against a mirror, or a network in front of it, that tries to hold the launch, fill the memory or
+// send the client to other servers. Each attempt ends at the box that offers another try within a minute, with little
+// memory held, and leaves the download folder as it was; beside it, the same transfer where the check is off, or a
+// well-behaved one, shows that the check is what stops it.
+#include <future>
+
+#include "launch/faults/installation.h"
+#include "platform/base/json.h"
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
+#include "support/engine/engine_test.h"
+#include "support/http/own_network.h"
+#include "support/http/silent_listener.h"
+#include "support/launch/game_release.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+using Delivery = LoopbackHttpServer::Delivery;
+using Reply = LoopbackHttpServer::Reply;
+using Scheme = LoopbackHttpServer::Scheme;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int64_t kMostMemory = std::int64_t{150} << 20;
+constexpr double kMostSecondsToTheBox = 60;
+/// Short, so that the five tries on the mirror fit in a minute; the floor rate is the package's own.
+constexpr double kRateWindow = 3;
+constexpr std::int64_t kLargestConfigDownload = 1 << 20;
+constexpr size_t kHugeBody = 64 << 20;
+constexpr size_t kJustPastTheBound = 3 << 19;
+constexpr std::chrono::milliseconds kTrickleInterval = 9s;
+constexpr const char* kServerList = "/main/server_list.json";
+constexpr const char* kNotices = "/main/notice.json";
+/// No proxy stands between the client and a network of the test's own.
+const std::vector<std::string> kWithoutProxies = {
+    "http_proxy=", "https_proxy=", "HTTP_PROXY=", "HTTPS_PROXY=", "all_proxy=", "ALL_PROXY="};
+
+/// A JSON array of about `size` bytes, of one element over and over.
+std::string ArrayOf(std::string_view element, size_t size) {
+    std::string array = "[";
+    array.reserve(size + element.size() + 1);
+    while (array.size() + element.size() + 1 < size) array.append(element).append(",");
+    return array.append(element).append("]");
+}
+
+/// Every file below the folder with its bytes, so that a test can tell whether anything changed.
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    if (!fs::exists(folder)) return contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) contents[fs::relative(entry, folder)] = ToText(Files::Read(entry));
+    }
+    return contents;
+}
+
+GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
+    return release.Write("resources/ClientConfig.client.json",
+                         Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],
+                                    {0}}})",
+                                settings));
+}
+
+struct Outcome {
+    std::string log;
+    double seconds = 0;
+    std::int64_t peakMemory = 0;
+};
+
+/// Runs the client until it offers another try, its scripts run, or `isOver` holds.
+Outcome RunUntilOver(const Installation& device, const std::function<bool(double seconds)>& isOver = nullptr,
+                     const ChildProcess::Limits& limits = {}) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    ChildProcess client = device.Start(limits);
+    const std::string& log = client.Output();
+    EXPECT_TRUE(client.WaitUntil([&] {
+        return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds()));
+    })) << log;
+    return {log, seconds(), client.PeakMemory()};
+}
+
+void SideBySide(const std::vector<std::function<void()>>& runs) {
+    std::vector<std::future<void>> running;
+    for (const auto& run : runs) running.push_back(std::async(std::launch::async, run));
+    for (auto& finished : running) finished.get();
+}
+
+class HostileTransfers : public EngineTest {
+protected:
+    HostileTransfers() {
+        WithSettings(guarded, Format(R"("DownloadRateWindow": {0})", kRateWindow)).Pack();
+        WithSettings(unguarded, Format(R"("DownloadRateWindow": {0}, "LeastDownloadRate": 0,
+                                          "LargestConfigDownload": 0)",
+                                       kRateWindow))
+            .Pack();
+        latest.Pack();
+    }
+
+    /// Starts the client on the guarded package's own mirror, as on a player's earlier day, so that it holds files
+    /// to keep; then stages the attack on the latest release's mirror, runs the client until it offers another try,
+    /// and checks that it got no further, soon enough, without much memory, and without a change to those files.
+    Outcome RunUnderAttack(Installation& device, const std::function<void(Installation&)>& stage,
+                           const ChildProcess::Limits& limits = {}) const {
+        device.server.ServeFolder(guarded.Mirror());
+        EXPECT_THAT(device.Run(limits), HasSubstr(guarded.RunningLine()));
+        const auto before = ContentsOf(device.Downloads());
+        device.server.ServeFolder(latest.Mirror());
+        stage(device);
+
+        Outcome outcome = RunUntilOver(device, nullptr, limits);
+        EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
+        EXPECT_THAT(outcome.log, Not(HasSubstr(kRunning)));
+        EXPECT_LT(outcome.seconds, kMostSecondsToTheBox);
+        EXPECT_LT(outcome.peakMemory, kMostMemory);
+        EXPECT_EQ(ContentsOf(device.Downloads()), before);
+        return outcome;
+    }
+
+    std::string Served(const std::string& path) const { return ToText(Files::Read(latest.Mirror().string() + path)); }
+
+    /// The package as it ships, but with a short window for the floor rate.
+    GameRelease guarded{"1.2.0"};
+    /// Neither a floor rate nor a bound for the configuration of its own.
+    GameRelease unguarded{"1.2.0"};
+    GameRelease latest{"1.2.3"};
+};
+
+TEST_F(HostileTransfers, AServerListThatTricklesEndsAsAStallDoesAndASlowRealLinkCompletes) {
+    const Reply trickle = {
+        .body = Served(kServerList), .delivery = Delivery::Dripping, .dripInterval = kTrickleInterval};
+    Installation attacked(guarded);
+    Installation unchecked(unguarded);
+    unchecked.server.ServeFolder(latest.Mirror());
+    unchecked.server.Serve(kServerList, trickle);
+    // Its 200 KB at 20 KiB/s take several windows, each well above the floor of 1 KiB/s.
+    const std::string artPath = Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kArtBundle);
+    Installation slow(guarded);
+    slow.server.ServeFolder(latest.Mirror());
+    slow.server.Serve(
+        artPath, {.body = Served(artPath), .delivery = Delivery::Dripping, .dripSize = 4096, .dripInterval = 200ms});
+
+    std::atomic<double> boxShown = -1;
+    SideBySide({
+        [&] {
+            const Outcome outcome =
+                RunUnderAttack(attacked, [&](Installation& device) { device.server.Serve(kServerList, trickle); });
+            boxShown = outcome.seconds;
+            EXPECT_THAT(outcome.log, HasSubstr(",error:HttpDownloader timeout,retry:5"));
+            EXPECT_THAT(outcome.log, HasSubstr("[DownloadAndWriteToFile]main/server_list.json,HttpDownloader timeout"));
+        },
+        [&] {
+            // As long as the attack took to end at the box, and a window more.
+            const auto isLongEnough = [&](double seconds) { return boxShown >= 0 && seconds > boxShown + kRateWindow; };
+            const Outcome outcome = RunUntilOver(unchecked, isLongEnough);
+            EXPECT_THAT(outcome.log, Not(HasSubstr("HttpDownloader timeout")));
+            EXPECT_THAT(outcome.log, Not(HasSubstr(kRetryBox)));
+            EXPECT_EQ(unchecked.server.CountRequests(kServerList), 1) << "one try, still running";
+        },
+        [&] {
+            const Outcome outcome = RunUntilOver(slow);
+            EXPECT_THAT(outcome.log, HasSubstr(latest.RunningLine()));
+            EXPECT_GT(outcome.seconds, 2 * kRateWindow) << "the art came slowly";
+            EXPECT_EQ(slow.server.CountRequests(artPath), 1);
+        },
+    });
+}
+
+TEST_F(HostileTransfers, AHugeConfigurationFileStopsAtItsBound) {
+    struct Attack {
+        const char* path;
+        const char* element;
+        Delivery delivery;
+        // Where the bound is off, a file just past it is read: this says so. A notice of empty objects would log a
+        // line for each, so that one is made of empty lists, which the client passes over without a word.
+        const char* controlElement;
+        const char* takenLine;
+    };
+    const Attack attacks[] = {
+        {kServerList, "{}", Delivery::Whole, "{}", "Failed to load serverlist config!"},
+        {kServerList, "[]", Delivery::WithoutLength, "[]", "Failed to load serverlist config!"},
+        {kNotices, "{}", Delivery::Whole, "[]", "===>Get group files complete<==="},
+    };
+    std::vector<std::function<void()>> runs;
+    for (const Attack& attack : attacks) {
+        const std::string name = Format("{0} of {1} over and over", attack.path, attack.element);
+        runs.push_back([&, name] {
+            SCOPED_TRACE(name);
+            Installation device(guarded);
+            const Outcome outcome = RunUnderAttack(device, [&](Installation& attacked) {
+                attacked.server.Serve(attack.path,
+                                      {.body = ArrayOf(attack.element, kHugeBody), .delivery = attack.delivery});
+            });
+            const std::string file = std::string(attack.path).substr(1);
+            EXPECT_THAT(outcome.log, HasSubstr(Format("[DownloadAndWriteToFile]{0},", file)));
+            EXPECT_THAT(outcome.log,
+                        HasSubstr(Format("sends more than the {0} bytes that it may", kLargestConfigDownload)));
+            EXPECT_THAT(outcome.log, Not(HasSubstr(attack.takenLine)));
+        });
+        runs.push_back([&, name] {
+            SCOPED_TRACE(name + ", past the bound where it is off");
+            Installation device(unguarded);
+            device.server.ServeFolder(latest.Mirror());
+            device.server.Serve(
+                attack.path, {.body = ArrayOf(attack.controlElement, kJustPastTheBound), .delivery = attack.delivery});
+            const Outcome outcome = RunUntilOver(device);
+            EXPECT_THAT(outcome.log, HasSubstr(attack.takenLine));
+            EXPECT_THAT(outcome.log, Not(HasSubstr("sends more than")));
+        });
+    }
+    SideBySide(runs);
+}
+
+TEST_F(HostileTransfers, UnderAServerListThatCameOverHttpsTheBundlesComeOverHttpsToo) {
+    LoopbackHttpServer plain;
+    plain.ServeFolder(latest.Mirror());
+    Json list = ParseJson(Served(kServerList), "server_list.json");
+    list["patch_url"] = plain.Url("/main/assets");
+    const auto stage = [&](Installation& device) { device.server.Serve(kServerList, {.body = list.dump()}); };
+    Installation secure(guarded, Scheme::Https);
+    // Without https, the list is as open to change as the bundles, and they may come as they will.
+    Installation insecure(guarded);
+    insecure.server.ServeFolder(latest.Mirror());
+    stage(insecure);
+
+    const Outcome attack = RunUnderAttack(secure, stage);
+    EXPECT_THAT(attack.log, HasSubstr(Format("the patch_url \"{0}\" of server_list.json is refused: the list came "
+                                             "over https, and its bundles must too",
+                                             plain.Url("/main/assets"))));
+    EXPECT_TRUE(plain.Requests().empty());
+
+    const Outcome control = RunUntilOver(insecure);
+    EXPECT_THAT(control.log, HasSubstr(latest.RunningLine()));
+    EXPECT_FALSE(plain.Requests().empty());
+    EXPECT_LT(control.peakMemory, kMostMemory) << "a whole update, for comparison";
+    RecordProperty("peak_memory_of_an_update", std::to_string(control.peakMemory));
+}
+
+TEST_F(HostileTransfers, APublicMirrorCannotRedirectTheClientToThisMachine) {
+    const std::string failure = OwnNetwork::Run([&] {
+        const SilentListener service;
+        LoopbackHttpServer otherPort(Scheme::Http, OwnNetwork::kPublicAddress);
+        otherPort.ServeFolder(latest.Mirror());
+        Installation inward(guarded, Scheme::Http, OwnNetwork::kPublicAddress);
+        Installation onward(guarded, Scheme::Http, OwnNetwork::kPublicAddress);
+        onward.server.ServeFolder(latest.Mirror());
+        onward.server.Serve(kServerList, {.status = 302, .headers = {{"Location", otherPort.Url(kServerList)}}});
+
+        SideBySide({
+            [&] {
+                const auto stage = [&](Installation& device) {
+                    device.server.Serve(kServerList,
+                                        {.status = 302, .headers = {{"Location", service.Url(kServerList)}}});
+                };
+                const Outcome outcome = RunUnderAttack(inward, stage, {.environment = kWithoutProxies});
+                EXPECT_THAT(outcome.log, HasSubstr(Format("redirects to {0}, which is refused: it leads from {1}, a "
+                                                          "public address, to 127.0.0.1, a loopback one",
+                                                          service.Url(kServerList), OwnNetwork::kPublicAddress)));
+            },
+            [&] {
+                const Outcome outcome = RunUntilOver(onward, nullptr, {.environment = kWithoutProxies});
+                EXPECT_THAT(outcome.log, HasSubstr(latest.RunningLine()));
+                EXPECT_EQ(otherPort.CountRequests(kServerList), 1);
+            },
+        });
+        EXPECT_FALSE(service.WasReached()) << "refused before it connects";
+    });
+    if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
+}  // namespace
