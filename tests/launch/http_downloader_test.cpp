@@ -53,7 +53,7 @@ TEST_F(Downloading, TenSecondsWithoutAByteFailTheTryAndTheNextTryGetsTheFile) {
     EXPECT_EQ(asked, 2);
 }
 
-TEST_F(Downloading, ATryThatBringsLessThanTheFloorRateOverAWindowFailsAndASlowButRealOneCompletes) {
+TEST_F(Downloading, AMirrorThatBringsLessThanTheFloorRateOverAWindowFailsAtOnceAndASlowButRealOneCompletes) {
     using namespace std::chrono_literals;
     constexpr double kWindow = 4;
     constexpr std::int64_t kLeastRate = 1024;
@@ -84,9 +84,11 @@ TEST_F(Downloading, ATryThatBringsLessThanTheFloorRateOverAWindowFailsAndASlowBu
 
         if (pace.isTrickle) {
             const double start = clock->RealSeconds();
-            ASSERT_TRUE(RunUntilInRealTime([&] { return log.Has(",error:HttpDownloader timeout,retry:1"); }));
+            ASSERT_TRUE(RunUntilInRealTime([&] { return !run.IsRunning(); }));
             EXPECT_NEAR(clock->RealSeconds() - start, kWindow, 0.1);
-            run.Stop();
+            EXPECT_TRUE(log.Has(",error:HttpDownloader timeout,retry:1"));
+            EXPECT_EQ(downloader.error, "HttpDownloader timeout");
+            EXPECT_EQ(server.Requests().size(), 1U) << "a mirror that trickles gets no second try";
             continue;
         }
         const double start = clock->RealSeconds();

@@ -64,6 +64,8 @@ Routine HttpDownloader::TryMirror(std::string address) {
         co_await TryOnce(address);
         if (error.empty()) co_return;
         Log::Warning("[HttpDownloader]{0},error:{1},retry:{2}", address, error, ++_times_trydownload);
+        // A server that answers and then trickles does so again, and each try would hold the player a window more.
+        if (_isTrickling) co_return;
     }
 }
 
@@ -71,6 +73,7 @@ Routine HttpDownloader::TryOnce(std::string address) {
     error.clear();
     isDone = false;
     progress = 0;
+    _isTrickling = false;
     HttpRequest request(address, {.largestBody = largestBody});
     float downloadTimeOut = 0;
     RateFloor floor(leastRate, rateWindow);
@@ -78,8 +81,8 @@ Routine HttpDownloader::TryOnce(std::string address) {
         const float frameSeconds = Time::GetDeltaTime();
         downloadTimeOut = request.Progress() > progress ? 0 : downloadTimeOut + frameSeconds;
         progress = request.Progress();
-        const bool isTrickling = !floor.Holds(request.Body().size(), frameSeconds);
-        const bool isTimeOut = downloadTimeOut > kStallSeconds || isTrickling;
+        _isTrickling = !floor.Holds(request.Body().size(), frameSeconds);
+        const bool isTimeOut = downloadTimeOut > kStallSeconds || _isTrickling;
         if (isTimeOut) {
             error = "HttpDownloader timeout";
             co_return;

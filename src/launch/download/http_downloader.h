@@ -11,7 +11,7 @@ namespace KavoGame::Network {
 
 /// Fetches one file at a time from a queue of mirrors, with five tries on each. A mirror that fails goes to the back,
 /// so the next file starts with one that works. A try fails after 10 s without a byte, and once a window passes with
-/// fewer bytes than the floor rate, both on the frame clock.
+/// fewer bytes than the floor rate, both on the frame clock; a mirror that falls below the floor gets no more tries.
 class HttpDownloader {
 public:
     /// The body may have the package's `LargestDownload` bytes, and arrives at its `LeastDownloadRate`.
@@ -39,6 +39,7 @@ private:
     Routine TryOnce(std::string address);
 
     std::deque<std::string> _urls;
+    bool _isTrickling = false;  // the last try fell below the floor rate
 };
 
 }  // namespace KavoGame::Network

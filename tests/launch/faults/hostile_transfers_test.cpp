@@ -26,8 +26,10 @@ namespace {
 
 constexpr std::int64_t kMostMemory = std::int64_t{150} << 20;
 constexpr double kMostSecondsToTheBox = 60;
-/// Short, so that the five tries on the mirror fit in a minute; the floor rate is the package's own.
-constexpr double kRateWindow = 3;
+/// The package's own window, as it ships.
+constexpr double kRateWindow = 30;
+/// Short, so that a slow link spans several windows in a few seconds; the floor rate is the package's own.
+constexpr double kShortRateWindow = 3;
 constexpr std::int64_t kLargestConfigDownload = 1 << 20;
 constexpr size_t kHugeBody = 64 << 20;
 constexpr size_t kJustPastTheBound = 3 << 19;
@@ -93,11 +95,9 @@ void SideBySide(const std::vector<std::function<void()>>& runs) {
 class HostileTransfers : public EngineTest {
 protected:
     HostileTransfers() {
-        WithSettings(guarded, Format(R"("DownloadRateWindow": {0})", kRateWindow)).Pack();
-        WithSettings(unguarded, Format(R"("DownloadRateWindow": {0}, "LeastDownloadRate": 0,
-                                          "LargestConfigDownload": 0)",
-                                       kRateWindow))
-            .Pack();
+        guarded.Pack();
+        WithSettings(shortWindow, Format(R"("DownloadRateWindow": {0})", kShortRateWindow)).Pack();
+        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0)").Pack();
         latest.Pack();
     }
 
@@ -123,8 +123,10 @@ protected:
 
     std::string Served(const std::string& path) const { return ToText(Files::Read(latest.Mirror().string() + path)); }
 
-    /// The package as it ships, but with a short window for the floor rate.
+    /// The package with the bounds as it ships.
     GameRelease guarded{"1.2.0"};
+    /// With a short window for the floor rate.
+    GameRelease shortWindow{"1.2.0"};
     /// Neither a floor rate nor a bound for the configuration of its own.
     GameRelease unguarded{"1.2.0"};
     GameRelease latest{"1.2.3"};
@@ -139,7 +141,7 @@ TEST_F(HostileTransfers, AServerListThatTricklesEndsAsAStallDoesAndASlowRealLink
     unchecked.server.Serve(kServerList, trickle);
     // Its 200 KB at 20 KiB/s take several windows, each well above the floor of 1 KiB/s.
     const std::string artPath = Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kArtBundle);
-    Installation slow(guarded);
+    Installation slow(shortWindow);
     slow.server.ServeFolder(latest.Mirror());
     slow.server.Serve(
         artPath, {.body = Served(artPath), .delivery = Delivery::Dripping, .dripSize = 4096, .dripInterval = 200ms});
@@ -150,7 +152,8 @@ TEST_F(HostileTransfers, AServerListThatTricklesEndsAsAStallDoesAndASlowRealLink
             const Outcome outcome =
                 RunUnderAttack(attacked, [&](Installation& device) { device.server.Serve(kServerList, trickle); });
             boxShown = outcome.seconds;
-            EXPECT_THAT(outcome.log, HasSubstr(",error:HttpDownloader timeout,retry:5"));
+            EXPECT_THAT(outcome.log, HasSubstr(",error:HttpDownloader timeout,retry:1"));
+            EXPECT_THAT(outcome.log, Not(HasSubstr(",error:HttpDownloader timeout,retry:2")));
             EXPECT_THAT(outcome.log, HasSubstr("[DownloadAndWriteToFile]main/server_list.json,HttpDownloader timeout"));
         },
         [&] {
@@ -164,7 +167,7 @@ TEST_F(HostileTransfers, AServerListThatTricklesEndsAsAStallDoesAndASlowRealLink
         [&] {
             const Outcome outcome = RunUntilOver(slow);
             EXPECT_THAT(outcome.log, HasSubstr(latest.RunningLine()));
-            EXPECT_GT(outcome.seconds, 2 * kRateWindow) << "the art came slowly";
+            EXPECT_GT(outcome.seconds, 2 * kShortRateWindow) << "the art came slowly";
             EXPECT_EQ(slow.server.CountRequests(artPath), 1);
         },
     });
