@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "pack/mirror_signing.h"
 #include "pack/packer.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
@@ -92,6 +93,7 @@ GameRelease& GameRelease::SetArtSize(size_t bytes) {
 
 GameRelease& GameRelease::Pack(const SigningKey& key) {
     pack::Pack({m_Folder / "content"}, m_Folder.Path(), key);
+    m_Key = key;
     return *this;
 }
 
@@ -102,6 +104,7 @@ const SigningKey& GameRelease::TeamKey() {
 
 void GameRelease::Publish(std::string_view path, std::string_view text) const {
     Files::WriteUnsynced(Mirror() / path, AsBytes(text));
+    pack::SignMirrorFile(Mirror() / path, m_Key);
 }
 
 void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
@@ -109,12 +112,11 @@ void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
     edit(list);
     Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
     Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
-    SignFileList(TeamKey());
+    SignFileList(m_Key);
 }
 
-void GameRelease::SignFileList(const SigningKey& key) const {
-    const Bytes signature = key.Sign(Files::Read(PatchFile("FileList.json")));
-    Files::WriteUnsynced(PatchFile("FileList.json.sig"), AsBytes(ToBase64(signature)));
+void GameRelease::SignFileList(const SigningKey& key, std::string_view release) const {
+    pack::SignFileIn(Mirror(), Format("{0}/FileList.json", kPatchFolder), release.empty() ? m_Version : release, key);
 }
 
 std::set<std::string> GameRelease::ChangedSince(const GameRelease& older) const {

@@ -33,12 +33,13 @@ public:
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
     std::filesystem::path PatchFile(std::string_view name) const { return Mirror() / kPatchFolder / name; }
-    /// Replaces a file of the packed mirror.
+    /// Replaces a file of the packed mirror, and signs it as the packer's `--sign` does, with the key it was packed
+    /// with.
     void Publish(std::string_view path, std::string_view text) const;
     /// Changes the mirror's file list, and its digest and signature with it.
     void EditFileList(const std::function<void(engine::Json&)>& edit) const;
-    /// Signs the mirror's file list again, as it stands, with this key.
-    void SignFileList(const engine::SigningKey& key) const;
+    /// Signs the mirror's file list again, as it stands, with this key, for this release or another.
+    void SignFileList(const engine::SigningKey& key, std::string_view release = {}) const;
 
     /// The bundles that differ from those of another release.
     std::set<std::string> ChangedSince(const GameRelease& older) const;
@@ -54,6 +55,7 @@ private:
     void WriteConfiguration();
 
     std::string m_Version;
+    engine::SigningKey m_Key = TeamKey();
     TempFolder m_Folder;
 };
 
