@@ -41,9 +41,7 @@ std::string ReadRelease(const ContentFolders& content) {
     const auto hasTable = [](const fs::path& folder) { return Files::Exists(folder / kVersionTable); };
     const auto folder = std::find_if(content.rbegin(), content.rend(), hasTable);
     if (folder == content.rend()) return "";
-    const std::string version = ReadVersion(ParseJson(Files::ReadText(*folder / kVersionTable), kVersionTable));
-    if (version.empty()) throw ContentError("{0}: the first row names no \"{1}\"", kVersionTable, kVersionColumn);
-    return version;
+    return ReadVersion(ParseJson(Files::ReadText(*folder / kVersionTable), kVersionTable));
 }
 
 void AddSignature(FileSet& mirror, const std::string& path, std::string_view release, const SigningKey& key) {

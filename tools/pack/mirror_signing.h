@@ -9,7 +9,7 @@
 namespace pack {
 
 /// The release that the content's version table names, which the mirror's file lists are signed for; empty when the
-/// content has no such table. Throws `ContentError` when the table names no version.
+/// table names none, and the clients then refuse the lists, as they refuse to start from such a package.
 std::string ReadRelease(const ContentFolders& content);
 
 /// Signs the file of `mirror` at `path` from its root, naming its place and `release`, into a signature file beside it.

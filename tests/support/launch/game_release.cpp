@@ -44,7 +44,11 @@ GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
     }
     Write("resources/Scenes_Login.scene.json", R"({"objects": []})");
     WriteScripts();
-    WriteConfiguration();
+    Write("resources/ClientConfig.client.json",
+          R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
+    Write("package/PkgCustomCfg.json", "{}");
+    Write("package/extra.json", "{}");
+    WriteConfiguration("main");
     SetArtSize(kDefaultArtSize);
 }
 
@@ -59,19 +63,27 @@ void GameRelease::WriteScripts() {
     Write("tables/client/client.json", Format(R"([["id", "version"], [1, "{0}"]])", m_Version));
 }
 
-void GameRelease::WriteConfiguration() {
-    Write("resources/ClientConfig.client.json",
-          R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
-    Write("package/PkgCustomCfg.json", "{}");
-    Write("package/extra.json", "{}");
-
+void GameRelease::WriteConfiguration(std::string_view group) {
     Json servers = Json::parse(R"({"id": 1, "name": "Test", "version_min": "1.2.0", "logins": ["login:1"],
         "games": [{"id": 7, "name": "Seven", "state": 3, "urls": ["game:2"]}]})");
     servers["version_max"] = m_Version;
-    Write("mirror/main/server_list.json", servers.dump());
-    Write("mirror/main/notice.json", "[]");
-    Write("mirror/main/debug.json", "{}");
-    Write("mirror/main/web_config.json", "{}");
+    Write(Format("mirror/{0}/server_list.json", group), servers.dump());
+    Write(Format("mirror/{0}/notice.json", group), "[]");
+    Write(Format("mirror/{0}/debug.json", group), "{}");
+    Write(Format("mirror/{0}/web_config.json", group), "{}");
+}
+
+GameRelease& GameRelease::AddGroup(std::string_view group) {
+    const fs::path file = m_Folder / "content/mirror/group.json";
+    Json groups = ParseJson(TextOf(file), file.native());
+    groups.push_back({{"id", groups.size() + 1},
+                      {"name", group},
+                      {"version", "0.0"},
+                      {"group", group},
+                      {"channels", Json::array()}});
+    Write("mirror/group.json", groups.dump());
+    WriteConfiguration(group);
+    return *this;
 }
 
 GameRelease& GameRelease::Write(std::string_view path, std::string_view text) {

@@ -21,6 +21,8 @@ public:
 
     /// Adds to the content, or replaces a file of it.
     GameRelease& Write(std::string_view path, std::string_view text);
+    /// Adds a server group with the same configuration as the first, after it, for no client version of its own.
+    GameRelease& AddGroup(std::string_view group);
     /// Makes "Main.lua" run this chunk before anything else.
     GameRelease& RunAtStart(std::string_view chunk);
     /// Makes the art bundle about that large.
@@ -52,7 +54,8 @@ public:
 
 private:
     void WriteScripts();
-    void WriteConfiguration();
+    /// The files of a server group's folder on the mirror.
+    void WriteConfiguration(std::string_view group);
 
     std::string m_Version;
     engine::SigningKey m_Key = TeamKey();
