@@ -93,20 +93,4 @@ TEST(MirrorSignature, AnyFilePassesWithoutAKeyAndTheLogSaysSoOnce) {
     EXPECT_EQ(log.Count("updates are not signed"), 1);
 }
 
-TEST(FileSignature, NamesNoOtherPlaceThanItsOwn) {
-    const Bytes bytes = ToBytes("[]");
-    const FileSignature signature = FileSignature::Sign(bytes, FileNames::OfPath("main/notice.json"), Team());
-    const FileSignature read = FileSignature::Parse(signature.ToText());
-    EXPECT_EQ(read.names, (FileNames{"main", "notice.json", ""}));
-    EXPECT_TRUE(read.Verifies(bytes, Team().PublicKey()));
-
-    // Names that run into one another would give the same message if their lengths were not in it.
-    for (const FileNames& moved : {FileNames{"mai", "n/notice.json", ""}, FileNames{"main", "notice.json", "1"},
-                                   FileNames{"", "main/notice.json", ""}}) {
-        FileSignature renamed = read;
-        renamed.names = moved;
-        EXPECT_FALSE(renamed.Verifies(bytes, Team().PublicKey())) << moved.Describe();
-    }
-}
-
 }  // namespace

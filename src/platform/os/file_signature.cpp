@@ -51,11 +51,6 @@ FileNames FileNames::OfPath(std::string_view path, std::string_view release) {
     return {std::string(path.substr(0, slash)), std::string(path.substr(slash + 1)), std::string(release)};
 }
 
-std::string FileNames::Describe() const {
-    const std::string place = group.empty() ? file : Format("{0} of group {1}", file, group);
-    return release.empty() ? place : Format("{0}, release {1}", place, release);
-}
-
 FileSignature FileSignature::Sign(ByteView bytes, FileNames names, const SigningKey& key) {
     Bytes signature = key.Sign(MessageOf(bytes, names));
     return {std::move(names), std::move(signature)};

@@ -22,8 +22,6 @@ struct FileNames {
     /// The group and file of a path from the root, such as "main/server_list.json" or "package.json".
     static FileNames OfPath(std::string_view path, std::string_view release = {});
 
-    /// The names, in the form that a log line shows.
-    std::string Describe() const;
     bool operator==(const FileNames&) const = default;
 };
 

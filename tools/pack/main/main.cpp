@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
                    "FILE... of a packed mirror, edited there since (a notice): packs nothing, but signs each file "
                    "again, beside it, as packing signs the configuration")
         ->excludes(foldersOption);
-    app.add_option("--key", keyPath, "PEM file of the Ed25519 key that signs the mirror's files; made when missing")
+    app.add_option("--key", keyPath,
+                   "PEM file of the Ed25519 key that signs the mirror's files; made when missing, unless to --sign")
         ->capture_default_str();
     app.footer(
         "Later content folders add to earlier ones. docs/content.md describes what they hold, docs/launch.md what is "
