@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
@@ -46,4 +48,10 @@ std::string Installation::Run(const ChildProcess::Limits& limits) const {
     };
     EXPECT_TRUE(client.WaitUntil(isOver)) << log;
     return log;
+}
+
+void SideBySide(int count, const std::function<void(int)>& run) {
+    std::vector<std::future<void>> runs;
+    for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
+    for (auto& finished : runs) finished.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/engine/temp_folder.h"
@@ -35,3 +36,6 @@ public:
 private:
     TempFolder m_Folder;
 };
+
+/// Runs `run(0)` to `run(count - 1)` at once, since each mostly waits for a client.
+void SideBySide(int count, const std::function<void(int)>& run);

@@ -1,6 +1,5 @@
 // The real program, on real clocks, against kills, bad mirrors and bad disks. Its runs mostly wait, so several go side
 // by side.
-#include <future>
 #include <random>
 
 #include "launch/faults/installation.h"
@@ -30,12 +29,6 @@ protected:
         const std::string log = device.Run();
         EXPECT_THAT(log, testing::HasSubstr(latest.RunningLine()));
         EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << log;
-    }
-
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
     }
 
     GameRelease installed{"1.2.0"};

@@ -1,6 +1,5 @@
 // The real program against a mirror or server that tries to make it reach past its bounds: each attempt is refused,
 // logged, and leaves the installation as it was, so that the next start from an honest mirror updates in full.
-#include <future>
 
 #include "launch/faults/installation.h"
 #include "launch/faults/listener.h"
@@ -83,12 +82,6 @@ protected:
         const std::string log = device.Run();
         EXPECT_THAT(log, HasSubstr(latest.RunningLine()));
         EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << log;
-    }
-
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
     }
 
     GameRelease installed{"1.2.0"};

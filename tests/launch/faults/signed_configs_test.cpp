@@ -1,7 +1,6 @@
 // The real program against a mirror that serves files the team did not sign for this place: a configuration file that
 // sends the client to another host, another group's release, or an older release. Each is refused with its log line
 // and leaves the installation as it was, and each has a control that the same files, signed for here, are taken.
-#include <future>
 
 #include "launch/faults/installation.h"
 #include "launch/faults/listener.h"
@@ -47,12 +46,6 @@ protected:
         const std::string log = device.Run();
         EXPECT_TRUE(Contains(log, kRetryBox) && !Contains(log, kRunning)) << log;
         return log;
-    }
-
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
     }
 
     GameRelease installed{"1.2.0"};
