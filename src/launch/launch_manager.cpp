@@ -198,7 +198,7 @@ Routine LaunchManager::CheckSignature(std::string file, std::string stamp, bool&
     isSigned = !MirrorSignature::IsRequired();
     if (isSigned) co_return;
     const std::shared_ptr<HttpDownloader> downloader = _downloader;
-    // From the mirror that answered, which is the one that may have changed the file since its signature was made.
+    // Beside the file on the mirror that sent it, since mirrors may hold different editions of a file.
     Bytes signature;
     co_await MirrorSignature::Fetch(downloader->CurrentUrl() + file + std::string(MirrorSignature::kSuffix) + stamp,
                                     signature);
