@@ -16,6 +16,7 @@
 #include "launch/package/package_custom_cfg_mgr.h"
 #include "launch/res_client_config.h"
 #include "launch/string_const.h"
+#include "launch/update/mirror_signature.h"
 #include "platform/base/strings.h"
 #include "platform/os/clocks.h"
 #include "platform/os/device.h"
@@ -187,19 +188,34 @@ Routine LaunchManager::Fetch(std::string file, bool isProductConfig) {
 
     const std::shared_ptr<HttpDownloader> downloader = _downloader;
     while (true) {
-        const std::string stamped = file + "?v=" + Clocks::LocalNow().ToString(kStampPattern);
-        co_await downloader->Download(stamped);
-        if (downloader->error.empty()) break;
-
-        std::string text = StringConst::GetText(StringConst::kServerListFailed);
-        if (isProductConfig) {
+        const std::string stamp = "?v=" + Clocks::LocalNow().ToString(kStampPattern);
+        co_await downloader->Download(file + stamp);
+        if (downloader->error.empty()) {
+            bool isSigned = false;
+            co_await CheckSignature(file, stamp, isSigned);
+            if (isSigned) break;
+        } else if (isProductConfig) {
             Log::Error("[DownloadProductConfigAndWriteToFile]{0},{1}", file, downloader->error);
-            text = Format(StringConst::GetText(StringConst::kItemFailed), "ProductConfig");
         } else {
             Log::Warning("[DownloadAndWriteToFile]{0},{1}", file, downloader->error);
         }
+        const std::string text = isProductConfig
+                                     ? Format(StringConst::GetText(StringConst::kItemFailed), "ProductConfig")
+                                     : StringConst::GetText(StringConst::kServerListFailed);
         co_await LaunchBoxes::ShowOkAndWait(text);
     }
+}
+
+Routine LaunchManager::CheckSignature(std::string file, std::string stamp, bool& isSigned) {
+    isSigned = !MirrorSignature::IsRequired();
+    if (isSigned) co_return;
+    const std::shared_ptr<HttpDownloader> downloader = _downloader;
+    // Beside the file on the mirror that sent it, since mirrors may hold different editions of a file.
+    Bytes signature;
+    co_await MirrorSignature::Fetch(downloader->CurrentUrl() + file + std::string(MirrorSignature::kSuffix) + stamp,
+                                    signature);
+    const auto expected = MirrorSignature::Expected::ConfigurationFile(file);
+    isSigned = MirrorSignature::CheckWithPackageKey(downloader->bytes, signature, expected, file);
 }
 
 std::optional<Bytes> LaunchManager::GetDownloadBytes() const {

@@ -40,6 +40,8 @@ private:
     Routine DownloadAndLoad(std::string file, JsonConfigBase& config, const char* failureLog);
     /// Asks the player to try again until the file has come.
     Routine Fetch(std::string file, bool isProductConfig);
+    /// Under a package with a key, whether the signature beside the file that has just come vouches for it.
+    Routine CheckSignature(std::string file, std::string stamp, bool& isSigned);
     /// Of the last fetch; none when the package lacks the file.
     std::optional<Bytes> GetDownloadBytes() const;
     void LoadFetched(const std::string& file, JsonConfigBase& config, const char* failureLog);

@@ -75,6 +75,7 @@ bool LaunchManager::SetPatchDownloadUrl(const std::string& group) const {
     if (url.empty()) url = _downloader->CurrentUrl() + group + "/assets";
     Log::Warning("[ResUpdate]SetPatchDownloadUrl:{0}", url);
     Single<UpdateState>().Url = std::move(url);
+    Single<UpdateState>().Group = group;
     return true;
 }
 

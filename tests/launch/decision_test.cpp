@@ -159,8 +159,7 @@ TEST_F(Decision, ScriptsReadTheDownloadedConfiguration) {
 }
 
 TEST_F(Decision, AStoreReviewMovesToItsGroupAndRunsThePackageBehindItsOwnLayout) {
-    std::filesystem::copy(latest.Mirror() / "main", latest.Mirror() / "store",
-                          std::filesystem::copy_options::recursive);
+    latest.AddGroup("store").Pack();
     latest.Publish("store/web_config.json", R"({"config_type": "prereview2"})");
     latest.Publish("globalvars.json",
                    R"({"review": {"use_channel_mode": 0, "channels": [8], "sub_channels": [], "switch": "store"}})");

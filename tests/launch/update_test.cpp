@@ -5,6 +5,7 @@
 #include "launch/update/bundle_load_manager.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/os/crypto.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/files.h"
 #include "platform/os/signatures.h"
 
@@ -105,7 +106,9 @@ TEST_F(Update, WhatIsServedWrongIsNeverStoredAndCanBeFetchedAgain) {
     const std::string oldList = Files::ReadText(installed.PatchFile("FileList.json"));
     const std::string bundle = ToText(Files::Read(latest.PatchFile(GameRelease::kArtBundle)));
     const std::string forgedSignature =
-        ToBase64(SigningKey::Generate().Sign(Files::Read(latest.PatchFile("FileList.json"))));
+        FileSignature::Sign(Files::Read(latest.PatchFile("FileList.json")),
+                            {"main", "assets/Android/FileList.json", "1.2.3"}, SigningKey::Generate())
+            .ToText();
     struct Case {
         std::string file;
         LoopbackHttpServer::Reply reply;
@@ -173,7 +176,9 @@ TEST_F(Update, AnUpdateThatIsWithdrawnHalfwayLeavesNoMix) {
 TEST_F(Update, AStoredListIsBelievedOnlyWithItsSignature) {
     UpdateToLatest();
     const Bytes stored = Files::Read(Downloads() / "FileList.json");
-    Files::WriteText(Downloads() / "FileList.json.sig", ToBase64(SigningKey::Generate().Sign(stored)));
+    const FileNames names = {"main", "assets/Android/FileList.json", "1.2.3"};
+    Files::WriteText(Downloads() / "FileList.json.sig",
+                     FileSignature::Sign(stored, names, SigningKey::Generate()).ToText());
     Launch();
     ASSERT_TRUE(RunUntilRunning(latest));
     EXPECT_EQ(log.TakeErrors((Downloads() / "FileList.json: signature does not verify").native()), 1);

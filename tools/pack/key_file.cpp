@@ -23,6 +23,12 @@ KeyFile KeyFile::ReadOrMake(const std::filesystem::path& path) {
         Files::WritePrivate(path, AsBytes(key.ToPem()));
         return {key, true};
     }
+    return Read(path);
+}
+
+KeyFile KeyFile::Read(const std::filesystem::path& path) {
+    if (!Files::Exists(path))
+        throw FileError("{0}: no such key: give --key the file that the mirror was packed with", path);
     try {
         return {SigningKey::FromPem(Files::ReadText(path)), false};
     } catch (const CryptoError& error) {

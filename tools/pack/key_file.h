@@ -13,6 +13,9 @@ struct KeyFile {
     static std::filesystem::path DefaultPath();
     /// Makes the key when the file is missing. Throws `FileError`, naming the file, when it holds no key.
     static KeyFile ReadOrMake(const std::filesystem::path& path);
+    /// For a file signed after packing, which only the key of the package's clients may sign: throws `FileError`
+    /// when the file is missing too.
+    static KeyFile Read(const std::filesystem::path& path);
 
     engine::SigningKey key;
     bool isNew;

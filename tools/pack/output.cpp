@@ -1,9 +1,11 @@
 #include "pack/output.h"
 
+#include "pack/mirror_signing.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/assets/open_bundles.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/files.h"
 #include "platform/os/safe_path.h"
 #include "platform/scene/fields/field_reader.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr const char* kFileList = "FileList.json";
 constexpr const char* kFileListDigest = "FileList.json.md5";
-constexpr const char* kFileListSignature = "FileList.json.sig";
 constexpr const char* kGroupFile = "group.json";
 constexpr const char* kNameMap = "ABDESNameDict.json";
 constexpr const char* kVersionBundle = "lua_config_client.orvo3d";
@@ -99,18 +100,25 @@ FileSet LayOutPackage(FileSet files, const PackedContent& packed, const PackageS
     return files;
 }
 
-FileSet LayOutMirror(FileSet files, const PackedContent& packed, const SigningKey& key) {
+FileSet LayOutMirror(FileSet files, const PackedContent& packed, const SigningKey& key, std::string_view release) {
+    // The configuration is signed as the content holds it, so a signature that the content brings is stale.
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with(FileSignature::kSuffix); });
+    const std::set<std::string> patchFolders = ListPatchFolders(files);
+    std::vector<std::string> configuration;
+    for (const auto& [path, bytes] : files) configuration.push_back(path);
+    for (const std::string& path : configuration) AddSignature(files, path, "", key);
+
     // The client checks a download against its entry, so the manifest has one too.
     std::vector<PackedBundle> served = packed.bundles;
     served.push_back(packed.manifest);
     FileSet patchFiles;
     AddFileList(patchFiles, served);
-    const Bytes& list = patchFiles.at(InPlatformFolder(kFileList));
-    patchFiles[InPlatformFolder(kFileListSignature)] = ToBytes(ToBase64(key.Sign(list)) + "\n");
     for (PackedBundle& bundle : served) patchFiles[InPlatformFolder(bundle.name)] = std::move(bundle.bytes);
 
-    for (const std::string& folder : ListPatchFolders(files)) {
+    // Each group's copy of the list names that group, so that no group takes another's.
+    for (const std::string& folder : patchFolders) {
         for (const auto& [path, bytes] : patchFiles) files[folder + path] = bytes;
+        AddSignature(files, folder + InPlatformFolder(kFileList), release, key);
     }
     return files;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/dependencies.h"
+#include "pack/mirror_signing.h"
 #include "pack/output.h"
 #include "pack/package_settings.h"
 #include "platform/assets/bundle_names.h"
@@ -105,7 +106,7 @@ Summary Pack(const ContentFolders& folders, const std::filesystem::path& output,
 
     const PackedContent packed = BuildBundles(content, report);
     const PackageSettings settings = PackageSettings::Read(folders);
-    const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed, key);
+    const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed, key, ReadRelease(folders));
     ReplaceFolder(output / "package", LayOutPackage(ReadFolder(folders, "package"), packed, settings));
     ReplaceFolder(output / "mirror", mirror);
     return {fileCount, packed.bundles.size(), carriesKey};

@@ -29,8 +29,8 @@ struct Summary {
 };
 
 /// Checks the content and writes `output`/package and `output`/mirror; docs/content.md has the rules. The mirror's
-/// file lists are signed with `key`, whose public half the package carries. It needs a running engine. Faults are
-/// thrown together as one `ContentError`, a line each, and the output then stays as it was.
+/// configuration and file lists are signed with `key`, whose public half the package carries. It needs a running
+/// engine. Faults are thrown together as one `ContentError`, a line each, and the output then stays as it was.
 Summary Pack(const ContentFolders& content, const std::filesystem::path& output, const engine::SigningKey& key,
              const ProgressListener& onProgress = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include "core/bundles/asset_bundle_module.h"
 #include "launch/download/http_downloader.h"
-#include "launch/update/file_list_signature.h"
+#include "launch/update/mirror_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/os/zip_archive.h"
@@ -69,7 +69,7 @@ bool AssetBundleDownload::IsGenuine(const Bytes& bytes) const {
     const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
     if (listed && !listed->Matches(bytes)) return false;
     // Lists without a signature may leave the manifest out; a signed one must vouch for it too.
-    if (!listed && (!IsManifest() || FileListSignature::IsRequired())) return false;
+    if (!listed && (!IsManifest() || MirrorSignature::IsRequired())) return false;
     return !IsManifest() || HoldsManifest(bytes);
 }
 

@@ -1,15 +1,15 @@
 // The server's file list and the verify list.
 #include "core/app_const.h"
+#include "launch/client.h"
 #include "launch/download/http_downloader.h"
 #include "launch/files/md5_job.h"
 #include "launch/launch_boxes.h"
 #include "launch/package/package_file_list.h"
-#include "launch/update/file_list_signature.h"
+#include "launch/update/mirror_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
-#include "platform/os/http_request.h"
 
 using namespace engine;
 using OrvoFramework::AppConst;
@@ -21,13 +21,9 @@ namespace {
 const std::string m_filsTextPathBase = AppConst::FilesSizeName;
 const std::string m_filsTextMD5PathBase = AppConst::FilesMD5Name;
 const std::string m_sFilesTextVerifyNamePath = AppConst::FilesTextVerifyName;
-const std::string kSignatureName = FileListSignature::kFileName;
+const std::string kSignatureName = m_filsTextPathBase + std::string(MirrorSignature::kSuffix);
 const std::string kFailedCheckName = "CheckFileTxtMD5Ok";
 constexpr int kAutomaticRetries = 5;
-/// A signature gets one try for each check of the list; the list's own retries repeat it.
-constexpr double kSignatureSeconds = 30;
-/// Its Base64 text has 88 characters; a body far beyond is no signature.
-constexpr std::int64_t kSignatureLimit = 1024;
 
 /// Empty when the file is missing or cannot be read.
 Bytes ReadCached(const std::string& name) {
@@ -44,17 +40,18 @@ struct CheckedFiles {
     Bytes signature;
 };
 
-/// None unless the list matches the first line of its digest file, its signature verifies, and it parses. `source`
-/// names the list in the log.
-std::optional<FileList> ReadAndCheckFileListMD5(const CheckedFiles& files, std::string_view source) {
+/// None unless the list matches the first line of its digest file, its signature verifies and names what is expected,
+/// and it parses. `source` names the list in the log.
+std::optional<FileList> ReadAndCheckFileListMD5(const CheckedFiles& files, const MirrorSignature::Expected& expected,
+                                                std::string_view source) {
     const std::string_view text = WithoutByteOrderMark(AsText(files.digestFile));
-    const std::string_view expected = Trim(text.substr(0, text.find('\n')));
-    if (expected.empty() || files.list.empty()) return std::nullopt;
+    const std::string_view digest = Trim(text.substr(0, text.find('\n')));
+    if (digest.empty() || files.list.empty()) return std::nullopt;
 
     const std::string calculated = MD5Job::Md5Sum(files.list);
-    Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", expected, calculated);
-    if (expected != calculated) return std::nullopt;
-    if (!FileListSignature::CheckWithPackageKey(files.list, files.signature, source)) return std::nullopt;
+    Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", digest, calculated);
+    if (digest != calculated) return std::nullopt;
+    if (!MirrorSignature::CheckWithPackageKey(files.list, files.signature, expected, source)) return std::nullopt;
     std::optional<FileList> parsed;
     RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(files.list), m_filsTextPathBase); });
     return parsed;
@@ -77,15 +74,9 @@ void StoreFileList(const CheckedFiles& files) {
     if (ReadCached(kSignatureName) != files.signature) Module::SaveBytesToFile(kSignatureName, files.signature);
 }
 
-/// Empty, after logging, when it cannot be fetched: a mirror without signatures looks the same as one that lost them.
-Routine FetchSignature(std::string address, Bytes& signature) {
-    HttpRequest request(address, {.timeoutSeconds = kSignatureSeconds, .largestBody = kSignatureLimit});
-    while (!request.Poll()) co_await NextFrame();
-    if (request.ErrorText().empty()) {
-        signature = std::move(request.Body());
-    } else {
-        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
-    }
+/// A list from the group's mirror, for the release that is installed now.
+MirrorSignature::Expected ExpectedFromMirror() {
+    return MirrorSignature::Expected::FileList(Single<UpdateState>().Group, Client::Version);
 }
 
 }  // namespace
@@ -108,7 +99,9 @@ bool Module::IsFileListMd5Ok() {
 
 void Module::TryCheckFileTxt() {
     State().m_IsFileListMD5Ok = false;
-    if (auto list = ReadAndCheckFileListMD5(ReadCachedFiles(), CachedFile(m_filsTextPathBase).native())) {
+    // Stored after its check, while the group and the release were known; the disk is trusted as it was.
+    const auto stored = MirrorSignature::Expected::FileList(std::nullopt, std::nullopt);
+    if (auto list = ReadAndCheckFileListMD5(ReadCachedFiles(), stored, CachedFile(m_filsTextPathBase).native())) {
         ReadFileListJson(std::move(*list));
     }
 }
@@ -145,15 +138,16 @@ Routine Module::DownloadFileListOnce() {
     CheckedFiles files;
     co_await DownloadAndWriteToFile(m_filsTextMD5PathBase, files.digestFile);
     const std::string folder = Format("{0}/{1}/", State().Url, BundleNames::kPlatform);
-    if (FileListSignature::IsRequired()) co_await FetchSignature(folder + kSignatureName, files.signature);
+    if (MirrorSignature::IsRequired()) co_await MirrorSignature::Fetch(folder + kSignatureName, files.signature);
     files.list = ReadCached(m_filsTextPathBase);
-    std::optional<FileList> list = ReadAndCheckFileListMD5(files, CachedFile(m_filsTextPathBase).native());
+    const MirrorSignature::Expected expected = ExpectedFromMirror();
+    std::optional<FileList> list = ReadAndCheckFileListMD5(files, expected, CachedFile(m_filsTextPathBase).native());
     if (list) {
         Log::Info("TryCheckFileTxt Ok ,need not download filelist");
     } else {
         Log::Info("TryCheckFileTxt fail ,need download filelist");
         co_await DownloadAndWriteToFile(m_filsTextPathBase, files.list);
-        list = ReadAndCheckFileListMD5(files, folder + m_filsTextPathBase);
+        list = ReadAndCheckFileListMD5(files, expected, folder + m_filsTextPathBase);
         if (!list) co_return;
     }
 

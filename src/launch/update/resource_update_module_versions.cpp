@@ -7,7 +7,7 @@
 #include "launch/config/config_values.h"
 #include "launch/launch_boxes.h"
 #include "launch/package/package_file_list.h"
-#include "launch/update/file_list_signature.h"
+#include "launch/update/mirror_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/assets/text_asset.h"
@@ -132,7 +132,7 @@ Routine ResourceUpdateModule::DownloadClientVersionFile() {
     Bytes bytes;
     co_await DownloadAndWriteToFile(kVersionBundle, bytes);
     bool isVouchedFor = true;
-    if (FileListSignature::IsRequired()) {
+    if (MirrorSignature::IsRequired()) {
         // Not a byte of it is opened before the signed list vouches for it.
         State().m_IsFileListMD5Ok = false;
         co_await DoDownloadFileTxt();

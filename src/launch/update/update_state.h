@@ -23,6 +23,8 @@ struct UpdateState {
     ClientVersionNewType m_ClientVersionType = ClientVersionNewType::None;
     /// The base address of patches.
     std::string Url;
+    /// The server group whose patches they are, which their file list's signature must name.
+    std::string Group;
 
     Ref<engine::AssetBundleManifest> m_SPathABManifest;
     Ref<engine::AssetBundleManifest> m_DPathABManifest;

@@ -2,8 +2,6 @@
 // send the client to other servers. Each attempt ends at the box that offers another try within a minute, with little
 // memory held, and leaves the download folder as it was; beside it, the same transfer where the check is off, or a
 // well-behaved one, shows that the check is what stops it.
-#include <future>
-
 #include "launch/faults/installation.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
@@ -84,12 +82,6 @@ Outcome RunUntilOver(const Installation& device, const std::function<bool(double
         return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds()));
     })) << log;
     return {log, seconds(), client.PeakMemory()};
-}
-
-void SideBySide(const std::vector<std::function<void()>>& runs) {
-    std::vector<std::future<void>> running;
-    for (const auto& run : runs) running.push_back(std::async(std::launch::async, run));
-    for (auto& finished : running) finished.get();
 }
 
 class HostileTransfers : public EngineTest {

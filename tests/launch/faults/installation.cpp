@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
@@ -47,4 +49,16 @@ std::string Installation::Run(const ChildProcess::Limits& limits) const {
     };
     EXPECT_TRUE(client.WaitUntil(isOver)) << log;
     return log;
+}
+
+void SideBySide(const std::vector<std::function<void()>>& runs) {
+    std::vector<std::future<void>> running;
+    for (const auto& run : runs) running.push_back(std::async(std::launch::async, run));
+    for (auto& finished : running) finished.get();
+}
+
+void SideBySide(int count, const std::function<void(int)>& run) {
+    std::vector<std::function<void()>> runs;
+    for (int i = 0; i < count; ++i) runs.push_back([&run, i] { run(i); });
+    SideBySide(runs);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/engine/temp_folder.h"
 #include "support/http/loopback_http_server.h"
@@ -37,3 +39,8 @@ public:
 private:
     TempFolder m_Folder;
 };
+
+/// Runs them all at once, since each mostly waits for a client.
+void SideBySide(const std::vector<std::function<void()>>& runs);
+/// Runs `run(0)` to `run(count - 1)` at once.
+void SideBySide(int count, const std::function<void(int)>& run);

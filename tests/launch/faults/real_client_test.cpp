@@ -1,11 +1,11 @@
 // The real program, on real clocks, against kills, bad mirrors and bad disks. Its runs mostly wait, so several go side
 // by side.
-#include <future>
 #include <random>
 
 #include "launch/faults/installation.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "support/engine/engine_test.h"
@@ -29,12 +29,6 @@ protected:
         const std::string log = device.Run();
         EXPECT_THAT(log, testing::HasSubstr(latest.RunningLine()));
         EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << log;
-    }
-
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
     }
 
     GameRelease installed{"1.2.0"};
@@ -141,7 +135,11 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
     const TempFolder markers;
     const fs::path marker = markers / "ran";
     GameRelease forged("1.2.3");
-    forged.RunAtStart(Format("io.open([[{0}]], 'w'):close()", marker.native())).Pack(SigningKey::Generate());
+    forged.RunAtStart(Format("io.open([[{0}]], 'w'):close()", marker.native())).Pack();
+    const std::string otherKeysSignature =
+        FileSignature::Sign(Files::Read(forged.PatchFile("FileList.json")),
+                            {"main", "assets/Android/FileList.json", "1.2.3"}, SigningKey::Generate())
+            .ToText();
     const std::string bundle = "lua_64.orvo3d";  // the scripts at the top, as a 64-bit client reads them
     ASSERT_TRUE(forged.ChangedSince(latest).contains(bundle));
     const std::string forgedBundle = ToText(Files::Read(forged.PatchFile(bundle)));
@@ -163,7 +161,11 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
         std::string unstored;
     };
     const std::vector<Attack> attacks = {
-        {"a list signed with another key", forged, "", {}, "FileList.json: signature does not verify"},
+        {"a list signed with another key",
+         forged,
+         "FileList.json.sig",
+         {.body = otherKeysSignature},
+         "FileList.json: signature does not verify"},
         {"an unsigned list", forged, "FileList.json.sig", {.status = 404}, "FileList.json: signature missing"},
         {"a bundle changed after signing", latest, bundle, {.body = forgedBundle}, "sends more than the"},
         {"a bundle changed after signing to its size",
@@ -196,8 +198,6 @@ TEST_F(RealClient, ScriptsThatTheTeamDidNotSignNeverRun) {
     // The same list, signed by the team, runs the mark's line: the attacks above were refused, not just missed.
     Installation device(installed);
     device.server.ServeFolder(forged.Mirror());
-    const std::string signature = ToBase64(GameRelease::TeamKey().Sign(Files::Read(forged.PatchFile("FileList.json"))));
-    device.server.Serve(pathOf("FileList.json.sig"), {.body = signature});
     EXPECT_THAT(device.Run(), testing::HasSubstr(latest.RunningLine()));
     EXPECT_TRUE(Files::Exists(marker));
 }

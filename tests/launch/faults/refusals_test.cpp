@@ -1,9 +1,8 @@
 // The real program against a mirror or server that tries to make it reach past its bounds: each attempt is refused,
 // logged, and leaves the installation as it was, so that the next start from an honest mirror updates in full.
-#include <future>
-
 #include "launch/faults/installation.h"
 #include "platform/base/strings.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/files.h"
 #include "platform/os/zip_archive.h"
 #include "support/engine/engine_test.h"
@@ -31,6 +30,11 @@ std::string PatchPath(std::string_view file) {
 int CountLines(std::string_view log, std::string_view part) {
     return static_cast<int>(
         std::ranges::count_if(Split(log, '\n'), [&](const auto& line) { return Contains(line, part); }));
+}
+
+/// The signature that the packer's `--sign` would give a file of the mirror.
+std::string SignatureOf(std::string_view text, std::string_view path) {
+    return FileSignature::Sign(AsBytes(text), FileNames::OfPath(path), GameRelease::TeamKey()).ToText();
 }
 
 /// What the client must say of a bundle whose largest entry inflates past the bound.
@@ -79,12 +83,6 @@ protected:
         EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << log;
     }
 
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
-    }
-
     GameRelease installed{"1.2.0"};
     GameRelease latest{"1.2.3"};
 };
@@ -92,6 +90,7 @@ protected:
 TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
     const std::string bundle = ToText(Files::Read(latest.PatchFile(kAttackedBundle)));
     const std::string servers = ToText(Files::Read(latest.Mirror() / "main/server_list.json"));
+    const std::string serversSignature = ToText(Files::Read(latest.Mirror() / "main/server_list.json.sig"));
     const std::string digestFile = ToText(Files::Read(latest.PatchFile("FileList.json.md5")));
     GameRelease bomb("1.2.3");
     bomb.Write("scripts/Chapter1/Story.lua", "return '1.2.3'\n--" + std::string(kLargestInflatedEntry + 1, ' '));
@@ -118,12 +117,18 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
          [&](Installation& device) { device.server.Serve(PatchPath(kAttackedBundle), {.body = bundle}); }},
         {"a patch address that names a file", Scheme::Http,
          [&](Installation& device) {
+             // Signed, as a slip of the team's would be: the address is refused for what it is.
              Json list = ParseJson(servers, "server_list.json");
              list["patch_url"] = "file:///etc/passwd?";
-             device.server.Serve("/main/server_list.json", {.body = list.dump()});
+             const std::string text = list.dump();
+             device.server.Serve("/main/server_list.json", {.body = text});
+             device.server.Serve("/main/server_list.json.sig", {.body = SignatureOf(text, "main/server_list.json")});
          },
          R"(the patch_url "file:///etc/passwd?" of server_list.json is refused: it is not an http or https address)",
-         [&](Installation& device) { device.server.Serve("/main/server_list.json", {.body = servers}); }},
+         [&](Installation& device) {
+             device.server.Serve("/main/server_list.json", {.body = servers});
+             device.server.Serve("/main/server_list.json.sig", {.body = serversSignature});
+         }},
         {"a bundle without end", Scheme::Http,
          [&](Installation& device) {
              device.server.Serve(PatchPath(kAttackedBundle), {.body = "spam", .delivery = Delivery::Endless});

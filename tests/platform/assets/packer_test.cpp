@@ -1,8 +1,10 @@
 #include "pack/packer.h"
 #include "pack/content.h"
 #include "pack/key_file.h"
+#include "pack/mirror_signing.h"
 #include "platform/assets/text_asset.h"
 #include "platform/os/crypto.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/files.h"
 #include "support/content/test_content.h"
 #include "support/engine/engine_test.h"
@@ -114,15 +116,57 @@ TEST_F(Packer, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
     EXPECT_TRUE(Files::Exists(first.Mirror() / "main/assets/Android/a.orvo3d"));
 }
 
-TEST_F(Packer, SignsTheListOfEachGroupWithTheKey) {
+TEST_F(Packer, SignsTheConfigurationAndTheListOfEachGroupNamingTheirPlaces) {
     TestContent content;
-    content.Write("bundles/a/x.txt", "x").Write("mirror/group.json", R"([{"group": "one"}, {"group": "two"}])").Pack();
-    for (const char* group : {"one", "two"}) {
-        const auto folder = content.Mirror() / group / "assets/Android";
-        const Bytes signature = FromBase64(Files::ReadText(folder / "FileList.json.sig"));
-        EXPECT_TRUE(VerifySignature(Files::Read(folder / "FileList.json"), signature, TestContent::Key().PublicKey()));
+    content.Write("bundles/a/x.txt", "x")
+        .Write("tables/client/client.json", R"([["id", "version"], [1, "1.4.2"]])")
+        .Write("mirror/group.json", R"([{"group": "one"}, {"group": "two"}])")
+        .Write("mirror/one/notice.json", "[]")
+        .Write("mirror/one/notice.json.sig", "stale")
+        .Pack();
+    const struct {
+        const char* path;
+        FileNames names;
+    } signedFiles[] = {
+        {"group.json", {"", "group.json", ""}},
+        {"one/notice.json", {"one", "notice.json", ""}},
+        {"one/assets/Android/FileList.json", {"one", "assets/Android/FileList.json", "1.4.2"}},
+        {"two/assets/Android/FileList.json", {"two", "assets/Android/FileList.json", "1.4.2"}},
+    };
+    for (const auto& file : signedFiles) {
+        SCOPED_TRACE(file.path);
+        const auto path = content.Mirror() / file.path;
+        const FileSignature signature = FileSignature::Parse(Files::ReadText(path.native() + ".sig"));
+        EXPECT_EQ(signature.names, file.names);
+        EXPECT_TRUE(signature.Verifies(Files::Read(path), TestContent::Key().PublicKey()));
     }
     EXPECT_FALSE(Files::Exists(content.Package() / "Android/FileList.json.sig"));
+}
+
+TEST_F(Packer, SignsAFileEditedOnTheMirrorAfterPacking) {
+    TestContent content;
+    content.Write("bundles/a/x.txt", "x").Write("mirror/package.json", "[]").Pack();
+    const auto notice = content.Mirror() / "main/notice.json";
+    Files::WriteText(notice, R"([{"type": 3, "show": 1}])");
+    EXPECT_EQ(pack::SignMirrorFile(notice, TestContent::Key()), notice.native() + ".sig");
+    const FileSignature signature = FileSignature::Parse(Files::ReadText(notice.native() + ".sig"));
+    EXPECT_EQ(signature.names, (FileNames{"main", "notice.json", ""}));
+    EXPECT_TRUE(signature.Verifies(Files::Read(notice), TestContent::Key().PublicKey()));
+
+    const TempFolder elsewhere;
+    const struct {
+        std::filesystem::path file;
+        const char* fault;
+    } refused[] = {
+        {elsewhere.Write("notice.json", "[]"), "lies in no mirror"},
+        {content.Mirror() / "Android/FileList.json", "pack the release again"},
+        {content.Mirror() / "main/missing.json", "missing.json"},
+    };
+    for (const auto& file : refused) {
+        EXPECT_THAT([&] { pack::SignMirrorFile(file.file, TestContent::Key()); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(file.fault)))
+            << file.file;
+    }
 }
 
 TEST_F(Packer, MakesAPrivateKeyWhenItHasNoneAndRefusesAFileThatHoldsNone) {

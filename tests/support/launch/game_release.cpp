@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "pack/mirror_signing.h"
 #include "pack/packer.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
@@ -43,7 +44,11 @@ GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
     }
     Write("resources/Scenes_Login.scene.json", R"({"objects": []})");
     WriteScripts();
-    WriteConfiguration();
+    Write("resources/ClientConfig.client.json",
+          R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
+    Write("package/PkgCustomCfg.json", "{}");
+    Write("package/extra.json", "{}");
+    WriteConfiguration("main");
     SetArtSize(kDefaultArtSize);
 }
 
@@ -58,19 +63,27 @@ void GameRelease::WriteScripts() {
     Write("tables/client/client.json", Format(R"([["id", "version"], [1, "{0}"]])", m_Version));
 }
 
-void GameRelease::WriteConfiguration() {
-    Write("resources/ClientConfig.client.json",
-          R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"]})");
-    Write("package/PkgCustomCfg.json", "{}");
-    Write("package/extra.json", "{}");
-
+void GameRelease::WriteConfiguration(std::string_view group) {
     Json servers = Json::parse(R"({"id": 1, "name": "Test", "version_min": "1.2.0", "logins": ["login:1"],
         "games": [{"id": 7, "name": "Seven", "state": 3, "urls": ["game:2"]}]})");
     servers["version_max"] = m_Version;
-    Write("mirror/main/server_list.json", servers.dump());
-    Write("mirror/main/notice.json", "[]");
-    Write("mirror/main/debug.json", "{}");
-    Write("mirror/main/web_config.json", "{}");
+    Write(Format("mirror/{0}/server_list.json", group), servers.dump());
+    Write(Format("mirror/{0}/notice.json", group), "[]");
+    Write(Format("mirror/{0}/debug.json", group), "{}");
+    Write(Format("mirror/{0}/web_config.json", group), "{}");
+}
+
+GameRelease& GameRelease::AddGroup(std::string_view group) {
+    const fs::path file = m_Folder / "content/mirror/group.json";
+    Json groups = ParseJson(TextOf(file), file.native());
+    groups.push_back({{"id", groups.size() + 1},
+                      {"name", group},
+                      {"version", "0.0"},
+                      {"group", group},
+                      {"channels", Json::array()}});
+    Write("mirror/group.json", groups.dump());
+    WriteConfiguration(group);
+    return *this;
 }
 
 GameRelease& GameRelease::Write(std::string_view path, std::string_view text) {
@@ -92,6 +105,7 @@ GameRelease& GameRelease::SetArtSize(size_t bytes) {
 
 GameRelease& GameRelease::Pack(const SigningKey& key) {
     pack::Pack({m_Folder / "content"}, m_Folder.Path(), key);
+    m_Key = key;
     return *this;
 }
 
@@ -102,6 +116,7 @@ const SigningKey& GameRelease::TeamKey() {
 
 void GameRelease::Publish(std::string_view path, std::string_view text) const {
     Files::WriteUnsynced(Mirror() / path, AsBytes(text));
+    pack::SignMirrorFile(Mirror() / path, m_Key);
 }
 
 void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
@@ -109,12 +124,11 @@ void GameRelease::EditFileList(const std::function<void(Json&)>& edit) const {
     edit(list);
     Files::WriteUnsynced(PatchFile("FileList.json"), AsBytes(list.dump()));
     Files::WriteUnsynced(PatchFile("FileList.json.md5"), AsBytes(Md5Text(AsBytes(list.dump())) + " \r\n"));
-    SignFileList(TeamKey());
+    SignFileList(m_Key);
 }
 
-void GameRelease::SignFileList(const SigningKey& key) const {
-    const Bytes signature = key.Sign(Files::Read(PatchFile("FileList.json")));
-    Files::WriteUnsynced(PatchFile("FileList.json.sig"), AsBytes(ToBase64(signature)));
+void GameRelease::SignFileList(const SigningKey& key, std::string_view release) const {
+    pack::SignFileIn(Mirror(), Format("{0}/FileList.json", kPatchFolder), release.empty() ? m_Version : release, key);
 }
 
 std::set<std::string> GameRelease::ChangedSince(const GameRelease& older) const {

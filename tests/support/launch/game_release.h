@@ -21,6 +21,8 @@ public:
 
     /// Adds to the content, or replaces a file of it.
     GameRelease& Write(std::string_view path, std::string_view text);
+    /// Adds a server group with the same configuration as the first, after it, for no client version of its own.
+    GameRelease& AddGroup(std::string_view group);
     /// Makes "Main.lua" run this chunk before anything else.
     GameRelease& RunAtStart(std::string_view chunk);
     /// Makes the art bundle about that large.
@@ -33,12 +35,13 @@ public:
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
     std::filesystem::path PatchFile(std::string_view name) const { return Mirror() / kPatchFolder / name; }
-    /// Replaces a file of the packed mirror.
+    /// Replaces a file of the packed mirror, and signs it as the packer's `--sign` does, with the key it was packed
+    /// with.
     void Publish(std::string_view path, std::string_view text) const;
     /// Changes the mirror's file list, and its digest and signature with it.
     void EditFileList(const std::function<void(engine::Json&)>& edit) const;
-    /// Signs the mirror's file list again, as it stands, with this key.
-    void SignFileList(const engine::SigningKey& key) const;
+    /// Signs the mirror's file list again, as it stands, with this key, for this release or another.
+    void SignFileList(const engine::SigningKey& key, std::string_view release = {}) const;
 
     /// The bundles that differ from those of another release.
     std::set<std::string> ChangedSince(const GameRelease& older) const;
@@ -51,9 +54,11 @@ public:
 
 private:
     void WriteScripts();
-    void WriteConfiguration();
+    /// The files of a server group's folder on the mirror.
+    void WriteConfiguration(std::string_view group);
 
     std::string m_Version;
+    engine::SigningKey m_Key = TeamKey();
     TempFolder m_Folder;
 };
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "pack/key_file.h"
+#include "pack/mirror_signing.h"
 #include "pack/packer.h"
 #include "platform/scene/engine.h"
 
@@ -43,41 +44,66 @@ pack::Summary Run(const pack::ContentFolders& content, const std::string& output
 
 void TellOfNewKey(const std::filesystem::path& path) {
     std::cout << engine::Format(
-        "Made the key that signs the file lists: {0}\n"
-        "Keep it, and keep it out of the mirror: clients of this package accept only the lists that it signs.\n",
+        "Made the key that signs the mirror's files: {0}\n"
+        "Keep it, and keep it out of the mirror: clients of this package accept only the files that it signs.\n",
         path.native());
+}
+
+int Pack(const std::vector<std::string>& folders, const pack::KeyFile& key, const std::string& keyPath) {
+    const pack::ContentFolders content(folders.begin(), folders.end() - 1);
+    const std::string& output = folders.back();
+    const pack::Summary summary = Run(content, output, key.key);
+    std::cout << engine::Format("Packed {0} files into {1} bundles in {2}, signed with {3}\n", summary.files,
+                                summary.bundles, output, keyPath);
+    if (!summary.carriesKey) {
+        std::cout << "The content has no resources/ClientConfig.client.json to carry the public key, so the "
+                     "package's clients trust unsigned mirrors.\n";
+    }
+    return EXIT_SUCCESS;
+}
+
+int Sign(const std::vector<std::string>& files, const pack::KeyFile& key) {
+    for (const std::string& file : files) {
+        const std::filesystem::path signature = pack::SignMirrorFile(file, key.key);
+        std::cout << engine::Format("Signed {0} into {1}\n", file, signature.native());
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> folders;
+    std::vector<std::string> signedFiles;
     std::string keyPath = pack::KeyFile::DefaultPath();
     CLI::App app("Checks a content folder and packs it into an installed package and a mirror of static files.");
-    app.add_option("folders", folders, "CONTENT... OUTPUT: \"package\" and \"mirror\" are written into the last folder")
-        ->required()
-        ->expected(2, -1);
+    CLI::Option* foldersOption =
+        app.add_option("folders", folders,
+                       "CONTENT... OUTPUT: \"package\" and \"mirror\" are written into the last folder")
+            ->expected(2, -1);
+    app.add_option("--sign", signedFiles,
+                   "FILE... of a packed mirror, edited there since (a notice): packs nothing, but signs each file "
+                   "again, beside it, as packing signs the configuration")
+        ->excludes(foldersOption);
     app.add_option("--key", keyPath,
-                   "PEM file of the Ed25519 key that signs the mirror's file lists; made when missing")
+                   "PEM file of the Ed25519 key that signs the mirror's files; made when missing, unless to --sign")
         ->capture_default_str();
-    app.footer("Later content folders add to earlier ones. docs/content.md describes what they hold.");
+    app.footer(
+        "Later content folders add to earlier ones. docs/content.md describes what they hold, docs/launch.md what is "
+        "signed.");
     CLI11_PARSE(app, argc, argv);
-    const pack::ContentFolders content(folders.begin(), folders.end() - 1);
-    const std::string& output = folders.back();
+    if (folders.empty() && signedFiles.empty()) {
+        std::cerr << "Give the content and output folders, or --sign FILE.\n" << app.help();
+        return EXIT_FAILURE;
+    }
 
     try {
-        const pack::KeyFile key = pack::KeyFile::ReadOrMake(keyPath);
+        const pack::KeyFile key =
+            signedFiles.empty() ? pack::KeyFile::ReadOrMake(keyPath) : pack::KeyFile::Read(keyPath);
         if (key.isNew) TellOfNewKey(keyPath);
-        const pack::Summary summary = Run(content, output, key.key);
-        std::cout << engine::Format("Packed {0} files into {1} bundles in {2}, signed with {3}\n", summary.files,
-                                    summary.bundles, output, keyPath);
-        if (!summary.carriesKey) {
-            std::cout << "The content has no resources/ClientConfig.client.json to carry the public key, so the "
-                         "package's clients trust unsigned file lists.\n";
-        }
-        return EXIT_SUCCESS;
+        return signedFiles.empty() ? Pack(folders, key, keyPath) : Sign(signedFiles, key);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\nNothing was packed.\n";
+        std::cerr << error.what() << (signedFiles.empty() ? "\nNothing was packed.\n" : "\n");
         return EXIT_FAILURE;
     }
 }

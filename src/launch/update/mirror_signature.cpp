@@ -1,0 +1,112 @@
+#include "launch/update/mirror_signature.h"
+
+#include <algorithm>
+
+#include "core/util.h"
+#include "launch/client.h"
+#include "launch/config/config_values.h"
+#include "platform/base/log.h"
+#include "platform/base/single.h"
+#include "platform/base/strings.h"
+#include "platform/os/crypto.h"
+#include "platform/os/http_request.h"
+
+using namespace engine;
+
+namespace MirrorSignature {
+namespace {
+
+bool hasWarnedUnsigned = false;
+const ClassState kClassState(hasWarnedUnsigned);
+
+/// A signature gets one try for each check of its file; the file's own retries repeat it.
+constexpr double kFetchSeconds = 30;
+/// A signature file holds a few names and 88 characters of Base64; a body far beyond is no signature.
+constexpr std::int64_t kSignatureLimit = 4096;
+
+/// Negative when `release` is older than `installed`, comparing every part that either has.
+int CompareReleases(std::string_view release, std::string_view installed) {
+    const auto parts = static_cast<int>(std::max(Split(release, '.').size(), Split(installed, '.').size()));
+    return OrvoFramework::Util::VersionCompare(release, installed, parts);
+}
+
+/// Empty when the signature may be believed; otherwise what is wrong with it.
+std::optional<std::string> FindFault(ByteView bytes, std::string_view text, const std::string& publicKey,
+                                     const Expected& expected) {
+    FileSignature signature;
+    try {
+        signature = FileSignature::Parse(text);
+        if (!signature.Verifies(bytes, FromBase64(publicKey))) return "signature does not verify";
+    } catch (const Error& error) {
+        return Format("signature does not verify ({0})", error.what());
+    }
+    const FileNames& names = signature.names;
+    if (expected.group && names.group != *expected.group) {
+        return Format("the signature is for group \"{0}\", not \"{1}\"", names.group, *expected.group);
+    }
+    if (names.file != expected.file) {
+        return Format("the signature is for the file \"{0}\", not \"{1}\"", names.file, expected.file);
+    }
+    if (!expected.needsRelease) return std::nullopt;
+    if (!ConfigValues::IsVersion(names.release) || names.release.empty()) {
+        return Format("the signature names no release (\"{0}\")", names.release);
+    }
+    if (expected.oldestRelease && CompareReleases(names.release, *expected.oldestRelease) < 0) {
+        return Format("the signature is for release {0}, older than the installed {1}", names.release,
+                      *expected.oldestRelease);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Expected Expected::ConfigurationFile(std::string_view path) {
+    FileNames names = FileNames::OfPath(path);
+    return {.group = std::move(names.group), .file = std::move(names.file)};
+}
+
+Expected Expected::FileList(std::optional<std::string> group, std::optional<std::string> installed) {
+    return {.group = std::move(group),
+            .file = std::string(kFileListPath),
+            .oldestRelease = std::move(installed),
+            .needsRelease = true};
+}
+
+bool Check(ByteView bytes, ByteView signature, const std::optional<std::string>& publicKey, const Expected& expected,
+           std::string_view source) {
+    if (!publicKey || publicKey->empty()) {
+        if (!std::exchange(hasWarnedUnsigned, true)) {
+            Log::Warning("[ResourceUpdate]The package carries no FileListPublicKey, so its updates are not signed");
+        }
+        return true;
+    }
+    const std::string_view text = Trim(AsText(signature));
+    if (text.empty()) {
+        Log::Error("[ResourceUpdate]{0}: signature missing", source);
+        return false;
+    }
+    const std::optional<std::string> fault = FindFault(bytes, text, *publicKey, expected);
+    if (fault) Log::Error("[ResourceUpdate]{0}: {1}", source, *fault);
+    return !fault;
+}
+
+bool CheckWithPackageKey(ByteView bytes, ByteView signature, const Expected& expected, std::string_view source) {
+    return Check(bytes, signature, Client::ResourceClientInfo().FileListPublicKey, expected, source);
+}
+
+bool IsRequired() {
+    return !Client::ResourceClientInfo().FileListPublicKey.value_or("").empty();
+}
+
+Routine Fetch(std::string address, Bytes& signature) {
+    signature.clear();
+    HttpRequest request(address, {.timeoutSeconds = kFetchSeconds, .largestBody = kSignatureLimit});
+    while (!request.Poll()) co_await NextFrame();
+    if (request.ErrorText().empty()) {
+        signature = std::move(request.Body());
+    } else {
+        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
+    }
+}
+
+}  // namespace MirrorSignature
