@@ -200,8 +200,10 @@ TEST_F(HostileTransfers, AHugeConfigurationFileStopsAtItsBound) {
             SCOPED_TRACE(name + ", past the bound where it is off");
             Installation device(unguarded);
             device.server.ServeFolder(latest.Mirror());
-            device.server.Serve(
-                attack.path, {.body = ArrayOf(attack.controlElement, kJustPastTheBound), .delivery = attack.delivery});
+            const std::string body = ArrayOf(attack.controlElement, kJustPastTheBound);
+            device.server.Serve(attack.path, {.body = body, .delivery = attack.delivery});
+            device.server.Serve(std::string(attack.path).append(FileSignature::kSuffix),
+                                {.body = GameRelease::SignatureOf(body, std::string_view(attack.path).substr(1))});
             const Outcome outcome = RunUntilOver(device);
             EXPECT_THAT(outcome.log, HasSubstr(attack.takenLine));
             EXPECT_THAT(outcome.log, Not(HasSubstr("sends more than")));
@@ -215,7 +217,12 @@ TEST_F(HostileTransfers, UnderAServerListThatCameOverHttpsTheBundlesComeOverHttp
     plain.ServeFolder(latest.Mirror());
     Json list = ParseJson(Served(kServerList), "server_list.json");
     list["patch_url"] = plain.Url("/main/assets");
-    const auto stage = [&](Installation& device) { device.server.Serve(kServerList, {.body = list.dump()}); };
+    // Signed by the team, so that the address is all that stops it.
+    const auto stage = [&](Installation& device) {
+        device.server.Serve(kServerList, {.body = list.dump()});
+        device.server.Serve(std::string(kServerList).append(FileSignature::kSuffix),
+                            {.body = GameRelease::SignatureOf(list.dump(), std::string_view(kServerList).substr(1))});
+    };
     Installation secure(guarded, Scheme::Https);
     // Without https, the list is as open to change as the bundles, and they may come as they will.
     Installation insecure(guarded);

@@ -32,11 +32,6 @@ int CountLines(std::string_view log, std::string_view part) {
         std::ranges::count_if(Split(log, '\n'), [&](const auto& line) { return Contains(line, part); }));
 }
 
-/// The signature that the packer's `--sign` would give a file of the mirror.
-std::string SignatureOf(std::string_view text, std::string_view path) {
-    return FileSignature::Sign(AsBytes(text), FileNames::OfPath(path), GameRelease::TeamKey()).ToText();
-}
-
 /// What the client must say of a bundle whose largest entry inflates past the bound.
 std::string InflationRefusal(const fs::path& bundle) {
     const ZipReader archive(Files::Read(bundle));
@@ -122,7 +117,8 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
              list["patch_url"] = "file:///etc/passwd?";
              const std::string text = list.dump();
              device.server.Serve("/main/server_list.json", {.body = text});
-             device.server.Serve("/main/server_list.json.sig", {.body = SignatureOf(text, "main/server_list.json")});
+             device.server.Serve("/main/server_list.json.sig",
+                                 {.body = GameRelease::SignatureOf(text, "main/server_list.json")});
          },
          R"(the patch_url "file:///etc/passwd?" of server_list.json is refused: it is not an http or https address)",
          [&](Installation& device) {

@@ -22,10 +22,6 @@ namespace {
 constexpr const char* kServerList = "/main/server_list.json";
 constexpr const char* kListPath = "assets/Android/FileList.json";
 
-std::string SignatureOf(std::string_view text, FileNames names, const SigningKey& key = GameRelease::TeamKey()) {
-    return FileSignature::Sign(AsBytes(text), std::move(names), key).ToText();
-}
-
 /// Serves the files of a patch folder in the place of the main group's.
 void ServeAsMainPatches(LoopbackHttpServer& server, const fs::path& folder) {
     for (const fs::path& file : Files::ListRecursively(folder)) {
@@ -80,13 +76,14 @@ TEST_F(SignedConfigs, AServerListThatTheTeamDidNotSignForThisGroupSendsTheClient
         {"a list signed with another key",
          [](const std::string& list) {
              const std::string signature =
-                 SignatureOf(list, FileNames::OfPath("main/server_list.json"), SigningKey::Generate());
+                 GameRelease::SignatureOf(list, FileNames::OfPath("main/server_list.json"), SigningKey::Generate());
              return LoopbackHttpServer::Reply{.body = signature};
          },
          "main/server_list.json: signature does not verify"},
         {"another group's list, signed by the team",
          [](const std::string& list) {
-             return LoopbackHttpServer::Reply{.body = SignatureOf(list, FileNames::OfPath("test/server_list.json"))};
+             return LoopbackHttpServer::Reply{
+                 .body = GameRelease::SignatureOf(list, FileNames::OfPath("test/server_list.json"))};
          },
          R"(main/server_list.json: the signature is for group "test", not "main")"},
     };
@@ -111,7 +108,7 @@ TEST_F(SignedConfigs, AServerListThatTheTeamDidNotSignForThisGroupSendsTheClient
 
         // The same list, signed by the team for this group, is taken and signed in at: the signature stopped it.
         device.server.Serve(Format("{0}.sig", kServerList),
-                            {.body = SignatureOf(list, FileNames::OfPath("main/server_list.json"))});
+                            {.body = GameRelease::SignatureOf(list, FileNames::OfPath("main/server_list.json"))});
         ChildProcess client = device.Start();
         EXPECT_TRUE(client.WaitFor(signsIn.RunningLine())) << client.Output();
         EXPECT_TRUE(client.WaitUntil([&] { return elsewhere.WasReached(); })) << client.Output();

@@ -1,5 +1,6 @@
 #include "net/login/login_fixture.h"
 
+#include "pack/mirror_signing.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/phone/phone.h"
@@ -32,6 +33,7 @@ void LoginTest::Start() {
     const fs::path mirror = m_Mirror.Path();
     fs::copy(SampleGame::Mirror(), mirror, fs::copy_options::recursive);
     Files::WriteText(mirror / kServerListFile, ToJsonText(serverList));
+    pack::SignMirrorFile(mirror / kServerListFile, SampleGame::SigningKey());
 
     Engine::On(Phase::BeginFrame).Connect([this] { servers.Poll(); });
     servers.game.Received.Connect([this](const devserver::PacketData& packet) { m_Received.push_back(packet); });

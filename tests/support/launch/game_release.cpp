@@ -114,6 +114,14 @@ const SigningKey& GameRelease::TeamKey() {
     return key;
 }
 
+std::string GameRelease::SignatureOf(std::string_view text, FileNames names, const SigningKey& key) {
+    return FileSignature::Sign(AsBytes(text), std::move(names), key).ToText();
+}
+
+std::string GameRelease::SignatureOf(std::string_view text, std::string_view path) {
+    return SignatureOf(text, FileNames::OfPath(path));
+}
+
 void GameRelease::Publish(std::string_view path, std::string_view text) const {
     Files::WriteUnsynced(Mirror() / path, AsBytes(text));
     pack::SignMirrorFile(Mirror() / path, m_Key);

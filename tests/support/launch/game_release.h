@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/base/json.h"
+#include "platform/os/file_signature.h"
 #include "platform/os/signatures.h"
 #include "support/engine/temp_folder.h"
 
@@ -31,6 +32,11 @@ public:
     GameRelease& Pack(const engine::SigningKey& key = TeamKey());
     /// The key of every release's game team, made once a run.
     static const engine::SigningKey& TeamKey();
+    /// The signature file that `key` gives `text` under these names, as the packer writes it beside a mirror's file.
+    static std::string SignatureOf(std::string_view text, engine::FileNames names,
+                                   const engine::SigningKey& key = TeamKey());
+    /// The same for a file at `path` of the mirror, such as "main/server_list.json", under the team's key.
+    static std::string SignatureOf(std::string_view text, std::string_view path);
 
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
