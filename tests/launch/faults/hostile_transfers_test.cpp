@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int64_t kMostMemory = std::int64_t{150} << 20;
 constexpr double kMostSecondsToTheBox = 60;
 /// The package's own window, as it ships.
 constexpr double kRateWindow = 30;
@@ -108,7 +107,7 @@ protected:
         EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
         EXPECT_THAT(outcome.log, Not(HasSubstr(kRunning)));
         EXPECT_LT(outcome.seconds, kMostSecondsToTheBox);
-        EXPECT_LT(outcome.peakMemory, kMostMemory);
+        EXPECT_LT(outcome.peakMemory, kMostMemoryUnderAttack);
         EXPECT_EQ(ContentsOf(device.Downloads()), before);
         return outcome;
     }
@@ -238,7 +237,7 @@ TEST_F(HostileTransfers, UnderAServerListThatCameOverHttpsTheBundlesComeOverHttp
     const Outcome control = RunUntilOver(insecure);
     EXPECT_THAT(control.log, HasSubstr(latest.RunningLine()));
     EXPECT_FALSE(plain.Requests().empty());
-    EXPECT_LT(control.peakMemory, kMostMemory) << "a whole update, for comparison";
+    EXPECT_LT(control.peakMemory, kMostMemoryUnderAttack) << "a whole update, for comparison";
     RecordProperty("peak_memory_of_an_update", std::to_string(control.peakMemory));
 }
 

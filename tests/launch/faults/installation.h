@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,14 @@ inline constexpr const char* kUpdateBegins = "DownloadPatchFiles Continue";
 inline constexpr const char* kUpdateEnds = "[BundleLoad]Initialize finish.";
 inline constexpr const char* kRunning = "Running ";
 inline constexpr const char* kRetryBox = "try again";
+
+/// The most resident memory that a client under attack may take: a plain headless launch takes some 45 MB. Under the
+/// address sanitizer its shadow memory and the quarantine of freed blocks come on top, some 250 MB on a plain launch.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr std::int64_t kMostMemoryUnderAttack = std::int64_t{400} << 20;
+#else
+inline constexpr std::int64_t kMostMemoryUnderAttack = std::int64_t{150} << 20;
+#endif
 
 /// An installed package with a data folder and a mirror of its own, over http or https, on loopback or on another
 /// address of a network that the test made.
