@@ -13,7 +13,7 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    /// Ends the server at once, as when a desktop session ends under its programs.
+    /// Ends the server at once, as when a desktop closes under its programs.
     void End();
 
     /// What the desktop shows, counted from its top left.
