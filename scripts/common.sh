@@ -29,10 +29,32 @@ job_count() {
     echo "${ORVO_JOBS:-$(nproc)}"
 }
 
-# build PRESET [TARGET...]: configures and builds into build/PRESET.
+# build PRESET [TARGET...]: configures and builds into build/PRESET. CMake's report of the configuration is shown only
+# when it fails, and a last line says what was built, also when it already was.
 build() {
     local preset=$1
     shift
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build "build/$preset" --parallel "$(job_count)" --target "${@:-all}"
+    local folder=build/$preset
+    if [ ! -f "$folder/build.ninja" ]; then
+        echo "Configuring the $preset build in $folder"
+        mkdir -p "$folder"
+        local log=$folder/configure.log
+        if ! cmake --preset "$preset" --log-level=WARNING >"$log" 2>&1; then
+            cat "$log" >&2
+            echo "Configuring the $preset build failed; CMake's output is above and in $log." >&2
+            return 1
+        fi
+    fi
+    cmake --build "$folder" --parallel "$(job_count)" --target "${@:-all}" || return
+    echo "Built in $folder: ${*:-everything}"
+}
+
+# run_tests PRESET [CTEST OPTIONS]: the tests of build/PRESET, with the whole output of each that fails.
+run_tests() {
+    local preset=$1
+    shift
+    # ctest names the folder it works in, which tells a user nothing.
+    ctest --test-dir "build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error "$@" |
+        grep --line-buffered -v '^Internal ctest changing into directory: '
+    return "${PIPESTATUS[0]}"
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/dependencies.h"
+#include "pack/lua_syntax.h"
 #include "pack/mirror_signing.h"
 #include "pack/output.h"
 #include "pack/package_settings.h"
@@ -42,6 +43,8 @@ size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressLi
         report({"Checking", done++, files.size(), bundle->SourceOf(path)});
         try {
             bundle->LoadFile(path);
+            if (IsLuaScript(path))
+                CheckLuaSyntax(bundle->SourceOf(path), *bundle->ReadFile(path, AssetFile::Purpose::Load));
         } catch (const ContentError& error) {
             faults.Add(error.what());
         }

@@ -1,5 +1,6 @@
 #include "platform/render/screen.h"
 
+#include "platform/base/log.h"
 #include "platform/base/math/mathf.h"
 #include "platform/base/single.h"
 #include "platform/render/graphics.h"
@@ -13,11 +14,23 @@ struct Resolution {
     Vector2 scale = Vector2::One();
 };
 
+constexpr int kDisplayLostExitCode = 1;
+
+/// A run whose window system has gone can show nothing more, so it ends as closing the window does, with a failure.
+/// A run that was already ending, as on an interrupt that also ended the display's server, just goes on ending.
+void EndForLostDisplay(const std::string& display) {
+    Engine& engine = Engine::Get();
+    if (engine.IsQuitRequested()) return;
+    Log::Error("the display {0} has gone away, so the game ends", display);
+    engine.Quit(kDisplayLostExitCode);
+}
+
 /// Ties the window to the frame loop.
 struct WindowLink {
     Window& window = Single<Window>();
     ScopedConnection pump = Engine::On(Phase::BeginFrame).Connect([this] { window.PumpEvents(); });
     ScopedConnection quit = window.QuitRequested.Connect([] { Engine::Get().Quit(); });
+    ScopedConnection lost = window.DisplayLost.Connect(EndForLostDisplay);
     ScopedConnection pause = window.PauseChanged.Connect([](bool isPaused) { Engine::Get().SetPaused(isPaused); });
 };
 

@@ -29,8 +29,8 @@ BundleSystemTest::BundleSystemTest() {
             [1, "Icons", "coin"], [2, "Icons", "gem"], [3, "Icons", "lost"], [4, "shader", "noise"]])")
         .Write("tables/string@cn/Hint.json", R"("你好")")
         .Write("tables/string@en/Hint.json", R"("hello")")
-        .Write("scripts/Main.lua", "main")
-        .Write("scripts/Base/Game_C.lua", "game")
+        .Write("scripts/Main.lua", "-- main")
+        .Write("scripts/Base/Game_C.lua", "-- game")
         .Write("bundles/weapons/Sword.template.json", "{}")
         .Write("bundles/heroes/Hero.template.json", R"({"children": [{"name": "Hand", "template": "Sword"}]})")
         .Write("bundles/town/Town.scene.json", R"({"objects": [{"name": "Guard", "template": "Hero"}]})");

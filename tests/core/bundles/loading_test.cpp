@@ -36,8 +36,8 @@ TEST_F(Loading, StartUpLeavesScriptsAndTablesAtHandInTheChosenLanguage) {
     start("afterwards");
 
     EXPECT_THAT(calls, ElementsAre("first", "afterwards"));
-    EXPECT_EQ(ResourceManager::LoadLuaFile("Main.lua"), ToBytes("main"));
-    EXPECT_EQ(ResourceManager::LoadLuaFile("Base/Game_C"), ToBytes("game"));
+    EXPECT_EQ(ResourceManager::LoadLuaFile("Main.lua"), ToBytes("-- main"));
+    EXPECT_EQ(ResourceManager::LoadLuaFile("Base/Game_C"), ToBytes("-- game"));
     EXPECT_EQ(ResourceManager::LoadLuaFile("Base/Absent"), std::nullopt);
     EXPECT_EQ(ResourceManager::LoadConfig("string/Hint"), "\"hello\"");
     EXPECT_TRUE(IsOpen("lua") && IsOpen("lua_64") && IsOpen("shader"));
@@ -209,9 +209,9 @@ TEST_F(Loading, AResetDropsEverythingAndTheNextStartReadsChangedScripts) {
     EXPECT_FALSE(sword);
     EXPECT_FALSE(Module().IsLoadingAB());
 
-    content.Write("scripts/Main.lua", "changed");
+    content.Write("scripts/Main.lua", "-- changed");
     PackAndStart();
-    EXPECT_EQ(ResourceManager::LoadLuaFile("Main"), ToBytes("changed"));
+    EXPECT_EQ(ResourceManager::LoadLuaFile("Main"), ToBytes("-- changed"));
     EXPECT_EQ(ResourceManager::LoadPrefabAsync("Hero", nullptr), 1);
 }
 

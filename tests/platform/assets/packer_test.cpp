@@ -12,6 +12,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -33,6 +34,9 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
         {{{"bundles/a/x.palette", ""}}, "no file \"x.names\""},
         {{{"bundles/loose.txt", ""}}, "belongs in a folder"},
         {{{"bundels/a/x.txt", ""}}, "bundels: a content folder holds only"},
+        {{{"bundles/my props/x.txt", ""}}, "bundles/my props: a bundle's name takes only letters, digits, _ and -"},
+        {{{"bundles/resources/x.txt", ""}}, "bundles/resources: the name resources is reserved"},
+        {{{"bundles/a@en/b/x.txt", ""}}, "a variant's folder is called NAME@variant and has no subfolders"},
         {{{"scripts/A/B/x.lua", ""}, {"scripts/a_b/x.lua", ""}}, "would both be the bundle lua_a_b.orvo3d"},
         {{{"bundles/a@en/x.txt", ""}, {"bundles/a@th/y.txt", ""}}, "bundles/a@en: it lacks y.txt.bytes"},
         {{{"bundles/a@en/x.txt", ""}, {"bundles/a/x.txt", ""}}, "would never be chosen"},
@@ -60,6 +64,27 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
     EXPECT_EQ(Object::LiveCount(), objectsBefore);
 }
 
+TEST_F(Packer, CompilesEveryScriptAndNamesTheLineOfEachThatFails) {
+    TestContent content;
+    content.Write("scripts/Main.lua", "function Main()\n    Debug.Log('started'\nend\n")
+        .Write("scripts/Base/Net/Rpc.lua", "local = 1")
+        .Write("bundles/tools/Helper.lua", "return }")
+        .Write("scripts/Runs.lua",
+               "\xEF\xBB\xBF"
+               "error('only when it runs')")
+        .Write("scripts/Empty.lua", "");
+    const std::string errors = content.PackErrors();
+
+    for (const char* fault : {"scripts/Main.lua:3: ')' expected (to close '(' at line 2) near 'end'",
+                              "scripts/Base/Net/Rpc.lua:1: '<name>' expected near '='",
+                              "bundles/tools/Helper.lua:1: unexpected symbol near '}'"}) {
+        EXPECT_THAT(errors, HasSubstr(fault));
+    }
+    EXPECT_THAT(errors, Not(HasSubstr("Runs.lua"))) << "a script is compiled, never run";
+    EXPECT_THAT(errors, Not(HasSubstr("Empty.lua")));
+    EXPECT_FALSE(Files::FolderExists(content.Package()));
+}
+
 TEST_F(Packer, AReferenceCanNameItsBundleItsSuffixAndAnAssetInsideTheFile) {
     TestContent content;
     content.Write("bundles/a/x.paint.json", R"({"undercoat": "C:warm.palette/amber"})");
@@ -75,8 +100,8 @@ TEST_F(Packer, AReferenceCanNameItsBundleItsSuffixAndAnAssetInsideTheFile) {
 
 TEST_F(Packer, ScriptsAndTablesGoWhereTheClientLooksAndTheListsMatch) {
     TestContent content;
-    content.Write("scripts/Main.lua", "main")
-        .Write("scripts/Base/Net/Rpc.lua", "rpc")
+    content.Write("scripts/Main.lua", "-- main")
+        .Write("scripts/Base/Net/Rpc.lua", "-- rpc")
         .Write("tables/client/client.json", "[]")
         .Write("tables/string@en/Hint.json", "[1]")
         .Write("bundles/UI/Panels@review/UI_Panel.template.json", "{}")
@@ -85,8 +110,8 @@ TEST_F(Packer, ScriptsAndTablesGoWhereTheClientLooksAndTheListsMatch) {
         return content.Open(bundle)->LoadAsset<TextAsset>(asset)->GetText();
     };
 
-    EXPECT_EQ(text("lua", "Main.lua.bytes"), "main");
-    EXPECT_EQ(text("lua_base_net_64", "Rpc.lua.bytes"), "rpc");
+    EXPECT_EQ(text("lua", "Main.lua.bytes"), "-- main");
+    EXPECT_EQ(text("lua_base_net_64", "Rpc.lua.bytes"), "-- rpc");
     EXPECT_EQ(text("lua_config_string@en", "Hint.json.bytes"), "[1]");
     EXPECT_EQ(text("lua_config_client", "PrefabDict.json.bytes"), R"({"ui_panel":"ui/panels.orvo3d"})");
 

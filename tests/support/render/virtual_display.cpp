@@ -60,8 +60,14 @@ VirtualDisplay::~VirtualDisplay() {
     for (const auto& [name, value] : m_OldVariables) {
         value ? setenv(name.c_str(), value->c_str(), true) : unsetenv(name.c_str());
     }
-    kill(m_Server, SIGTERM);
-    waitpid(m_Server, nullptr, 0);
+    End();
+}
+
+void VirtualDisplay::End() {
+    if (!m_Server) return;
+    const pid_t server = std::exchange(m_Server, 0);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
 }
 
 Color32 VirtualDisplay::PixelAt(int x, int y) const {

@@ -13,6 +13,9 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
+    /// Ends the server at once, as when a desktop closes under its programs.
+    void End();
+
     /// What the desktop shows, counted from its top left.
     engine::Color32 PixelAt(int x, int y) const;
 

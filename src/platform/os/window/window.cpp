@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "platform/os/window/display_watch.h"
 #include "platform/os/window/driver_leaks.h"
 
 namespace engine {
@@ -31,6 +34,8 @@ void AskForGles3() {
 
 }  // namespace
 
+Window::Window() = default;
+
 Window::~Window() {
     DestroyContext();
 }
@@ -47,6 +52,7 @@ void Window::Open(const std::string& title, PixelSize size) {
         throw GraphicsError("no window can be opened: the display does not answer");
     }
     m_IsOpen = true;
+    m_DisplayWatch = DisplayWatch::Of(m_Window);
     SDL_GL_SetSwapInterval(0);  // the main loop paces the frames
     ReadSize();
 }
@@ -84,10 +90,24 @@ void Window::CreateContext(const std::string& title, PixelSize size, bool isVisi
 }
 
 void Window::DestroyContext() {
+    if (IsDisplayLost()) return ForgetContext();
     if (m_Context) SDL_GL_DeleteContext(std::exchange(m_Context, nullptr));
     if (m_Window) SDL_DestroyWindow(std::exchange(m_Window, nullptr));
     if (std::exchange(m_HasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_DisplayWatch.reset();  // after the display, which calls it
     livingContext = 0;
+}
+
+void Window::ForgetContext() {
+    // The server took the window and the context with it, and the drivers fail when they reach for them: they stay
+    // as they are until the process ends.
+    m_Context = nullptr;
+    m_Window = nullptr;
+    m_HasVideo = false;
+    livingContext = 0;
+    // The display still calls its watch, up to the process's very end.
+    static auto* const keptWatches = new std::vector<std::unique_ptr<DisplayWatch>>;
+    keptWatches->push_back(std::move(m_DisplayWatch));
 }
 
 void Window::Resize(PixelSize size) {
@@ -111,14 +131,19 @@ Vector2 Window::NormalizePoint(Vector2 point) const {
 void Window::PumpEvents() {
     if (!m_IsOpen) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (!IsDisplayLost() && SDL_PollEvent(&event)) {
         Handle(event);
         EventReceived.Fire(event);
     }
+    if (IsDisplayLost() && !std::exchange(m_IsLossTold, true)) DisplayLost.Fire(m_DisplayWatch->GetName());
+}
+
+bool Window::IsDisplayLost() const {
+    return m_DisplayWatch && m_DisplayWatch->IsLost();
 }
 
 void Window::Present() {
-    if (m_IsOpen) SDL_GL_SwapWindow(m_Window);
+    if (m_IsOpen && !IsDisplayLost()) SDL_GL_SwapWindow(m_Window);
 }
 
 void Window::Handle(const SDL_Event& event) {

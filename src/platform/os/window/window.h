@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/error.h"
@@ -10,6 +11,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
+
+class DisplayWatch;
 
 /// This machine cannot draw. The message says what to install.
 class GraphicsError : public Error {
@@ -29,7 +32,7 @@ class Window {
 public:
     static constexpr PixelSize kDefaultSize = {1334, 750};
 
-    Window() = default;
+    Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -54,19 +57,25 @@ public:
 
     /// Fires the signals below for everything that happened since the last call.
     void PumpEvents();
+    /// Whether the window system has gone away, as when its server ends. Nothing is drawn or asked of it then.
+    bool IsDisplayLost() const;
     /// Shows what was drawn into the context's own framebuffer.
     void Present();
 
     Signal<const SDL_Event&> EventReceived;
     Signal<> QuitRequested;
     Signal<bool> PauseChanged;  // true when minimised or sent to the background
+    /// Once, from `PumpEvents`, with the display's name, when the window system has gone away.
+    Signal<const std::string&> DisplayLost;
 
 private:
     void CreateContext(const std::string& title, PixelSize size, bool isVisible);
     void DestroyContext();
+    void ForgetContext();
     void Handle(const SDL_Event& event);
     void ReadSize();
     void SetPaused(bool isPaused);
+    void WatchDisplay();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
@@ -74,6 +83,8 @@ private:
     bool m_HasVideo = false;
     bool m_IsOpen = false;
     bool m_IsPaused = false;
+    bool m_IsLossTold = false;
+    std::unique_ptr<DisplayWatch> m_DisplayWatch;
 };
 
 }  // namespace engine
