@@ -1,13 +1,13 @@
 // The real program against a mirror whose texts are made to exhaust it: a notice that formats into gigabytes, one
 // that is only long, and files whose every entry repeats one fault. Each ends at its box, or goes on, within the memory
 // of a plain launch, logs its fault once, and leaves the installation as it was.
-#include <future>
 #include <iostream>
 
 #include "core/ui/shown_text.h"
 #include "launch/faults/installation.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
+#include "platform/os/file_signature.h"
 #include "support/engine/engine_test.h"
 #include "support/launch/game_release.h"
 
@@ -29,6 +29,8 @@ constexpr auto kSettleTime = std::chrono::seconds(5);
 constexpr const char* kBoxLine = "[MessageBox]";
 constexpr const char* kFormatCut = "is cut at 65536 bytes";
 constexpr const char* kWideItem = "{0,10000}";
+constexpr std::string_view kNotices = "/main/notice.json";
+constexpr std::string_view kServerList = "/main/server_list.json";
 
 std::string Repeated(std::string_view part, size_t times) {
     std::string text;
@@ -51,6 +53,13 @@ int CountLines(std::string_view log, std::string_view part) {
 std::string_view Tail(std::string_view log) {
     constexpr size_t kShown = 4000;
     return log.substr(log.size() - std::min(log.size(), kShown));
+}
+
+/// Serves a file in place of the mirror's, signed as the packer signs one edited on the mirror.
+void ServeSigned(LoopbackHttpServer& server, std::string_view path, const std::string& body) {
+    server.Serve(std::string(path), {.body = body});
+    server.Serve(std::string(path).append(FileSignature::kSuffix),
+                 {.body = GameRelease::SignatureOf(body, path.substr(1))});
 }
 
 /// A closed-server notice with texts of its own, in a message box or in the panel.
@@ -119,12 +128,6 @@ protected:
         EXPECT_THAT(latest.FindFaultsIn(device.Downloads(), installed), IsEmpty()) << Tail(log);
     }
 
-    static void SideBySide(int count, const std::function<void(int)>& run) {
-        std::vector<std::future<void>> runs;
-        for (int i = 0; i < count; ++i) runs.push_back(std::async(std::launch::async, run, i));
-        for (auto& finished : runs) finished.get();
-    }
-
     GameRelease installed{"1.2.0"};
     GameRelease latest{"1.2.3"};
 };
@@ -178,7 +181,7 @@ TEST_F(HostileTexts, AClosedServerNoticeIsShownCutWithinTheBounds) {
         SCOPED_TRACE(attack.name);
         Installation device(installed);
         device.server.ServeFolder(latest.Mirror());
-        device.server.Serve("/main/notice.json", {.body = attack.notice});
+        ServeSigned(device.server, kNotices, attack.notice);
 
         const Run run = RunUntilLogged(device, attack.waitedLine);
         Report(attack.name, run);
@@ -193,7 +196,7 @@ TEST_F(HostileTexts, AClosedServerNoticeIsShownCutWithinTheBounds) {
         for (const std::string& bundle : latest.ChangedSince(installed))
             EXPECT_FALSE(recorded.contains(bundle)) << bundle;
 
-        device.server.Serve("/main/notice.json", {.body = "[]"});
+        ServeSigned(device.server, kNotices, "[]");
         ExpectWholeUpdate(device);
     });
 }
@@ -201,7 +204,7 @@ TEST_F(HostileTexts, AClosedServerNoticeIsShownCutWithinTheBounds) {
 TEST_F(HostileTexts, AFaultInEveryEntryOfAFileIsLoggedOnceWithItsCount) {
     struct Attack {
         const char* name;
-        std::string path;
+        std::string_view path;
         std::string body;
         std::vector<std::string> loggedOnce;
     };
@@ -211,16 +214,16 @@ TEST_F(HostileTexts, AFaultInEveryEntryOfAFileIsLoggedOnceWithItsCount) {
     const size_t zones = MostTimes(zone);
     const std::vector<Attack> attacks = {
         {"a notice file of empty notices",
-         "/main/notice.json",
+         kNotices,
          "[" + Repeated("{},", emptyNotices - 1) + "{}]",
          {Format("ShowNoticeUI Error: Notice Type [None] is exist! ({0} times)", emptyNotices - 1)}},
         {"a notice file whose types are no numbers",
-         "/main/notice.json",
+         kNotices,
          "[" + Repeated(R"({"type": "x"},)", untypedNotices - 1) + R"({"type": "x"}])",
          {Format(R"(a notice's "type": the table cell "x" is not a 32-bit integer ({0} times))", untypedNotices),
           "Notice Type [None] is exist!"}},
         {"a server list whose zones lack their logins",
-         "/main/server_list.json",
+         kServerList,
          ZonesWithoutLogins(zones),
          {Format("zone[Seven] can't find key [logins]  ({0} times)", zones)}},
     };
@@ -231,7 +234,7 @@ TEST_F(HostileTexts, AFaultInEveryEntryOfAFileIsLoggedOnceWithItsCount) {
         SCOPED_TRACE(attack.name);
         Installation device(installed);
         device.server.ServeFolder(latest.Mirror());
-        device.server.Serve(attack.path, {.body = attack.body});
+        ServeSigned(device.server, attack.path, attack.body);
 
         // The files are well formed, so the launch goes on with them.
         const Run run = RunUntilLogged(device, latest.RunningLine());
