@@ -2,6 +2,8 @@
 
 #include "core/util.h"
 #include "launch/config/config_values.h"
+#include "launch/config/repeated_fault.h"
+#include "platform/base/scope_exit.h"
 
 using namespace engine;
 using namespace ConfigValues;
@@ -14,7 +16,7 @@ int Compare(const std::string& version, const std::string& bound) {
     return OrvoFramework::Util::VersionCompare(version, bound, kComparedParts);
 }
 
-ServerListConfig::Zone ReadZone(const FieldReader& entry, bool hasOwnLogins) {
+ServerListConfig::Zone ReadZone(const FieldReader& entry, bool hasOwnLogins, RepeatedFault& missingLogins) {
     const auto zone = std::make_shared<ServerListConfig::ServerList::Game>();
     ReadMember(entry, "id", zone->id);
     ReadMember(entry, "name", zone->name);
@@ -22,7 +24,7 @@ ServerListConfig::Zone ReadZone(const FieldReader& entry, bool hasOwnLogins) {
     if (hasOwnLogins && entry.Has("logins")) {
         Read(zone->logins, entry["logins"]);
     } else if (hasOwnLogins) {
-        Log::Error("Server_List OriginLoginMode Error:  zone[{0}] can't find key [logins] ", zone->name);
+        missingLogins.Add(Format("Server_List OriginLoginMode Error:  zone[{0}] can't find key [logins] ", zone->name));
     }
     Read(zone->urls, entry["urls"]);
     return zone;
@@ -68,7 +70,11 @@ void ServerListConfig::_Parse(const FieldReader& data) {
     ReadMember(data, "patch_url", list.patch_url);
     const bool hasSharedLogins = data.Has("logins");
     if (hasSharedLogins) Read(list.logins, data["logins"]);
-    for (const FieldReader& entry : data["games"].Items()) list.games.push_back(ReadZone(entry, !hasSharedLogins));
+    RepeatedFault missingLogins;
+    const ScopeExit reportMissingLogins([&] { missingLogins.Report(); });  // also when a later zone fails the load
+    for (const FieldReader& entry : data["games"].Items()) {
+        list.games.push_back(ReadZone(entry, !hasSharedLogins, missingLogins));
+    }
 
     _serverlist = std::move(list);
     IsOriginLoginMode = !hasSharedLogins;

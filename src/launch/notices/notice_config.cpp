@@ -3,6 +3,7 @@
 #include "core/ui/panel_manager.h"
 #include "core/util.h"
 #include "launch/config/config_values.h"
+#include "launch/config/repeated_fault.h"
 #include "launch/launch_boxes.h"
 #include "launch/string_const.h"
 #include "platform/base/strings.h"
@@ -45,14 +46,29 @@ bool WasSeen(NoticeInfoType type, const std::string& version) {
 void NoticeConfig::_Parse(const FieldReader& data) {
     std::map<NoticeInfoType, NoticeInfo> notices;
     std::set<NoticeInfoType> active;
+    // A file may repeat one fault in every entry, and each is then logged once for the whole file.
+    RepeatedFault duplicates;
+    RepeatedFault unreadable;
+    const auto readInt = [&](const NoticeInfo& notice, Key key) {
+        try {
+            return notice.ReadInt(key);
+        } catch (const Error& error) {
+            unreadable.Add(Format("a notice's \"{0}\": {1}", key, error.what()));
+            return 0;
+        }
+    };
     if (data.IsNull()) Log::Error("Notice Parse Error:base node is not list");
     for (const FieldReader& entry : data.IsNull() ? std::vector<FieldReader>() : data.Items()) {
         if (!entry.GetJson().is_object()) continue;
         const NoticeInfo notice(entry.GetJson());
-        const NoticeInfoType type = notice.GetType();
-        if (!notices.emplace(type, notice).second) Log::Error("ShowNoticeUI Error: Notice Type [{0}] is exist!", type);
-        if (notice.GetInt(Key::show) == 1 && type > None && type < Num) active.insert(type);
+        const auto type = static_cast<NoticeInfoType>(readInt(notice, Key::type));
+        if (!notices.emplace(type, notice).second) {
+            duplicates.Add(Format("ShowNoticeUI Error: Notice Type [{0}] is exist!", type));
+        }
+        if (readInt(notice, Key::show) == 1 && type > None && type < Num) active.insert(type);
     }
+    duplicates.Report();
+    unreadable.Report();
     NoticeDicByType = std::move(notices);
     m_NoticeExistFlag = std::move(active);
     LoadPrefs();

@@ -43,10 +43,13 @@ EnumNames NamesOf(NoticeInfoValueEnum) {
 }
 
 int NoticeInfo::GetInt(NoticeInfoValueEnum key) const {
-    const std::string name = EnumToString(key);
     int value = 0;
-    RunGuarded(Format("a notice's \"{0}\"", name), [&] { value = ConfigRow::ToInt(MemberOf(objDic, name)); });
+    RunGuarded(Format("a notice's \"{0}\"", key), [&] { value = ReadInt(key); });
     return value;
+}
+
+int NoticeInfo::ReadInt(NoticeInfoValueEnum key) const {
+    return ConfigRow::ToInt(MemberOf(objDic, EnumToString(key)));
 }
 
 std::string NoticeInfo::GetString(NoticeInfoValueEnum key) const {

@@ -30,6 +30,8 @@ public:
 
     /// 0 for a missing key, and, after logging, for a value that is no integer.
     int GetInt(NoticeInfoValueEnum key) const;
+    /// 0 for a missing key; throws `FormatError` for a value that is no integer.
+    int ReadInt(NoticeInfoValueEnum key) const;
     /// Empty for a missing key. Title, content and button text come in the current language if the notice has it.
     std::string GetString(NoticeInfoValueEnum key) const;
     NoticeInfoType GetType() const { return static_cast<NoticeInfoType>(GetInt(NoticeInfoValueEnum::type)); }

@@ -2,6 +2,7 @@
 
 #include "core/ui/bridge/lua_behaviour.h"
 #include "core/ui/panel_manager.h"
+#include "core/ui/shown_text.h"
 #include "launch/client.h"
 #include "launch/config/server_list_config.h"
 #include "launch/string_const.h"
@@ -48,9 +49,10 @@ void NoticePanel::ShowByNoticeInfo(const NoticeInfo& _kInfo, ButtonAction _kFunc
 
 void NoticePanel::ShowByCustom(const std::string& _sTitle, const std::string& _sContent, const std::string& _sBtnStr,
                                const std::string& _sBtnUrl, ButtonAction _kFunc, bool _bSkip) {
-    ShowContent(_sContent);
-    m_TextTitle->SetText(_sTitle);
-    m_TextBtn->SetText(_sBtnStr);
+    constexpr std::string_view kWhere = "a notice";
+    ShowContent(ShownText(_sContent, kWhere));
+    m_TextTitle->SetText(ShownText(_sTitle, kWhere));
+    m_TextBtn->SetText(ShownText(_sBtnStr, kWhere));
     m_ButtonGoto->SetActive(!_sBtnStr.empty());
     m_sBtnUrl = _sBtnUrl;
     m_Action = std::move(_kFunc);

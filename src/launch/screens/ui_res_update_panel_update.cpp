@@ -3,6 +3,7 @@
 #include "core/framework/main.h"
 #include "core/ui/bridge/lua_behaviour.h"
 #include "core/ui/panel_manager.h"
+#include "core/ui/shown_text.h"
 #include "launch/config/web_config.h"
 #include "launch/launch_hooks.h"
 #include "launch/launch_manager.h"
@@ -187,9 +188,10 @@ void UI_ResUpdate_Panel_Update::ChangeState(UIResUpdateStateEnum _eState) {
 
 void UI_ResUpdate_Panel_Update::SetText(const std::string& _sText1, const std::string& _sText2) {
     if (m_UI_State == ForceUpdate) return;
-    Text_LoadingDescribe->SetText(_sText1);
+    constexpr std::string_view kWhere = "the update screen";
+    Text_LoadingDescribe->SetText(ShownText(_sText1, kWhere));
     if (m_UI_State == ConnectServer) return;
-    (m_UI_State == ResUpdating ? Text_LoadingSpeed : Text_LoadingFileName)->SetText(_sText2);
+    (m_UI_State == ResUpdating ? Text_LoadingSpeed : Text_LoadingFileName)->SetText(ShownText(_sText2, kWhere));
 }
 
 void UI_ResUpdate_Panel_Update::SetProcessBar(float _fValue) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/base/math/vector3.h"
 #include "platform/base/number_format.h"
 #include "platform/base/strings.h"
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kWidestField = 10'000;
+/// How much of the format text a cut's log line quotes, to say which text it was.
+constexpr size_t kQuotedStart = 60;
 
 bool IsGeneral(std::string_view pattern) {
     return pattern.empty() || pattern == "G" || pattern == "g" || pattern == "R" || pattern == "r";
@@ -100,6 +103,20 @@ std::string FormatArg::FormatInteger(Integer value, std::string_view pattern) {
     }
 }
 
+namespace {
+
+/// Cuts a result that has passed the bound, and says so once for that text.
+bool IsCutAtBound(std::string& result, std::string_view text) {
+    if (result.size() <= kLongestFormatted) return false;
+    result.resize(Utf8Prefix(result, kLongestFormatted).size());
+    result.shrink_to_fit();
+    Log::Warning("the text formatted from \"{0}\" is cut at {1} bytes", Utf8Prefix(text, kQuotedStart),
+                 kLongestFormatted);
+    return true;
+}
+
+}  // namespace
+
 std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
     std::string result;
     for (size_t position = 0; position < text.size(); ++position) {
@@ -115,17 +132,26 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
             result += FormatItem(text.substr(position + 1, close - position - 1), args);
             position = close;
         }
+        if (IsCutAtBound(result, text)) break;
     }
     return result;
 }
 
 std::string FormatLeniently(std::string_view text, std::initializer_list<FormatArg> args) {
-    if (args.size() == 0) return std::string(text);
+    if (args.size() == 0) {
+        std::string result(text);
+        IsCutAtBound(result, text);
+        return result;
+    }
     try {
         return FormatList(text, {args.begin(), args.size()});
     } catch (const FormatError&) {
         std::string result(text);
-        for (const FormatArg& arg : args) result.append(" | ").append(arg.ToString());
+        for (const FormatArg& arg : args) {
+            if (result.size() > kLongestFormatted) break;
+            result.append(" | ").append(arg.ToString());
+        }
+        IsCutAtBound(result, text);
         return result;
     }
 }

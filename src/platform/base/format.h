@@ -57,11 +57,17 @@ private:
     std::variant<std::string, Integer, float, double, DateTime> m_Value;
 };
 
+/// The most bytes that a formatted text holds. No text of the game's comes near; one from a server that would pass it
+/// is cut there, on a character's boundary, and the log says so once for that text.
+inline constexpr size_t kLongestFormatted = 64 * 1024;
+
 /// Fills "{0}", "{1,-8}" and "{2:0.00}" from `args`; "{{" and "}}" are braces. Throws `FormatError` on a malformed
-/// text or an index without an argument, so the text may come from a table or a server.
+/// text, an index without an argument or a width past 10,000, so the text may come from a table or a server. The
+/// result is cut at `kLongestFormatted`.
 std::string FormatList(std::string_view text, std::span<const FormatArg> args);
 
-/// For logs and errors, which must not fail: a text without arguments, or a malformed one, stands as it is.
+/// For logs and errors, which must not fail: a text without arguments, or a malformed one, stands as it is, cut at
+/// `kLongestFormatted` as well.
 std::string FormatLeniently(std::string_view text, std::initializer_list<FormatArg> args);
 
 template <class... Args>

@@ -62,6 +62,21 @@ std::string Utf16Substring(std::string_view text, int start, int count) {
     return ToUtf8(std::u16string_view(units).substr(first, count < 0 ? units.size() : count));
 }
 
+std::string_view Utf8Prefix(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    constexpr size_t kLongestSequence = 4;
+    // Steps back over the rest of a character that the bound would split; broken bytes are cut where they lie.
+    size_t end = bytes;
+    for (size_t step = 1; step < kLongestSequence && end > 0; ++step) {
+        if ((static_cast<unsigned char>(text[end]) & kContinuationMask) != kContinuation) break;
+        --end;
+    }
+    const bool isSplit = (static_cast<unsigned char>(text[end]) & kContinuationMask) == kContinuation;
+    return text.substr(0, isSplit ? bytes : end);
+}
+
 char32_t CodePointAt(std::u16string_view units, size_t index) {
     const char16_t unit = units.at(index);
     const bool isPair = IsHighSurrogate(unit) && index + 1 < units.size() && IsLowSurrogate(units[index + 1]);

@@ -13,6 +13,8 @@ std::string ToUtf8(std::u16string_view units);
 int Utf16Length(std::string_view text);
 /// The range is clamped to the text; a negative count means the rest.
 std::string Utf16Substring(std::string_view text, int start, int count = -1);
+/// The longest start of `text` of at most `bytes` bytes that ends between two characters, never within one.
+std::string_view Utf8Prefix(std::string_view text, size_t bytes);
 
 constexpr bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

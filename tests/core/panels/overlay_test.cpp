@@ -1,6 +1,7 @@
 #include "core/bundles/bundle_hooks.h"
 #include "core/panels/panel_checks.h"
 #include "core/ui/overlays/ui_message_box_manager.h"
+#include "core/ui/shown_text.h"
 #include "platform/ui/text/text.h"
 
 using namespace engine;
@@ -79,6 +80,26 @@ TEST_F(MessageBoxes, AReplacedBoxWaitsAndComesBackWhole) {
     EXPECT_EQ(Shown(), "[B][CONFIRM]") << "a button alone closes nothing";
     Boxes()->ClearAll();
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(MessageBoxes, ATextFromOutsideIsCutToWhatAScreenHoldsBetweenCharacters) {
+    std::string whole = "a";  // the three-byte characters then end exactly at the bound
+    while (whole.size() < kLongestShownText) whole += "€";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a text at the bound", whole, whole},
+        {"a character more", whole + "€", whole},
+        {"a plain text of 20 MB", std::string(20 << 20, 'x'), std::string(kLongestShownText, 'x')},
+    };
+    for (const auto& test : cases) {
+        Boxes()->ShowMessageBox_OK("", test.text, nullptr, test.text);
+        EXPECT_EQ(Shown(), "[" + test.shown + "][" + test.shown + "]") << test.name;
+        Boxes()->ClearAll();
+    }
+    EXPECT_EQ(log.Count("a message box: a text of"), 4) << "the content and the caption of two boxes";
 }
 
 TEST_F(MessageBoxes, ATipComesBackWithoutButtonsAndClosesOnATap) {

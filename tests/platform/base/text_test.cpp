@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/base/error.h"
 #include "platform/base/json.h"
 #include "platform/base/utf16.h"
+#include "support/engine/log_capture.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,52 @@ TEST(Format, RefusesMalformedTexts) {
     for (auto text : {"{", "}", "{}", "{1}", "{-1}", "{a}", "{0,x}", "{0,99999999}", "{0:Q}", "{0:X}"})
         EXPECT_THROW(Format(text, 1.5), FormatError) << text;
     EXPECT_EQ(FormatLeniently("{oops}", {7}), "{oops} | 7");
+}
+
+std::string Repeated(std::string_view part, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+TEST(Format, CutsTheWholeResultAtItsBoundBetweenCharacters) {
+    const std::string euros = Repeated("€", kLongestFormatted / 3 + 1);
+    const std::string euroBound = Repeated("€", kLongestFormatted / 3);  // a character of three bytes spans the bound
+    const struct {
+        const char* name;
+        std::function<std::string()> format;
+        std::string expected;
+        bool isCut;
+    } cases[] = {
+        {"wide items", [] { return Format(Repeated("{0,10000}", 2000), ""); }, std::string(kLongestFormatted, ' '),
+         true},
+        {"repeated items of three bytes", [] { return Format(Repeated("{0}", kLongestFormatted), "€"); }, euroBound,
+         true},
+        {"one huge argument", [] { return Format("<{0}>", std::string(1 << 20, 'x')); },
+         "<" + std::string(kLongestFormatted - 1, 'x'), true},
+        {"a plain text for the log", [&] { return FormatLeniently(euros, {}); }, euroBound, true},
+        {"a malformed text for the log", [] { return FormatLeniently("{oops}", {std::string(1 << 20, 'x')}); },
+         "{oops} | " + std::string(kLongestFormatted - 9, 'x'), true},
+        {"a text just at the bound", [] { return Format("{0}", std::string(kLongestFormatted, 'y')); },
+         std::string(kLongestFormatted, 'y'), false},
+    };
+    for (const auto& test : cases) {
+        const LogCapture log;
+        EXPECT_EQ(test.format(), test.expected) << test.name;
+        EXPECT_EQ(log.Count("is cut at 65536 bytes"), test.isCut ? 1 : 0) << test.name;
+    }
+}
+
+TEST(Utf8Prefix, EndsBetweenCharacters) {
+    const struct {
+        std::string_view text;
+        size_t bytes;
+        std::string_view expected;
+    } cases[] = {
+        {"abc", 5, "abc"}, {"ab€", 4, "ab"},  {"ab€", 5, "ab€"}, {"a😀", 4, "a"},
+        {"a😀", 5, "a😀"},   {"中文", 5, "中"}, {"😀", 0, ""},      {"\x80\x80\x80\x80\x80", 2, "\x80\x80"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(Utf8Prefix(test.text, test.bytes), test.expected) << test.text;
 }
 
 TEST(Utf16, CountsUnitsAndKeepsSplitPairs) {

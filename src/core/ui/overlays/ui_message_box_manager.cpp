@@ -2,6 +2,7 @@
 
 #include "core/ui/overlays/ui_message_box_update.h"
 #include "core/ui/panel_manager.h"
+#include "core/ui/shown_text.h"
 #include "launch/string_const.h"
 
 namespace {
@@ -52,6 +53,10 @@ void UI_MessageBox_Manager::ShowMessageBox_Tips(std::string _sDesc, Handler _kBG
 }
 
 void UI_MessageBox_Manager::Show(UI_MessageBox_Info info, bool isPush) {
+    // Many texts come from a mirror or a server; cut before they are compared, kept or laid out.
+    for (std::string* text : {&info.TitleText, &info.ContentText, &info.OkBtnText, &info.CancelBtnText}) {
+        *text = ShownText(*text, "a message box");
+    }
     if (info.NeedUnique && isPush && !UID_List.insert(info.ContentText).second) return;
     if (m_UI_MessageBox) {
         if (isPush) m_Stack.push_back(m_info);
