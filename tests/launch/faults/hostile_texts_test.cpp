@@ -18,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr std::int64_t kMostMemory = 150 << 20;
 constexpr auto kMostTime = std::chrono::seconds(60);
 /// The most of a configuration file that the transport lets through.
 constexpr size_t kLargestConfiguration = 1 << 20;
@@ -116,7 +115,7 @@ protected:
         const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(run.time).count() / 1000.0;
         std::cout << Format("{0}: peak {1:0.0} MiB, logged after {2:0.0} s\n", name, run.peak / double(1 << 20),
                             seconds);
-        EXPECT_LT(run.peak, kMostMemory) << name;
+        EXPECT_LT(run.peak, kMostMemoryUnderAttack) << name;
         EXPECT_LT(run.time, kMostTime) << name;
     }
 
