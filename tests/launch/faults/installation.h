@@ -19,9 +19,11 @@ inline constexpr const char* kRunning = "Running ";
 inline constexpr const char* kRetryBox = "try again";
 
 /// The most resident memory that a client under attack may take: a plain headless launch takes some 45 MB. Under the
-/// address sanitizer its shadow memory and the quarantine of freed blocks come on top, some 250 MB on a plain launch.
+/// address sanitizer the shadow memory and the quarantine of freed blocks come on top, some 250 MB on a plain launch,
+/// and every small block grows by its red zones: a notice file of a mebibyte of empty entries, 87 MB without it, takes
+/// some 560 MB with it. The attacks that this bounds took gigabytes.
 #ifdef __SANITIZE_ADDRESS__
-inline constexpr std::int64_t kMostMemoryUnderAttack = std::int64_t{400} << 20;
+inline constexpr std::int64_t kMostMemoryUnderAttack = std::int64_t{800} << 20;
 #else
 inline constexpr std::int64_t kMostMemoryUnderAttack = std::int64_t{150} << 20;
 #endif
