@@ -79,6 +79,8 @@ public:
 
     Bytes body;
     std::string error;
+    /// Failed for what it is, not by chance: another try would fail alike.
+    bool isRefused = false;
     long status = 0;
     float progress = 0;
 
@@ -89,6 +91,7 @@ private:
             if (IsPastLargest(body.size())) {
                 body.clear();
                 error = TooLargeText();
+                isRefused = true;
                 return;
             }
             progress = 1;
@@ -201,10 +204,13 @@ private:
         } else if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             body.clear();
             error = TooLargeText();
+            isRefused = true;
         } else if (!m_RefusedHop.empty()) {
             error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, EffectiveUrl(), m_RefusedHop);
+            isRefused = true;
         } else if (const std::string refused = RefusedRedirect(result); !refused.empty()) {
             error = refused;
+            isRefused = true;
         } else {
             error = *m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result);
         }
@@ -268,6 +274,10 @@ float HttpRequest::Progress() const {
 
 const std::string& HttpRequest::ErrorText() const {
     return m_Transfer->error;
+}
+
+bool HttpRequest::IsRefused() const {
+    return m_Transfer->isRefused;
 }
 
 int HttpRequest::Status() const {

@@ -46,6 +46,9 @@ public:
     float Progress() const;
     /// Empty unless the transfer has failed.
     const std::string& ErrorText() const;
+    /// The transfer failed for what it is rather than by chance: a body past its bound, or a redirect that may not be
+    /// followed. Another try would fail the same way.
+    bool IsRefused() const;
     /// The HTTP status; 0 before there is one.
     int Status() const;
     /// What has arrived so far. The caller may move it out once the transfer is over.

@@ -37,6 +37,10 @@ TEST(HttpRequest, GivesTheBodyOrFails) {
         {fileUrl + "?v=1", "on disk"},      {fileUrl + "x", "failed"},          {"", "failed"},
     };
     for (const auto& [url, result] : cases) EXPECT_EQ(Fetch(url), result) << url;
+
+    HttpRequest absent(server.Url("/absent"));
+    absent.Wait();
+    EXPECT_FALSE(absent.IsRefused()) << "a missing file may be there on the next try";
 }
 
 TEST(HttpRequest, ARequestBegunOnHttpsFollowsNoRedirectToHttp) {
@@ -57,6 +61,7 @@ TEST(HttpRequest, ARequestBegunOnHttpsFollowsNoRedirectToHttp) {
     down.Wait();
     unsetenv("SSL_CERT_FILE");
     EXPECT_THAT(down.ErrorText(), testing::HasSubstr(plain.Url("/file")));
+    EXPECT_TRUE(down.IsRefused());
     EXPECT_TRUE(down.Body().empty());
     EXPECT_EQ(plain.CountRequests("/file"), 0);
 }
@@ -88,6 +93,7 @@ TEST(HttpRequest, ARedirectLeadsNoNearerToThisMachineThanTheHostThatSentIt) {
                       Format("{0} redirects to {1}, which is refused: it leads from 192.0.2.1, a public address, to "
                              "127.0.0.1, a loopback one",
                              mirror.Url(path), local.Url("/file")));
+            EXPECT_TRUE(inward.IsRefused());
             EXPECT_TRUE(inward.Body().empty());
         }
         EXPECT_EQ(local.Requests().size(), 1U);
@@ -113,6 +119,7 @@ TEST(HttpRequest, ABodyStopsAtItsLargestSize) {
         HttpRequest request(url, {.largestBody = 99});
         request.Wait();
         EXPECT_EQ(request.ErrorText(), url + " sends more than the 99 bytes that it may");
+        EXPECT_TRUE(request.IsRefused()) << url;
         EXPECT_TRUE(request.Body().empty()) << url;
     }
     EXPECT_EQ(Fetch(server.Url("/announced"), {.largestBody = 100}), std::string(100, 'x'));
