@@ -135,13 +135,13 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
         int starts;  // the login flow tries again a start that stopped
     } cases[] = {
         {"a call of nothing in Main()", "Main.lua",
-         "function Main()\n    Debug.Log('Starting')\n    NoSuchFunction(42)\nend",
+         "function Main()\n    Debug.Log('My game starts')\n    NoSuchFunction(42)\nend",
          "Main.lua:3: attempt to call global 'NoSuchFunction' (a nil value)", 2},
         {"a fault at the top of Main.lua", "Main.lua",
-         "Debug.Log('Starting')\nlocal settings\nsettings.volume = 1\nfunction Main() end",
+         "Debug.Log('My game starts')\nlocal settings\nsettings.volume = 1\nfunction Main() end",
          "Main.lua:3: attempt to index local 'settings' (a nil value)", 2},
         {"a fault in Game.OnInitOK, after which the start goes on", "Base/Game_C.lua",
-         "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('Starting')\n    Debug.Log(#Game.features)\nend",
+         "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('My game starts')\n    Debug.Log(#Game.features)\nend",
          "Base/Game_C:4: attempt to get length of field 'features' (a nil value)", 1},
     };
     folder.Write("reads_the_box.lua", kReadsTheBox);
@@ -160,7 +160,7 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
             << output;
 
         EXPECT_THAT(output, HasSubstr(Format("The box says [{0}\n{1}]", kFileFailed, test.fault)));
-        EXPECT_EQ(CountOf(output, "Starting"), test.starts) << output;
+        EXPECT_EQ(CountOf(output, "My game starts"), test.starts) << output;
         EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.fault)), 1) << output;
         EXPECT_EQ(CountOf(output, "[MessageBox]"), 1) << output;
         EXPECT_EQ(CountOf(output, "error "), 1) << output;
