@@ -7,9 +7,12 @@
 #include "core/lua/lua_manager.h"
 #include "core/timers/script_timer.h"
 #include "core/util.h"
+#include "launch/launch_boxes.h"
+#include "launch/string_const.h"
 #include "platform/assets/resources.h"
 #include "platform/os/device.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/script/lua_state.h"
 #include "platform/tween/tween.h"
 #include "services/language/language_service.h"
 #include "services/word_filter/word_filter.h"
@@ -31,14 +34,26 @@ bool AreBundlesLoading() {
     return bundles && bundles->IsLoadingAB();
 }
 
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+/// The game's own hook; a game without it has nothing to be told.
+void CallOnInitOk(const LuaManager& lua) {
+    const LuaFunction onInitOk = lua.GetState() ? lua.GetState()->GetFunction("Game.OnInitOK") : nullptr;
+    if (onInitOk) onInitOk.Call();
+}
+
 }  // namespace
 
 bool GameManager::initialize = false;
+std::string GameManager::lastStartFailure;
 float GameManager::LoicFrameTime = 0.05F;
 float GameManager::ExecuteFrameTime = 1.0F / 60;
 bool GameManager::isAppPaused = false;
 float GameManager::m_fTimeScale = 1;
-const ClassState GameManager::kState(initialize, LoicFrameTime, ExecuteFrameTime, isAppPaused, m_fTimeScale);
+const ClassState GameManager::kState(initialize, lastStartFailure, LoicFrameTime, ExecuteFrameTime, isAppPaused,
+                                     m_fTimeScale);
 
 Ref<GameManager> GameManager::GetInst() {
     return AppFacade::Instance().GetManager<GameManager>(ManagerName::Game);
@@ -75,7 +90,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     // This is the modules' only start, so a broken script must not keep them from it.
-    if (ResourceManager::GetInst()->ResourceLoadOk) RunGuarded("starting the scripts", [this] { OnInitialize(); });
+    if (ResourceManager::GetInst()->ResourceLoadOk) StartScripts();
     CallModules(&GameModule::OnStart);
 }
 
@@ -90,7 +105,15 @@ void GameManager::Init() {
 
 Routine GameManager::InitializeNextFrame() {
     co_await NextFrame();
-    OnInitialize();
+    StartScripts();
+}
+
+void GameManager::StartScripts() {
+    try {
+        OnInitialize();
+    } catch (const std::exception& failure) {
+        ReportStartFailure(failure);
+    }
 }
 
 void GameManager::OnInitialize() {
@@ -101,9 +124,23 @@ void GameManager::OnInitialize() {
     WordFilter::Instance().Initialize();
     lua->DoFile("PreLoad");
     lua->DoFile("Base/Game_C");
-    Util::CallMethod("Game", "OnInitOK");
+    // The game may still run without what its hook failed to do, so the start goes on.
+    try {
+        CallOnInitOk(*lua);
+    } catch (const std::exception& failure) {
+        ReportStartFailure(failure);
+    }
     lua->DoFile("Base/EventManager");
     initialize = true;
+}
+
+void GameManager::ReportStartFailure(const std::exception& failure) {
+    const std::string text = failure.what();
+    const std::string firstLine = FirstLine(text);
+    // The login flow tries the start again, and the same fault would only say the same again.
+    if (std::exchange(lastStartFailure, firstLine) == firstLine) return;
+    Log::Error("{0}", text);
+    LaunchBoxes::ShowOk(StringConst::GetText(StringConst::kFileFailed) + "\n" + firstLine);
 }
 
 void GameManager::OnFrame() {
@@ -173,6 +210,7 @@ Routine GameManager::Reset() {
     Resources::UnloadUnused();  // such as the old manifest, and the materials that panels had copied
     WordFilter::Instance().Release();
     initialize = false;
+    lastStartFailure.clear();  // the next start is a new one, whose failure the player must see again
     wiring.ResetLoginRecords();
 }
 

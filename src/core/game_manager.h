@@ -55,14 +55,19 @@ private:
     void OnAppQuit() override;
     void OnDestroy() override;
 
+    /// Runs `OnInitialize`, and shows the player why the scripts could not start.
+    void StartScripts();
     void OnInitialize();
+    /// Logs the failure in the script's own words and shows its first line in a box, unless it was the last one too.
+    void ReportStartFailure(const std::exception& failure);
     Routine InitializeNextFrame();
     void OnResume();
     void RunFixedSteps(float elapsed, float& unused, std::uint64_t& frame, FixedUpdate update);
     template <class... Args>
     void CallModules(void (GameModule::*operation)(Args...), Args... arguments);
 
-    static bool initialize;  // the first scripts are running
+    static bool initialize;               // the first scripts are running
+    static std::string lastStartFailure;  // the first line of the failure last reported; the same again is not
     static float ExecuteFrameTime;
     static bool isAppPaused;
     static float m_fTimeScale;

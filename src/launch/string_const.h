@@ -16,6 +16,7 @@ public:
         kUpdating = 201,
         kUpdatingSize = 202,
         kLoading = 205,
+        kFileFailed = 208,
         kFirstJump = 209,
         kSecondJump = 210,
         kPatchFound = 301,

@@ -18,6 +18,15 @@ using testing::HasSubstr;
 using testing::Not;
 using Clock = std::chrono::steady_clock;
 
+/// The lead of the box that says why the scripts did not start.
+constexpr const char* kFileFailed = "Loading file failed, please try to download client again.";
+
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 /// Runs the built programs as a user would.
 class Programs : public testing::Test {
 protected:
@@ -102,6 +111,60 @@ TEST_F(Programs, TheRunnerListsTheBindings) {
 TEST_F(Programs, TheClientNamesAMissingPackage) {
     EXPECT_EQ(Run("orvo-client --headless --package nowhere --data data"), 1);
     EXPECT_THAT(output, HasSubstr("there is no game package at"));
+}
+
+/// Waits for the message box, gives the login flow's second try its time, and prints what the box says.
+constexpr const char* kReadsTheBox = R"(
+    local content
+    for _ = 1, 600 do
+        content = OrvoEngine.GameObject.Find("UI_MessageBox_Local/Dialog/Rows/Content")
+        if content then break end
+        Yield()
+    end
+    assert(content, "no message box came")
+    WaitForSeconds(3)
+    print("The box says [" .. content:GetComponent(typeof(OrvoEngine.UI.Text)).text .. "]")
+)";
+
+TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* script;
+        const char* fault;
+        int starts;  // the login flow tries again a start that stopped
+    } cases[] = {
+        {"a call of nothing in Main()", "Main.lua",
+         "function Main()\n    Debug.Log('My game starts')\n    NoSuchFunction(42)\nend",
+         "Main.lua:3: attempt to call global 'NoSuchFunction' (a nil value)", 2},
+        {"a fault at the top of Main.lua", "Main.lua",
+         "Debug.Log('My game starts')\nlocal settings\nsettings.volume = 1\nfunction Main() end",
+         "Main.lua:3: attempt to index local 'settings' (a nil value)", 2},
+        {"a fault in Game.OnInitOK, after which the start goes on", "Base/Game_C.lua",
+         "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('My game starts')\n    Debug.Log(#Game.features)\nend",
+         "Base/Game_C:4: attempt to get length of field 'features' (a nil value)", 1},
+    };
+    folder.Write("reads_the_box.lua", kReadsTheBox);
+    for (int number = 0; const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string content = Format("content{0}", number);
+        const std::string out = Format("out{0}", number++);
+        folder.Write(content + "/scripts/" + test.file, test.script);
+        ASSERT_EQ(Run(Format("orvo-pack --key key.pem '{0}' '{1}' {2} {3}", SAMPLE_CONTENT, SAMPLE_ART, content, out)),
+                  0)
+            << output;
+        ASSERT_EQ(Run(Format("script-runner --from-start --package {0}/package --mirror 'file://{1}/{0}/mirror/' "
+                             "reads_the_box.lua",
+                             out, folder.Path().string())),
+                  0)
+            << output;
+
+        EXPECT_THAT(output, HasSubstr(Format("The box says [{0}\n{1}]", kFileFailed, test.fault)));
+        EXPECT_EQ(CountOf(output, "My game starts"), test.starts) << output;
+        EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.fault)), 1) << output;
+        EXPECT_EQ(CountOf(output, "[MessageBox]"), 1) << output;
+        EXPECT_EQ(CountOf(output, "error "), 1) << output;
+    }
 }
 
 TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {

@@ -3,8 +3,11 @@
 #include "core/framework/main.h"
 #include "core/host_wiring.h"
 #include "core/lua/lua_loader.h"
+#include "core/ui/overlays/ui_message_box_manager.h"
 #include "core/util.h"
+#include "launch/string_const.h"
 #include "platform/os/files.h"
+#include "platform/ui/text/text.h"
 #include "support/client/client_test.h"
 #include "support/content/test_content.h"
 
@@ -108,6 +111,22 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return probe->starts > 0; }));
     }
 
+    void ReturnToLauncher() {
+        ResourceManager::GetInst()->ResourceLoadOk = false;  // as every return to the launcher does
+        const RoutineHandle reset = StartDetachedRoutine(GameManager::GetInst()->Reset());
+        ASSERT_TRUE(RunUntil([&] { return !reset.IsRunning(); }));
+    }
+
+    /// The text of the message box on screen; empty when there is none.
+    static std::string ShownBox() {
+        const Ref<GameObject> content = GameObject::Find("UI_MessageBox_Local/Dialog/Rows/Content");
+        return content ? content->GetComponent<Text>()->GetText() : "";
+    }
+    /// The box that says why the scripts did not start.
+    static std::string StartFailureBox(std::string_view fault) {
+        return StringConst::GetText(StringConst::kFileFailed) + "\n" + std::string(fault);
+    }
+
     struct Probe : GameModule {
         void OnStart() override { ++starts; }
         int starts = 0;
@@ -122,9 +141,7 @@ TEST_F(TinyGame, RunsItsScriptsInOrderAndChangedOnesAfterAReset) {
     EXPECT_EQ(Eval("order").AsString(), "Main.lua Main PreLoad OnInitOK EventManager");
     RunLua("leftOver = true");
 
-    ResourceManager::GetInst()->ResourceLoadOk = false;  // as every return to the launcher does
-    const RoutineHandle reset = StartDetachedRoutine(GameManager::GetInst()->Reset());
-    ASSERT_TRUE(RunUntil([&] { return !reset.IsRunning(); }));
+    ReturnToLauncher();
     content.Write("scripts/PreLoad.lua", "order = 'Patched'").Pack();
     GameManager::GetInst()->Init();
     ASSERT_TRUE(RunUntil(GameManager::IsInitialized));
@@ -140,6 +157,64 @@ TEST_F(TinyGame, StartsItsModulesEvenWhenAScriptFails) {
     EXPECT_EQ(log.TakeErrors("bad patch"), 1);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_EQ(Eval("order").AsString(), "Main.lua Main");
+}
+
+struct FailingStep {
+    const char* file;
+    const char* script;
+    const char* fault;
+    bool isStarted;  // only the game's hook may fail without stopping the start
+};
+
+class AFailingStep : public TinyGame, public testing::WithParamInterface<FailingStep> {};
+
+TEST_P(AFailingStep, ShowsItsFirstLineInABox) {
+    content.Write(GetParam().file, GetParam().script);
+    StartManagers();
+    EXPECT_EQ(ShownBox(), StartFailureBox(GetParam().fault));
+    EXPECT_EQ(log.TakeErrors(GetParam().fault), 1);
+    EXPECT_EQ(GameManager::IsInitialized(), GetParam().isStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TinyGame, AFailingStep,
+    testing::Values(FailingStep{"scripts/Main.lua", "error('at the top')", "Main.lua:1: at the top", false},
+                    FailingStep{"scripts/Main.lua", "function Main() error('in Main') end", "Main.lua:1: in Main",
+                                false},
+                    FailingStep{"scripts/Main.lua", "order = ''", "Main.lua defines no function Main", false},
+                    FailingStep{"scripts/PreLoad.lua", "\nerror('in PreLoad')", "PreLoad:2: in PreLoad", false},
+                    FailingStep{"scripts/Base/Game_C.lua", "Game = { OnInitOK = function() error('in the hook') end }",
+                                "Base/Game_C:1: in the hook", true},
+                    FailingStep{"scripts/Base/EventManager.lua", "error('last')", "Base/EventManager:1: last", false}));
+
+TEST_F(TinyGame, ASecondTryOfAFailedStartSaysNothingNewAndANewStartSaysItAgain) {
+    content.Write("scripts/Main.lua", "function Main()\n    NoSuchFunction(42)\nend");
+    StartManagers();
+    const std::string fault = "Main.lua:2: attempt to call global 'NoSuchFunction' (a nil value)";
+    EXPECT_EQ(ShownBox(), StartFailureBox(fault));
+    EXPECT_EQ(log.TakeErrors(fault), 1);
+    EXPECT_FALSE(log.Has("starting the scripts")) << "the script's own words";
+    UI_MessageBox_Manager::GetInst()->CloseUI();  // as its OK does
+
+    GameManager::GetInst()->Init();  // as the login flow does
+    Step(3);
+    EXPECT_EQ(log.Count("Register lua type cost time"), 2) << "the second try";
+    EXPECT_EQ(log.TakeErrors(fault), 0);
+    EXPECT_EQ(ShownBox(), "");
+
+    ReturnToLauncher();
+    GameManager::GetInst()->Init();
+    ASSERT_TRUE(RunUntil([this] { return log.Count("Register lua type cost time") == 3; }));
+    Step();
+    EXPECT_EQ(log.TakeErrors(fault), 1);
+    EXPECT_EQ(ShownBox(), StartFailureBox(fault));
+    UI_MessageBox_Manager::GetInst()->CloseUI();
+
+    ReturnToLauncher();
+    content.Write("scripts/Main.lua", "order = ''; function Main() end").Pack();
+    GameManager::GetInst()->Init();
+    ASSERT_TRUE(RunUntil(GameManager::IsInitialized));
+    EXPECT_EQ(ShownBox(), "");
 }
 
 TEST_F(TinyGame, TheLoaderSearchesAddedBundlesToo) {

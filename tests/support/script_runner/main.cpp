@@ -24,6 +24,7 @@ namespace {
 
 struct Options {
     std::string file;
+    std::string package = SampleGame::Package();
     std::string mirrorUrl = SampleGame::MirrorUrl();
     std::string tourPictures;
     bool listsBindings = false;
@@ -91,7 +92,7 @@ void RunTour(Engine& engine, PatchedServers& servers, const Options& options) {
 
 void Run(const Options& options) {
     const TempFolder data;
-    Roots::Set(SampleGame::Package(), data.Path());
+    Roots::Set(options.package, data.Path());
     const auto servers = options.tourPictures.empty() ? nullptr : std::make_unique<PatchedServers>();
     if (!options.isRealTime) Random::Seed(1);  // so that a failure can be repeated
     Engine engine(options.isRealTime ? nullptr : std::make_shared<VirtualClock>());
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     task->add_flag("--list-bindings", options.listsBindings, "Print every member that scripts see");
     task->add_flag("--reference", options.printsReference, "Print the page docs/script-reference.md");
     app.add_flag("--real-time", options.isRealTime, "Use the real clocks in place of 1/60 s a frame, for real sockets");
+    app.add_option("--package", options.package, "The installed package to boot on (default: the sample's)");
     app.add_option("--mirror", options.mirrorUrl, "The file server to launch from (default: the sample's mirror)");
     app.add_flag("--from-start", options.isFromStart, "Run the file from the first frame, in a Lua state of its own");
     app.add_option("--tour", options.tourPictures,
