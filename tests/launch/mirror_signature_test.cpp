@@ -4,6 +4,7 @@
 #include "platform/os/crypto.h"
 #include "platform/os/file_signature.h"
 #include "support/engine/log_capture.h"
+#include "support/engine/published_signature.h"
 
 using namespace engine;
 using Expected = MirrorSignature::Expected;
@@ -82,6 +83,65 @@ TEST(MirrorSignature, TrustsAFileOnlyUnderTheKeyAndTheNamesThatItWasSignedFor) {
         }
         EXPECT_THAT(log.UnexpectedErrors(), testing::IsEmpty());
     }
+}
+
+TEST(MirrorSignature, TakesTheReleasesOfSignedListsAsNumbersWithMissingPartsAsZero) {
+    const std::string key = ToBase64(Team().PublicKey());
+    const std::string list = R"({"lua.orvo3d": {"name": "lua.orvo3d", "size": 5}})";
+    const struct {
+        const char* release;  // that the list's signature names
+        std::optional<std::string> installed;
+        const char* logLine;  // none: trusted
+    } cases[] = {
+        {"1.2", "1.2.0", nullptr},
+        {"1.2.0", "1.2", nullptr},
+        {"1.2.0.0", "1.2", nullptr},
+        {"1.02", "1.2", nullptr},
+        {"1.10", "1.9.9", nullptr},
+        {"1.2.0.1", "1.2", nullptr},
+        {"1.4294967296", "1.4294967295", nullptr},
+        {"2", "1.99999999999999999999", nullptr},
+        {"1.2", "1.2.1", "the signature is for release 1.2, older than the installed 1.2.1"},
+        {"1.1.9", "1.2", "the signature is for release 1.1.9, older than the installed 1.2"},
+        {"1.4294967295", "1.4294967296", "older than the installed 1.4294967296"},
+        {"1.2.x", "1.2", R"(the signature names no release ("1.2.x"): a release is digits between dots)"},
+        {"1.-2", "1.2", R"(the signature names no release ("1.-2"))"},
+        {"1.2 ", "1.2", R"(the signature names no release ("1.2 "))"},
+        {" 1.2", "1.2", R"(the signature names no release (" 1.2"))"},
+        {"+1.2", "1.2", R"(the signature names no release ("+1.2"))"},
+        {"1..2", "1.2", R"(the signature names no release ("1..2"))"},
+        {"1.2.", "1.2", R"(the signature names no release ("1.2."))"},
+        {"0x10", "1.2", R"(the signature names no release ("0x10"))"},
+        {"1.2.x", std::nullopt, R"(the signature names no release ("1.2.x"))"},
+        {"1.2", "1.2.x", R"(the installed version "1.2.x" is no release to compare the list's 1.2 with)"},
+        {"1.2", "+1.2", R"(the installed version "+1.2" is no release)"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Format("{0} over {1}", test.release, test.installed.value_or("none")));
+        LogCapture log;
+        const std::string signature =
+            SignatureOf(list, {"main", std::string(MirrorSignature::kFileListPath), test.release});
+        EXPECT_EQ(
+            MirrorSignature::Check(AsBytes(list), AsBytes(signature), key, Expected::FileList("main", test.installed),
+                                   "main/assets/Android/FileList.json"),
+            !test.logLine);
+        if (test.logLine) {
+            EXPECT_EQ(log.TakeErrors(test.logLine), 1);
+        }
+        EXPECT_THAT(log.UnexpectedErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(MirrorSignature, TrustsTheFilesOfMirrorsAlreadyPublished) {
+    namespace Published = PublishedSignature;
+    const std::string key(Published::kPublicKey);
+    LogCapture log;
+    EXPECT_TRUE(MirrorSignature::Check(AsBytes(Published::kFileList), AsBytes(Published::kFileListSignature), key,
+                                       Expected::FileList("main", std::string(Published::kRelease)),
+                                       Published::kFileListPath));
+    EXPECT_TRUE(MirrorSignature::Check(AsBytes(Published::kNotice), AsBytes(Published::kNoticeSignature), key,
+                                       Expected::ConfigurationFile(Published::kNoticePath), Published::kNoticePath));
+    EXPECT_THAT(log.UnexpectedErrors(), testing::IsEmpty());
 }
 
 TEST(MirrorSignature, AnyFilePassesWithoutAKeyAndTheLogSaysSoOnce) {

@@ -1,8 +1,8 @@
 #include "launch/update/mirror_signature.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "core/util.h"
 #include "launch/client.h"
 #include "launch/config/config_values.h"
 #include "platform/base/log.h"
@@ -24,10 +24,35 @@ constexpr double kFetchSeconds = 30;
 /// A signature file holds a few names and 88 characters of Base64; a body far beyond is no signature.
 constexpr std::int64_t kSignatureLimit = 4096;
 
-/// Negative when `release` is older than `installed`, comparing every part that either has.
+/// Stands for a part that a release lacks, so that "1.2" is "1.2.0".
+constexpr std::string_view kMissingPart = "0";
+
+/// The digits without the zeros in front, which change nothing: "007" is "7", and "0" is "".
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+/// Three-way, as whole numbers of any size, which parts of digits alone are.
+int CompareParts(std::string_view first, std::string_view second) {
+    first = WithoutLeadingZeros(first);
+    second = WithoutLeadingZeros(second);
+    if (first.size() != second.size()) return first.size() < second.size() ? -1 : 1;
+    const int order = first.compare(second);
+    return (order > 0) - (order < 0);
+}
+
+/// Negative when `release` is older than `installed`; both are releases (`ConfigValues::IsRelease`). Unlike the
+/// version decision's comparison, which ranks "1.2" below "1.2.0", a part that one of them lacks counts as 0.
 int CompareReleases(std::string_view release, std::string_view installed) {
-    const auto parts = static_cast<int>(std::max(Split(release, '.').size(), Split(installed, '.').size()));
-    return OrvoFramework::Util::VersionCompare(release, installed, parts);
+    const std::vector<std::string> first = Split(release, '.');
+    const std::vector<std::string> second = Split(installed, '.');
+    for (size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+        const std::string_view part = i < first.size() ? std::string_view(first[i]) : kMissingPart;
+        const std::string_view installedPart = i < second.size() ? std::string_view(second[i]) : kMissingPart;
+        if (const int order = CompareParts(part, installedPart)) return order;
+    }
+    return 0;
 }
 
 /// Empty when the signature may be believed; otherwise what is wrong with it.
@@ -48,10 +73,16 @@ std::optional<std::string> FindFault(ByteView bytes, std::string_view text, cons
         return Format("the signature is for the file \"{0}\", not \"{1}\"", names.file, expected.file);
     }
     if (!expected.needsRelease) return std::nullopt;
-    if (!ConfigValues::IsVersion(names.release) || names.release.empty()) {
-        return Format("the signature names no release (\"{0}\")", names.release);
+    if (!ConfigValues::IsRelease(names.release)) {
+        return Format("the signature names no release (\"{0}\"): a release is digits between dots, such as 1.2.0",
+                      names.release);
     }
-    if (expected.oldestRelease && CompareReleases(names.release, *expected.oldestRelease) < 0) {
+    if (!expected.oldestRelease) return std::nullopt;
+    if (!ConfigValues::IsRelease(*expected.oldestRelease)) {
+        return Format("the installed version \"{0}\" is no release to compare the list's {1} with",
+                      *expected.oldestRelease, names.release);
+    }
+    if (CompareReleases(names.release, *expected.oldestRelease) < 0) {
         return Format("the signature is for release {0}, older than the installed {1}", names.release,
                       *expected.oldestRelease);
     }

@@ -6,8 +6,10 @@
 #include "platform/os/crypto.h"
 #include "platform/os/file_signature.h"
 #include "platform/os/files.h"
+#include "platform/os/roots.h"
 #include "support/content/test_content.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/published_signature.h"
 #include "support/engine/temp_folder.h"
 
 using namespace engine;
@@ -192,6 +194,26 @@ TEST_F(Packer, SignsAFileEditedOnTheMirrorAfterPacking) {
                     testing::ThrowsMessage<FileError>(testing::HasSubstr(file.fault)))
             << file.file;
     }
+}
+
+TEST_F(Packer, SignsInTheFormatThatMirrorsArePublishedIn) {
+    namespace Published = PublishedSignature;
+    const TempFolder keys;
+    const auto keyFile = keys.Write("team.pem", Published::kKeyPem);
+    const TempFolder mirror;
+    mirror.Write("package.json", "[]");
+    mirror.Write(Published::kFileListPath, Published::kFileList);
+    const auto notice = mirror.Write(Published::kNoticePath, Published::kNotice);
+
+    const auto listSignature = pack::SignFileIn(mirror.Path(), std::string(Published::kFileListPath),
+                                                Published::kRelease, pack::KeyFile::Read(keyFile).key);
+    EXPECT_EQ(Files::ReadText(listSignature), Published::kFileListSignature);
+
+    // The packer as the team runs it on a notice edited after packing.
+    const std::string command =
+        Format("'{0}' --sign '{1}' --key '{2}' >/dev/null", Roots::Program() / "orvo-pack", notice, keyFile);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(Files::ReadText(notice.native() + ".sig"), Published::kNoticeSignature);
 }
 
 TEST_F(Packer, MakesAPrivateKeyWhenItHasNoneAndRefusesAFileThatHoldsNone) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/error.h"
+#include "platform/os/crypto.h"
 #include "platform/os/file_signature.h"
+#include "support/engine/published_signature.h"
 
 using namespace engine;
 
@@ -25,6 +27,28 @@ TEST(FileSignature, NamesNoOtherPlaceThanItsOwn) {
         FileSignature renamed = read;
         renamed.names = moved;
         EXPECT_FALSE(renamed.Verifies(bytes, Team().PublicKey())) << moved.group << "/" << moved.file;
+    }
+}
+
+TEST(FileSignature, SignsInTheFormatThatMirrorsArePublishedIn) {
+    namespace Published = PublishedSignature;
+    const SigningKey key = SigningKey::FromPem(Published::kKeyPem);
+    ASSERT_EQ(ToBase64(key.PublicKey()), Published::kPublicKey);
+    const struct {
+        std::string_view bytes;
+        FileNames names;
+        std::string_view text;
+    } files[] = {
+        {Published::kFileList, FileNames::OfPath(Published::kFileListPath, Published::kRelease),
+         Published::kFileListSignature},
+        {Published::kNotice, FileNames::OfPath(Published::kNoticePath), Published::kNoticeSignature},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.names.file);
+        EXPECT_EQ(FileSignature::Sign(AsBytes(file.bytes), file.names, key).ToText(), file.text);
+        const FileSignature read = FileSignature::Parse(file.text);
+        EXPECT_EQ(read.names, file.names);
+        EXPECT_TRUE(read.Verifies(AsBytes(file.bytes), FromBase64(Published::kPublicKey)));
     }
 }
 
