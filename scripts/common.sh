@@ -49,12 +49,47 @@ build() {
     echo "Built in $folder: ${*:-everything}"
 }
 
-# run_tests PRESET [CTEST OPTIONS]: the tests of build/PRESET, with the whole output of each that fails.
+# run_tests PRESET [CTEST OPTIONS]: the tests of build/PRESET, with the whole output of each that fails, and why each
+# that skipped did so.
 run_tests() {
     local preset=$1
     shift
     # ctest names the folder it works in, which tells a user nothing.
     ctest --test-dir "build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error "$@" |
-        grep --line-buffered -v '^Internal ctest changing into directory: '
+        grep --line-buffered -v '^Internal ctest changing into directory: ' |
+        name_skip_reasons "build/$preset/Testing/Temporary/LastTest.log"
     return "${PIPESTATUS[0]}"
+}
+
+# Passes ctest's output on as it comes. Its closing list of the tests that did not run is held until ctest has ended
+# and written its log, and each skipped test in it gets the reason it gave: "12 - Suite.Name (Skipped: reason)".
+name_skip_reasons() {
+    local log=$1 line held=()
+    while IFS= read -r line || [ -n "$line" ]; do
+        if [ ${#held[@]} -gt 0 ] || [ "$line" = "The following tests did not run:" ]; then
+            held+=("$line")
+        else
+            printf '%s\n' "$line"
+        fi
+    done
+    [ ${#held[@]} -gt 0 ] || return 0
+    [ -f "$log" ] || log=/dev/null
+    printf '%s\n' "${held[@]}" | awk '
+        # The log: a test begins with "N/M Test: NAME"; GoogleTest writes "FILE:LINE: Skipped", the reason, a blank line.
+        FILENAME == ARGV[1] {
+            if ($0 ~ /^[0-9]+\/[0-9]+ Test: /) { name = $3; reading = 0 }
+            else if ($0 == "<end of output>") reading = 0
+            else if (reading && ($0 == "" || $0 ~ /^\[  SKIPPED \]/)) reading = 0
+            else if (reading) reason[name] = (reason[name] == "" ? "" : reason[name] " ") $0
+            else if ($0 ~ /: Skipped$/ && !(name in place)) { place[name] = substr($0, 1, length($0) - 9); reading = 1 }
+            next
+        }
+        match($0, /^\t *[0-9]+ - .* \(Skipped\)$/) {
+            name = $0
+            sub(/^\t *[0-9]+ - /, "", name)
+            sub(/ \(Skipped\)$/, "", name)
+            if (name in place) $0 = substr($0, 1, length($0) - 1) ": " (name in reason ? reason[name] : "at " place[name]) ")"
+        }
+        { print }
+    ' "$log" -
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "platform/base/format.h"
@@ -72,6 +73,16 @@ protected:
         }
         output = folder.Read("output");
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    /// What a command that runs at once prints; it must succeed.
+    static std::string Ask(const std::string& command) {
+        std::string answer;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return answer;
+        for (int next; (next = std::fgetc(pipe)) != EOF;) answer += static_cast<char>(next);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+        return answer;
     }
 
     TempFolder folder;
@@ -182,6 +193,21 @@ TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {
     EXPECT_THAT(output, HasSubstr("has gone away, so the game ends"));
     EXPECT_THAT(output, Not(HasSubstr("X connection"))) << "Xlib's own message, which comes with its exit";
     EXPECT_THAT(output, Not(HasSubstr("XIO")));
+}
+
+TEST_F(Programs, TheClientsWindowFitsAScreenSmallerThanIt) {
+    const VirtualDisplay display({1280, 1024});
+    const pid_t client = Start("orvo-client --data data");
+    ASSERT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+
+    // Of 1334 x 750, scaled down to the screen's width and centred.
+    const std::string place = Ask("xdotool search --name '^Orvo$' getwindowgeometry --shell");
+    EXPECT_THAT(place, HasSubstr("\nX=0\nY=152\nWIDTH=1280\nHEIGHT=720\n"));
+
+    kill(client, SIGINT);
+    const auto ended = AwaitExit(client, std::chrono::seconds(10));
+    ASSERT_TRUE(ended) << "the client was still running\n" << output;
+    EXPECT_EQ(*ended, 0) << output;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/base/format.h"
 #include "platform/os/files.h"
 
 using namespace engine;
@@ -32,15 +33,16 @@ std::string ReadLine(int descriptor) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(PixelSize size) {
     int ends[2];
     if (pipe(ends) != 0) throw Error("no pipe for Xvfb");
     const std::string folder = m_Folder / ".";
     const std::string announceTo = std::to_string(ends[1]);
+    const std::string screen = Format("{0}x{1}x24", size.width, size.height);
     m_Server = fork();
     if (m_Server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", announceTo.c_str(), "-screen", "0", "1600x900x24", "-fbdir",
+        execlp("Xvfb", "Xvfb", "-displayfd", announceTo.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
                folder.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
         _exit(1);
     }

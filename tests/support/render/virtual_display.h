@@ -3,12 +3,16 @@
 #include <sys/types.h>
 
 #include "platform/base/math/color.h"
+#include "platform/os/window/window.h"
 #include "support/engine/temp_folder.h"
 
-/// An Xvfb desktop of 1600 x 900 that is this process's display while it lives. Close windows before it goes.
+/// An Xvfb desktop, 1600 x 900 unless given a size, that is this process's display while it lives. Close windows
+/// before it goes.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    static constexpr engine::PixelSize kDefaultSize = {1600, 900};
+
+    explicit VirtualDisplay(engine::PixelSize size = kDefaultSize);
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/os/window/display_watch.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr const char* kHeadlessDriver = "offscreen";
 constexpr float kFallbackDpi = 160;
 constexpr PixelSize kHiddenSize = {16, 16};  // headless frames go to textures, never to this surface
+constexpr int kFirstDisplay = 0;
 
 int contextsMade = 0;
 int livingContext = 0;
@@ -32,7 +35,30 @@ void AskForGles3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+SDL_Rect Centred(PixelSize size) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+}
+
+/// Where a window of the size goes: the middle of the first display's desktop (less its panels), and no larger.
+SDL_Rect PlaceOnDesktop(PixelSize size) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(kFirstDisplay, &desktop) != 0) return Centred(size);
+    const PixelSize fitted = FitInside(size, {desktop.w, desktop.h});
+    const int left = desktop.x + (desktop.w - fitted.width) / 2;
+    const int top = desktop.y + (desktop.h - fitted.height) / 2;
+    return {left, top, fitted.width, fitted.height};
+}
+
 }  // namespace
+
+PixelSize FitInside(PixelSize size, PixelSize room) {
+    if (room.width < 1 || room.height < 1) return size;  // a room of no size tells nothing
+    const double scale =
+        std::min(static_cast<double>(room.width) / size.width, static_cast<double>(room.height) / size.height);
+    if (scale >= 1) return size;
+    const auto scaled = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
+    return {scaled(size.width), scaled(size.height)};
+}
 
 Window::Window() = default;
 
@@ -75,8 +101,8 @@ void Window::CreateContext(const std::string& title, PixelSize size, bool isVisi
     if (m_HasVideo) {
         AskForGles3();
         const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-        m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                    size.height, SDL_WINDOW_OPENGL | flags);
+        const SDL_Rect place = isVisible ? PlaceOnDesktop(size) : Centred(size);
+        m_Window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_OPENGL | flags);
     }
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     KeepDriversForLeakReport();

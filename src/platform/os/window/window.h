@@ -26,6 +26,9 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// The size, scaled down as a whole until it fits the room; a size that fits already stays as it is.
+PixelSize FitInside(PixelSize size, PixelSize room);
+
 /// The run's window and its OpenGL ES 3 context; reach it as `Single<Window>()`. A run that never opens it is
 /// headless: it has a size all the same, and gets a context without a display when something is first drawn.
 class Window {
@@ -40,7 +43,8 @@ public:
     /// Whether there is a desktop to open a window on.
     static bool HasDisplay();
 
-    /// Shows the window. Call it before anything is drawn. Throws `GraphicsError`.
+    /// Shows the window, centred on the desktop, and scaled down to fit it where the size is larger. Call it before
+    /// anything is drawn. Throws `GraphicsError`.
     void Open(const std::string& title, PixelSize size = kDefaultSize);
     bool IsOpen() const { return m_IsOpen; }
 
