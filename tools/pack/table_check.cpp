@@ -80,13 +80,16 @@ bool HasTextIds(const Json& rows, size_t idColumn) {
 class TableCheck {
 public:
     TableCheck(const std::string& source, const Json& rows, std::vector<size_t> lines)
-        : m_Source(source), m_Rows(rows), m_Lines(std::move(lines)), m_Titles(rows[0]) {}
+        : m_Source(source),
+          m_Rows(rows),
+          m_Lines(std::move(lines)),
+          m_Titles(rows[0]),
+          m_IdColumn(std::find(m_Titles.begin(), m_Titles.end(), kIdTitle) - m_Titles.begin()) {}
 
+    /// The faults in the order of their lines.
     std::vector<std::string> Run() {
-        const auto id = std::find(m_Titles.begin(), m_Titles.end(), kIdTitle);
-        const bool hasIds = id != m_Titles.end();
-        const size_t idColumn = id - m_Titles.begin();
-        const bool hasTextIds = hasIds && HasTextIds(m_Rows, idColumn);
+        const bool hasIds = m_IdColumn < m_Titles.size();
+        const bool hasTextIds = hasIds && HasTextIds(m_Rows, m_IdColumn);
 
         std::map<std::string, size_t> lineOfId;
         for (size_t row = 1; row < m_Rows.size(); ++row) {
@@ -99,8 +102,8 @@ public:
                 const char* cellWord = cells.size() == 1 ? "cell" : "cells";
                 Add(row, Format("the row has {0} {1} for {2} titles", cells.size(), cellWord, m_Titles.size()));
             }
-            if (!hasIds || idColumn >= cells.size()) continue;
-            const Json& cell = cells[idColumn];
+            if (!hasIds || m_IdColumn >= cells.size()) continue;
+            const Json& cell = cells[m_IdColumn];
             if (!hasTextIds && !IsWholeNumber(cell)) {
                 Add(row, Format("the id {0} is no 32-bit whole number, as a table's ids are unless all are texts",
                                 ToJsonText(cell)));
@@ -110,21 +113,28 @@ public:
             if (!isNew) Add(row, Format("the id {0} is the id of line {1} too", first->first, first->second));
         }
         CheckColumnKinds();
-        return std::move(m_Faults);
+        std::ranges::stable_sort(m_Faults, {}, &Fault::line);
+        std::vector<std::string> lines;
+        for (const Fault& fault : m_Faults) lines.push_back(Format("{0}:{1}: {2}", m_Source, fault.line, fault.text));
+        return lines;
     }
 
 private:
     size_t LineOf(size_t row) const { return row < m_Lines.size() ? m_Lines[row] : 0; }
 
-    void Add(size_t row, const std::string& fault) {
-        m_Faults.push_back(Format("{0}:{1}: {2}", m_Source, LineOf(row), fault));
-    }
+    struct Fault {
+        size_t line;
+        std::string text;
+    };
+
+    void Add(size_t row, std::string text) { m_Faults.push_back({LineOf(row), std::move(text)}); }
 
     /// A script that takes a column's cells as texts or numbers cannot take an object or an array among them, and
     /// would fail only when it meets that row.
     void CheckColumnKinds() {
         for (size_t column = 0; column < m_Titles.size(); ++column) {
-            if (!m_Titles[column].is_string()) continue;
+            // An id that is no plain value is told of as an id.
+            if (!m_Titles[column].is_string() || column == m_IdColumn) continue;
             std::vector<size_t> containers;
             size_t plainCount = 0;
             for (size_t row = 1; row < m_Rows.size(); ++row) {
@@ -145,7 +155,8 @@ private:
     const Json& m_Rows;
     const std::vector<size_t> m_Lines;
     const Json& m_Titles;
-    std::vector<std::string> m_Faults;
+    const size_t m_IdColumn;  // past the titles when there is none
+    std::vector<Fault> m_Faults;
 };
 
 }  // namespace
