@@ -119,6 +119,24 @@ TEST_F(Programs, TheRunnerListsTheBindings) {
     }
 }
 
+TEST_F(Programs, ThePackerNamesTheContentFolderOfEachFaultAsItWasGiven) {
+    folder.Write("base/scripts/Main.lua", "function Main() end\n");
+    folder.Write("my_content/scripts/Main.lua", "function Main()\n\n    Debug.Log('started'\nend\n");
+    folder.Write("my_content/tables/normal/BadWords.json", R"([["id", "string"], [1, "cheater"],
+                                                               ["two", "idiot"]])");
+
+    EXPECT_EQ(Run("orvo-pack --key key.pem base my_content out"), 1) << output;
+    const auto hasLineThatStarts = [&](const std::string& start) {
+        return output.starts_with(start) || output.find("\n" + start) != std::string::npos;
+    };
+    EXPECT_TRUE(hasLineThatStarts("my_content/scripts/Main.lua:4: ')' expected (to close '(' at line 3) near 'end'"))
+        << output;
+    EXPECT_TRUE(hasLineThatStarts("my_content/tables/normal/BadWords.json:2: the id \"two\" is no 32-bit whole"))
+        << output;
+    EXPECT_TRUE(hasLineThatStarts("Nothing was packed.")) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
 TEST_F(Programs, TheClientNamesAMissingPackage) {
     EXPECT_EQ(Run("orvo-client --headless --package nowhere --data data"), 1);
     EXPECT_THAT(output, HasSubstr("there is no game package at"));

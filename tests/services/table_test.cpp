@@ -1,4 +1,5 @@
 #include "platform/base/error.h"
+#include "platform/os/files.h"
 #include "services/tables/json_manager.h"
 #include "support/engine/engine_test.h"
 
@@ -82,6 +83,55 @@ TEST_F(Tables, BadTablesAreReportedAndNeverCrash) {
     const auto twice = JsonManager::Parse2Table(R"([["id", "id"], [1, 2]])");
     EXPECT_EQ(twice->IndexOf(1), 0);
     EXPECT_THROW(twice->UseRowByIndex(0), FormatError);
+}
+
+TEST_F(Tables, AFaultyCellIsToldOnceWithItsFileRowAndColumn) {
+    TempFolder content;
+    const auto file = content.Write("tables/normal/CodeRanges.json", R"([
+        ["id", "from", "to"],
+        [1, "0x0030", "0x0039"],
+        [2, true, "0x005A"],
+        [3, "0x0061", ["0x007A"]]
+    ])");
+    const Bytes bytes = Files::Read(file);
+
+    // As the word filter reads it, and then as a kept table that a script's calls read again and again.
+    for (const ConfigRow& row : JsonManager::ParseConfigRows(bytes, "normal/CodeRanges")) {
+        row.GetString("from");
+        row.GetString("to");
+    }
+    EXPECT_EQ(
+        log.TakeErrors(R"(Cast boolean to string : true, in tables/normal/CodeRanges.json at id 2, column "from")"), 1);
+    EXPECT_EQ(
+        log.TakeErrors(R"(Cast array to string : ["0x007A"], in tables/normal/CodeRanges.json at id 3, column "to")"),
+        1);
+
+    const auto kept = JsonManager::Parse2Table(bytes, "normal/CodeRanges");
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_FALSE(kept->UseRow(2)->GetString("from"));
+        EXPECT_FALSE(kept->UseRow(2)->GetList("to"));
+    }
+    EXPECT_EQ(log.TakeErrors("Cast boolean to string : true, in tables/normal/CodeRanges.json at id 2"), 1);
+    EXPECT_EQ(
+        log.TakeErrors(R"(Cast string to array : "0x005A", in tables/normal/CodeRanges.json at id 2, column "to")"), 1);
+    EXPECT_EQ(log.TakeErrors(R"(to Can't convert to array., in tables/normal/CodeRanges.json at id 2, column "to")"),
+              1);
+
+    // A fault that is thrown, and one of a table without ids, name their place too.
+    try {
+        kept->UseRow(2)->GetInt("from");
+        kept->UseRow(1)->GetInt("from");
+        ADD_FAILURE() << "a hexadecimal text is no integer";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            R"(the table cell "0x0030" is not a 32-bit integer, in tables/normal/CodeRanges.json at id 1, column "from")");
+    }
+    const auto idless = JsonManager::Parse2Table(R"([["name"], [1], ["x", 2]])", "ui/Names");
+    EXPECT_FALSE(idless->UseRowByIndex(0).GetString("name"));
+    EXPECT_EQ(log.TakeErrors(R"(Cast number to string : 1, in tables/ui/Names.json at row 1, column "name")"), 1);
+    EXPECT_EQ(log.TakeErrors("数据表中没有id列！！, in tables/ui/Names.json"), 1);
+    EXPECT_EQ(log.TakeErrors("表格第2行数据出错，标题数：1，列数：2, in tables/ui/Names.json"), 1);
 }
 
 }  // namespace

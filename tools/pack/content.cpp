@@ -38,70 +38,80 @@ void CheckTopFolders(const fs::path& content) {
     for (const fs::path& folder : Files::ListFolders(content)) {
         const std::string name = folder.filename();
         if (IsHidden(name) || std::ranges::count(kTopFolders, name)) continue;
-        throw ContentError("{0}: a content folder holds only {1}", name,
+        throw ContentError("{0}: a content folder holds only {1}", content / name,
                            Join({kTopFolders.begin(), kTopFolders.end()}, ", "));
     }
 }
 
 }  // namespace
 
-FileSet ReadFolder(const ContentFolders& content, std::string_view top) {
-    FileSet files;
+std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top) {
+    std::map<std::string, SourceFile> files;
     for (const fs::path& folder : content) {
         for (const fs::path& file : Files::ListRecursively(folder / top)) {
             const fs::path relative = file.lexically_relative(folder / top);
-            if (!IsHidden(relative)) files[relative] = Files::Read(file);
+            if (!IsHidden(relative)) files[relative] = {Files::Read(file), folder};
         }
     }
+    return files;
+}
+
+FileSet ReadFolder(const ContentFolders& content, std::string_view top) {
+    FileSet files;
+    for (auto& [path, file] : ReadSources(content, top)) files.emplace(path, std::move(file.bytes));
     return files;
 }
 
 Content::Content(const ContentFolders& folders)
     : m_Packaged(*this, std::string(AssetReference::kPackaged), "resources") {
     std::ranges::for_each(folders, CheckTopFolders);
-    for (const auto& [path, bytes] : ReadFolder(folders, "resources")) m_Packaged.AddFile(path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folders, "scripts")) AddScript(path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folders, "tables"))
-        AddToFolderBundle(kTableStemPrefix, "tables", path, bytes);
-    for (const auto& [path, bytes] : ReadFolder(folders, "bundles")) AddToFolderBundle({}, "bundles", path, bytes);
+    for (const auto& [path, file] : ReadSources(folders, "resources"))
+        m_Packaged.AddFile(path, file.bytes, file.folder);
+    for (const auto& [path, file] : ReadSources(folders, "scripts")) AddScript(path, file);
+    for (const auto& [path, file] : ReadSources(folders, "tables"))
+        AddToFolderBundle(kTableStemPrefix, "tables", path, file);
+    for (const auto& [path, file] : ReadSources(folders, "bundles")) AddToFolderBundle({}, "bundles", path, file);
     AddTemplateTable();
 }
 
-void Content::AddScript(const fs::path& path, const Bytes& bytes) {
+void Content::AddScript(const fs::path& path, const SourceFile& file) {
     const std::string folder = path.has_parent_path() ? "/" + path.parent_path().string() : "";
     const std::string stem = ToLower(kScriptStem) + ToLower(ReplaceAll(folder, "/", "_"));
     for (const std::string& twin : {stem, stem + std::string(kWideScriptPostfix)}) {
-        Claim(BundleNames::Full(twin), "scripts" + folder).AddFile(path.filename(), bytes);
+        Claim(BundleNames::Full(twin), "scripts" + folder, file.folder)
+            .AddFile(path.filename(), file.bytes, file.folder);
     }
 }
 
 void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& top, const fs::path& path,
-                                const Bytes& bytes) {
+                                const SourceFile& file) {
     if (!path.has_parent_path())
-        throw ContentError("{0}/{1}: it belongs in a folder, which names its bundle", top, path);
+        throw ContentError("{0}: it belongs in a folder, which names its bundle", file.folder / top / path);
     const std::string folder = top / path.parent_path();
     const std::vector<std::string> parts = Split(ToLower(path.parent_path().native()), '@');
     const bool hasVariant = parts.size() > 1;
     if (parts.size() > 2 || (hasVariant && !IsPlainName(parts[1], "_-"))) {
-        throw ContentError("{0}: a variant's folder is called NAME@variant and has no subfolders", folder);
+        throw ContentError("{0}: a variant's folder is called NAME@variant and has no subfolders",
+                           file.folder / folder);
     }
 
     const std::string stem = stemPrefix.empty() ? parts[0] : std::string(stemPrefix) + ReplaceAll(parts[0], "/", "_");
-    Claim(BundleNames::Full(stem, hasVariant ? parts[1] : ""), folder).AddFile(path.filename(), bytes);
+    Claim(BundleNames::Full(stem, hasVariant ? parts[1] : ""), folder, file.folder)
+        .AddFile(path.filename(), file.bytes, file.folder);
 }
 
-SourceBundle& Content::Claim(const std::string& name, const std::string& folder) {
+SourceBundle& Content::Claim(const std::string& name, const std::string& folder, const fs::path& origin) {
     const std::string_view stem = BundleNames::Stem(name);
     if (!IsPlainName(stem, "_-/"))
-        throw ContentError("{0}: a bundle's name takes only letters, digits, _ and -", folder);
+        throw ContentError("{0}: a bundle's name takes only letters, digits, _ and -", origin / folder);
     if (stem == AssetReference::kPackaged || stem == AssetReference::kBuiltIn) {
-        throw ContentError("{0}: the name {1} is reserved", folder, stem);
+        throw ContentError("{0}: the name {1} is reserved", origin / folder, stem);
     }
 
     auto& bundle = m_Bundles[name];
     if (!bundle) bundle = std::make_unique<SourceBundle>(*this, name, folder);
     if (bundle->GetFolder() != folder) {
-        throw ContentError("{0} and {1} would both be the bundle {2}", bundle->GetFolder(), folder, name);
+        throw ContentError("{0} and {1} would both be the bundle {2}", bundle->DescribeFolder(), origin / folder, name);
     }
     return *bundle;
 }

@@ -10,7 +10,15 @@ namespace pack {
 /// Files by their path inside some folder.
 using FileSet = std::map<std::string, engine::Bytes>;
 
-/// Everything below one of the content's top folders, less hidden files.
+/// A file of the content, with the content folder that it came from, as it was given, for messages.
+struct SourceFile {
+    engine::Bytes bytes;
+    std::filesystem::path folder;
+};
+
+/// Everything below one of the content's top folders, less hidden files, each from the last folder that has it.
+std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top);
+/// The same without the folders.
 FileSet ReadFolder(const ContentFolders& content, std::string_view top);
 
 /// The content, sorted into bundles.
@@ -36,11 +44,12 @@ public:
                               const engine::AssetFile& referrer);
 
 private:
-    void AddScript(const std::filesystem::path& path, const engine::Bytes& bytes);
+    void AddScript(const std::filesystem::path& path, const SourceFile& file);
     /// Adds a file below `top` to the bundle that its folder names, which may end in "@variant".
     void AddToFolderBundle(std::string_view stemPrefix, const std::string& top, const std::filesystem::path& path,
-                           const engine::Bytes& bytes);
-    SourceBundle& Claim(const std::string& name, const std::string& folder);
+                           const SourceFile& file);
+    /// `origin` is the content folder of the file that claims it, for messages.
+    SourceBundle& Claim(const std::string& name, const std::string& folder, const std::filesystem::path& origin);
     void AddTemplateTable();
 
     SourceBundle m_Packaged;

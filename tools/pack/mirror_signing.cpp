@@ -41,7 +41,8 @@ std::string ReadRelease(const ContentFolders& content) {
     const auto hasTable = [](const fs::path& folder) { return Files::Exists(folder / kVersionTable); };
     const auto folder = std::find_if(content.rbegin(), content.rend(), hasTable);
     if (folder == content.rend()) return "";
-    return ReadVersion(ParseJson(Files::ReadText(*folder / kVersionTable), kVersionTable));
+    const std::string table = *folder / kVersionTable;
+    return ReadVersion(ParseJson(Files::ReadText(table), table));
 }
 
 void AddSignature(FileSet& mirror, const std::string& path, std::string_view release, const SigningKey& key) {

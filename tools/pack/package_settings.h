@@ -17,6 +17,7 @@ struct PackageSettings {
     /// Triple-DES under the file key, as Base64.
     std::string Encrypt(std::string_view text) const;
 
+    std::string source;  // the settings file, for messages
     bool includesBundles = true;
     int maskKey = 0;
     std::string nameKey;

@@ -7,6 +7,7 @@
 #include "pack/mirror_signing.h"
 #include "pack/output.h"
 #include "pack/package_settings.h"
+#include "pack/table_check.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
@@ -30,6 +31,13 @@ private:
     std::vector<std::string> m_Lines;
 };
 
+constexpr std::string_view kTablesFolder = "tables/";
+constexpr std::string_view kTableSuffix = ".json";
+
+bool IsTable(const SourceBundle& bundle, const std::string& path) {
+    return bundle.GetFolder().starts_with(kTablesFolder) && ToLower(path).ends_with(kTableSuffix);
+}
+
 /// Returns the number of files.
 size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressListener& report) {
     std::vector<std::pair<SourceBundle*, std::string>> files;
@@ -45,6 +53,8 @@ size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressLi
             bundle->LoadFile(path);
             if (IsLuaScript(path))
                 CheckLuaSyntax(bundle->SourceOf(path), *bundle->ReadFile(path, AssetFile::Purpose::Load));
+            if (IsTable(*bundle, path))
+                CheckTable(bundle->SourceOf(path), *bundle->ReadFile(path, AssetFile::Purpose::Load));
         } catch (const ContentError& error) {
             faults.Add(error.what());
         }
@@ -69,12 +79,13 @@ void CheckVariants(const Content& content) {
         for (SourceBundle* sibling : content.GetVariants(bundle->GetStem())) {
             if (sibling == bundle) continue;
             if (!BundleNames::HasVariant(bundle->GetName())) {
-                faults.Add(bundle->GetFolder() + ": it has variants beside it, so it would never be chosen");
+                faults.Add(bundle->DescribeFolder() + ": it has variants beside it, so it would never be chosen");
             }
             const std::set<std::string> ownNames = bundle->ListAssetNames();
             for (const std::string& name : sibling->ListAssetNames()) {
                 if (ownNames.contains(name)) continue;
-                faults.Add(Format("{0}: it lacks {1}, which {2} has", bundle->GetFolder(), name, sibling->GetFolder()));
+                faults.Add(Format("{0}: it lacks {1}, which is in {2}", bundle->DescribeFolder(), name,
+                                  sibling->DescribeFolder()));
             }
         }
     }

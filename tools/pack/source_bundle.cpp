@@ -47,6 +47,27 @@ SourceBundle::~SourceBundle() {
     ReleaseAssets(true);
 }
 
+void SourceBundle::AddFile(const std::string& path, Bytes bytes, const std::filesystem::path& origin) {
+    m_Files[path] = std::move(bytes);
+    m_Origins[path] = origin;
+}
+
+std::string SourceBundle::SourceOf(const std::string& path) const {
+    const auto found = m_Origins.find(path);
+    const std::filesystem::path origin = found == m_Origins.end() ? std::filesystem::path() : found->second;
+    return origin / m_Folder / path;
+}
+
+std::string SourceBundle::DescribeFolder() const {
+    std::set<std::filesystem::path> origins;
+    for (const auto& [path, origin] : m_Origins) {
+        if (!origin.empty()) origins.insert(origin);
+    }
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& origin : origins) folders.push_back(origin / m_Folder);
+    return folders.empty() ? m_Folder : Join(folders, " and ");
+}
+
 std::string_view SourceBundle::GetStem() const {
     return BundleNames::Stem(m_Name);
 }

@@ -27,7 +27,8 @@ public:
     const std::string& GetFolder() const { return m_Folder; }
     std::string_view GetStem() const;
 
-    void AddFile(const std::string& path, engine::Bytes bytes) { m_Files[path] = std::move(bytes); }
+    /// `origin` is the content folder that the file came from, which its faults name; none for a made file.
+    void AddFile(const std::string& path, engine::Bytes bytes, const std::filesystem::path& origin = {});
     bool HasFile(const std::string& path) const { return m_Files.contains(path); }
     /// The files of a known type, less settings files. Templates come first, so that they win a load by name alone.
     std::vector<std::string> ListFiles() const override;
@@ -40,7 +41,10 @@ public:
     const std::set<std::string>& GetNeeds() const { return m_Needs; }
     PackedBundle Build(const std::vector<std::string>& dependencies);
 
-    std::string SourceOf(const std::string& path) const override { return m_Folder + "/" + path; }
+    /// The folder in each content folder that has files of it: "my_content/bundles/UI".
+    std::string DescribeFolder() const;
+    /// "my_content/scripts/Main.lua", as the content folder was given.
+    std::string SourceOf(const std::string& path) const override;
     std::optional<engine::Bytes> ReadFile(const std::string& path, engine::AssetFile::Purpose purpose) override;
     engine::Ref<engine::Object> Resolve(const engine::AssetReference& reference,
                                         const engine::AssetFile& referrer) override;
@@ -54,7 +58,8 @@ private:
     Content& m_Content;
     std::string m_Name;
     std::string m_Folder;
-    std::map<std::string, engine::Bytes> m_Files;    // as authored
+    std::map<std::string, engine::Bytes> m_Files;  // as authored
+    std::map<std::string, std::filesystem::path> m_Origins;
     std::map<std::string, engine::Bytes> m_Entries;  // what loaders have read, which is what gets packed
     std::set<std::string> m_UsedFiles;
     std::set<std::string> m_Needs;

@@ -9,9 +9,30 @@
 
 using namespace engine;
 
+namespace {
+
+void LogCast(const Json& cell, Json::value_t kind, std::string_view where) {
+    Log::Error("Cast {0} to {1} : {2}{3}", cell.type_name(), Json(kind).type_name(), ToJsonText(cell), where);
+}
+
+}  // namespace
+
 void ConfigRow::Add(std::string_view key, const Json& value) {
-    if (Contains(key)) throw FormatError("a table row has two columns titled \"{0}\"", key);
+    if (Contains(key)) throw FormatError("a table row has two columns titled \"{0}\"{1}", key, Where(key));
     _dict.emplace_back(key, &value);
+}
+
+void ConfigRow::Clear() {
+    _dict.clear();
+    m_File = nullptr;
+    m_Id = nullptr;
+    m_Number = 0;
+}
+
+void ConfigRow::Locate(const TableFile& file, const Json* id, size_t number) {
+    m_File = &file;
+    m_Id = id;
+    m_Number = number;
 }
 
 const Json* ConfigRow::Find(std::string_view key) const {
@@ -25,11 +46,21 @@ const Json& ConfigRow::Item(std::string_view key) const {
     return cell ? *cell : kNone;
 }
 
+bool ConfigRow::IsFirstFault(const Json* cell) const {
+    return !cell || !m_File || m_File->IsFirstFaultOf(*cell);
+}
+
+std::string ConfigRow::Where(std::string_view key) const {
+    if (!m_File || m_File->GetName().empty()) return {};
+    const std::string row = m_Id ? "id " + ToJsonText(*m_Id) : Format("row {0}", m_Number);
+    return Format(", in {0} at {1}, column \"{2}\"", m_File->GetName(), row, key);
+}
+
 const Json* ConfigRow::Get(std::string_view key, Json::value_t kind) const {
-    const Json& cell = Item(key);
-    if (cell.type() == kind) return &cell;
-    if (!cell.is_null())
-        Log::Error("Cast {0} to {1} : {2}", cell.type_name(), Json(kind).type_name(), ToJsonText(cell));
+    const Json* cell = Find(key);
+    if (!cell || cell->is_null()) return nullptr;
+    if (cell->type() == kind) return cell;
+    if (IsFirstFault(cell)) LogCast(*cell, kind, Where(key));
     return nullptr;
 }
 
@@ -39,9 +70,21 @@ std::optional<std::string> ConfigRow::GetString(std::string_view key) const {
 }
 
 std::optional<std::vector<Json>> ConfigRow::GetList(std::string_view key) const {
-    if (const Json* cell = Get(key, Json::value_t::array)) return cell->get_ref<const Json::array_t&>();
-    Log::Error("{0} Can't convert to array.", key);
+    const Json* cell = Find(key);
+    if (cell && cell->is_array()) return cell->get_ref<const Json::array_t&>();
+    if (!IsFirstFault(cell)) return std::nullopt;
+    const std::string where = Where(key);
+    if (cell && !cell->is_null()) LogCast(*cell, Json::value_t::array, where);
+    Log::Error("{0} Can't convert to array.{1}", key, where);
     return std::nullopt;
+}
+
+int ConfigRow::GetInt(std::string_view key) const {
+    try {
+        return ToInt(Item(key));
+    } catch (const FormatError& error) {
+        throw FormatError("{0}{1}", error.what(), Where(key));
+    }
 }
 
 Json ConfigRow::ToMapping() const {

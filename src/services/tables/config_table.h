@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "services/tables/config_row.h"
 
 /// A data table: a JSON array of rows, the first of which holds the column titles. Indices count data rows from 0.
@@ -42,7 +44,8 @@ public:
     ConfigTable& operator=(ConfigTable&&) = default;
 
     /// Takes the document as its rows; false, after logging, when there is no id column. Throws when it is no table.
-    bool ResetData(engine::Json datas);
+    /// `file` is what its faults name, such as "tables/normal/BadWords.json".
+    bool ResetData(engine::Json datas, std::string file = {});
 
     int Count() const { return _datas.empty() ? 0 : static_cast<int>(_datas.size()) - 1; }
     /// The index of the last row with that id; -2 when there is none. Throws for an id cell that is no integer, in
@@ -63,9 +66,14 @@ public:
 
 private:
     void _CheckColCount() const;
+    /// ", in tables/normal/BadWords.json", or nothing for a table without a name.
+    std::string InFile() const;
 
     engine::Json _datas = engine::Json::array();
     std::vector<const std::string*> _title;  // null for a column without a title, which cannot be read by title
     size_t _idIndex = 0;
+    bool _hasIdColumn = false;
+    // Where the row points, so it stays put when the table moves.
+    std::unique_ptr<TableFile> _file = std::make_unique<TableFile>();
     mutable ConfigRow _row;
 };

@@ -6,6 +6,22 @@
 
 using namespace engine;
 
+namespace {
+
+// Tables are named like "normal/BadWords", after their file in the content's folder of tables.
+constexpr std::string_view kTableFolder = "tables/";
+constexpr std::string_view kTableSuffix = ".json";
+
+/// The file that a table's faults name: a table's name gives its file, a file stays as it is, and a source that is
+/// neither, such as the default "data table", names none.
+std::string TableFileOf(std::string_view source) {
+    if (source.find('.') != std::string_view::npos) return std::string(source);
+    if (source.find('/') == std::string_view::npos) return {};
+    return Format("{0}{1}{2}", kTableFolder, source, kTableSuffix);
+}
+
+}  // namespace
+
 std::unique_ptr<const JsonSerializer> JsonManager::_jsonSerializer;
 
 const JsonSerializer& JsonManager::Serializer() {
@@ -32,7 +48,7 @@ Json JsonManager::DeserializeFile(const std::filesystem::path& filepath) {
 
 ConfigRows JsonManager::ParseConfigRows(ByteView bytes, std::string_view source) {
     ConfigTable table;
-    if (!table.ResetData(Deserialize(bytes, source))) return ConfigRows({});
+    if (!table.ResetData(Deserialize(bytes, source), TableFileOf(source))) return ConfigRows({});
     return ConfigRows(std::move(table));
 }
 
@@ -42,6 +58,6 @@ std::shared_ptr<ConfigTable> JsonManager::Parse2Table(ByteView bytes, std::strin
 
 std::shared_ptr<ConfigTable> JsonManager::Parse2Table(std::string_view text, std::string_view source) {
     auto table = std::make_shared<ConfigTable>();
-    const bool isParsed = RunGuarded(source, [&] { table->ResetData(Deserialize(text, source)); });
+    const bool isParsed = RunGuarded(source, [&] { table->ResetData(Deserialize(text, source), TableFileOf(source)); });
     return isParsed ? table : nullptr;
 }

@@ -52,7 +52,8 @@ public:
     /// Null, after logging, on any failure.
     static engine::Json DeserializeFile(const std::filesystem::path& filepath);
 
-    /// Without an id column there are no rows. Throws when the bytes are no table.
+    /// Without an id column there are no rows. Throws when the bytes are no table. A table's name as `source`, such as
+    /// "normal/BadWords", makes its faults name its file, "tables/normal/BadWords.json", with the row and column.
     static ConfigRows ParseConfigRows(engine::ByteView bytes, std::string_view source = "data table");
 
     /// None, after logging, when it is no table. One without an id column is still returned.

@@ -189,7 +189,8 @@ TEST_F(Loading, EffectsAreResidentAndMusicComesFromABundleOfItsOwn) {
 }
 
 TEST_F(Loading, AFaultyUITableDoesNotStopTheStart) {
-    content.Write("tables/client/ABFileConfigSkill.json", R"([["id", "asset_name"], [1, "a"], [1, "b"]])");
+    // The packer refuses a whole number given twice, but takes texts that differ, which the client reads as one id.
+    content.Write("tables/client/ABFileConfigSkill.json", R"([["id", "asset_name"], ["1", "a"], [" 1", "b"]])");
     PackAndStart();
 
     EXPECT_EQ(log.TakeErrors("解析client/ABFileConfigSkill出错"), 1);

@@ -3,6 +3,7 @@
 #include "pack/key_file.h"
 #include "pack/mirror_signing.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/strings.h"
 #include "platform/os/crypto.h"
 #include "platform/os/file_signature.h"
 #include "platform/os/files.h"
@@ -29,22 +30,24 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
     const std::string needsBlue = R"({"undercoat": "blue"})";
     const Case cases[] = {
         {{{"bundles/a/X.template.json", R"({"components": [{"type": "Painted", "paint": 3}]})"}},
-         "bundles/a/X.template.json: components[0].paint: expected"},
+         "CONTENT/bundles/a/X.template.json: components[0].paint: expected"},
         {{{"bundles/a/X.scene.json", R"({"objects": [{"template": "Gone"}]})"}}, "there is no GameObject \"Gone\""},
         {{{"tables/ui/Broken.json", "[1,"}}, "tables/ui/Broken.json: invalid JSON"},
         {{{"bundles/a/x.psd", ""}}, "bundles/a/x.psd: no type of asset"},
         {{{"bundles/a/x.palette", ""}}, "no file \"x.names\""},
-        {{{"bundles/loose.txt", ""}}, "belongs in a folder"},
-        {{{"bundels/a/x.txt", ""}}, "bundels: a content folder holds only"},
-        {{{"bundles/my props/x.txt", ""}}, "bundles/my props: a bundle's name takes only letters, digits, _ and -"},
-        {{{"bundles/resources/x.txt", ""}}, "bundles/resources: the name resources is reserved"},
+        {{{"bundles/loose.txt", ""}}, "CONTENT/bundles/loose.txt: it belongs in a folder"},
+        {{{"bundels/a/x.txt", ""}}, "CONTENT/bundels: a content folder holds only"},
+        {{{"bundles/my props/x.txt", ""}},
+         "CONTENT/bundles/my props: a bundle's name takes only letters, digits, _ and -"},
+        {{{"bundles/resources/x.txt", ""}}, "CONTENT/bundles/resources: the name resources is reserved"},
         {{{"bundles/a@en/b/x.txt", ""}}, "a variant's folder is called NAME@variant and has no subfolders"},
         {{{"scripts/A/B/x.lua", ""}, {"scripts/a_b/x.lua", ""}}, "would both be the bundle lua_a_b.orvo3d"},
-        {{{"bundles/a@en/x.txt", ""}, {"bundles/a@th/y.txt", ""}}, "bundles/a@en: it lacks y.txt.bytes"},
+        {{{"bundles/a@en/x.txt", ""}, {"bundles/a@th/y.txt", ""}},
+         "CONTENT/bundles/a@en: it lacks y.txt.bytes, which is in CONTENT/bundles/a@th"},
         {{{"bundles/a@en/x.txt", ""}, {"bundles/a/x.txt", ""}}, "would never be chosen"},
         {{{"resources/x.paint.json", needsRed}, {"bundles/a/red.paint.json", "{}"}}, "there is no Paint \"red\""},
         {{{"bundles/a/x.paint.json", needsRed}, {"bundles/b/red.paint.json", "{}"}, {"bundles/c/red.paint.json", "{}"}},
-         "could be bundles/b/red.paint.json or bundles/c/red.paint.json"},
+         "could be CONTENT/bundles/b/red.paint.json or CONTENT/bundles/c/red.paint.json"},
         {{{"bundles/a/blue.paint.json", needsRed}, {"bundles/a/red.paint.json", needsBlue}}, "refers back to itself"},
         {{{"bundles/a/x.paint.json", needsRed},
           {"bundles/a/blue.paint.json", "{}"},
@@ -60,7 +63,7 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
     for (const Case& test : cases) {
         TestContent content;
         for (const auto& [path, text] : test.files) content.Write(path, text);
-        EXPECT_THAT(content.PackErrors(), HasSubstr(test.fault));
+        EXPECT_THAT(content.PackErrors(), HasSubstr(ReplaceAll(test.fault, "CONTENT", content.Source().native())));
         EXPECT_FALSE(Files::FolderExists(content.Package()));
     }
     EXPECT_EQ(Object::LiveCount(), objectsBefore);
@@ -85,6 +88,91 @@ TEST_F(Packer, CompilesEveryScriptAndNamesTheLineOfEachThatFails) {
     EXPECT_THAT(errors, Not(HasSubstr("Runs.lua"))) << "a script is compiled, never run";
     EXPECT_THAT(errors, Not(HasSubstr("Empty.lua")));
     EXPECT_FALSE(Files::FolderExists(content.Package()));
+}
+
+TEST_F(Packer, RefusesATableThatTheClientOrTheScriptsWouldMisreadNamingItsLine) {
+    TestContent content;
+    content
+        .Write("tables/normal/BadWords.json", R"([
+            ["id", "string"],
+            [1, "cheater"],
+            ["two", "idiot"],
+            [1, "dunce"],
+            [3],
+            [4, "a \"quoted\" [word], {too}", "extra"],
+            [3, "again"],
+            [2.5, "half"]
+        ])")
+        .Write("tables/normal/TownNpc.json", R"([
+            ["id", "name", "model", "lines"],
+            [1, "Old Rowan", "Sage", ["Welcome!"]],
+            [2, {"first": "Mabel"}, "Merchant", ["Apples!"]],
+            [3, "Captain Fern", null, []]
+        ])")
+        // What tables reasonably hold: ids that are all texts, lists in every cell of a column, nulls, mixed plain
+        // values, a byte order mark, no id column; and JSON that is no table.
+        .Write("tables/normal/IslandCell.json", R"([["id", "tile", "piece", "blocks"], [".", "Grass", null, false],
+                                                    ["$", "Grass", "Chest", false], ["#", "Rock", null, true]])")
+        .Write(
+            "tables/normal/Mixed.json",
+            "\xEF\xBB\xBF"
+            R"([["id", "beat", "label", "height"], [1, [[0, 1], [2, 3]], "a", 2], [2, [], 7, 1.5], [3, [[4, 5]], null, null]])")
+        .Write("tables/normal/Names.json", R"([["name"], ["a"], ["b"]])")
+        .Write("tables/ui/Emoji.json", R"([{"Key": "[ok]", "X": 0}, {"Key": "[sad]", "X": 0.5}])");
+
+    const std::string file = content.Source() / "tables/normal/";
+    EXPECT_EQ(content.PackErrors(),
+              Join({file + "BadWords.json:4: the id \"two\" is no 32-bit whole number, as a table's ids are unless "
+                           "all are texts",
+                    file + "BadWords.json:5: the id 1 is the id of line 3 too",
+                    file + "BadWords.json:6: the row has 1 cell for 2 titles",
+                    file + "BadWords.json:7: the row has 3 cells for 2 titles",
+                    file + "BadWords.json:8: the id 3 is the id of line 6 too",
+                    file + "BadWords.json:9: the id 2.5 is no 32-bit whole number, as a table's ids are unless all "
+                           "are texts",
+                    file + "TownNpc.json:4: the cell \"name\" is an object, where the column's other cells are texts, "
+                           "numbers or booleans"},
+                   "\n"));
+    EXPECT_FALSE(Files::FolderExists(content.Package()));
+    EXPECT_FALSE(Files::FolderExists(content.Mirror()));
+}
+
+TEST_F(Packer, AFaultNamesTheContentFolderThatItsFileCameFrom) {
+    const TempFolder folders;
+    const pack::ContentFolders content = {folders / "base", folders / "my_content"};
+    folders.Write("base/scripts/Main.lua", "function Main() end\n");
+    folders.Write("my_content/scripts/Main.lua", "function Main()\n\n\n    Debug.Log('started'\nend\n");
+    folders.Write("base/scripts/Town.lua", "return }");
+    folders.Write("my_content/scripts/Town.lua", "return {}");
+    folders.Write("base/tables/normal/BadWords.json", R"([["id"], [1], [1]])");
+    folders.Write("my_content/tables/normal/CodeRanges.json", R"([["id", "from"], [1, true]])");
+    const auto packErrors = [&] {
+        try {
+            pack::Pack(content, folders / "out", TestContent::Key());
+            return std::string();
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+    };
+
+    const std::string errors = packErrors();
+    const std::string mine = content[1];
+    EXPECT_THAT(errors, HasSubstr(mine + "/scripts/Main.lua:5: ')' expected (to close '(' at line 4) near 'end'"));
+    EXPECT_THAT(errors,
+                HasSubstr(content[0].native() + "/tables/normal/BadWords.json:1: the id 1 is the id of line 1"));
+    EXPECT_THAT(errors, Not(HasSubstr("Town.lua"))) << "a file laid over is not checked";
+    EXPECT_THAT(errors, Not(HasSubstr("CodeRanges"))) << "a boolean among texts is the client's to tell";
+
+    // A folder's fault names the folder in each content folder that has it.
+    folders.Write("my_content/scripts/Main.lua", "function Main() end\n");
+    folders.Write("base/tables/normal/BadWords.json", R"([["id"], [1]])");
+    folders.Write("base/bundles/Props@en/a.txt", "");
+    folders.Write("my_content/bundles/Props@en/b.txt", "");
+    folders.Write("my_content/bundles/Props@th/a.txt", "");
+    EXPECT_EQ(packErrors(), Format("{0}/bundles/Props@th: it lacks b.txt.bytes, which is in {1}/bundles/Props@en "
+                                   "and {0}/bundles/Props@en",
+                                   mine, content[0].native()));
+    EXPECT_FALSE(Files::FolderExists(folders / "out"));
 }
 
 TEST_F(Packer, AReferenceCanNameItsBundleItsSuffixAndAnAssetInsideTheFile) {
