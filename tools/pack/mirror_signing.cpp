@@ -42,7 +42,15 @@ std::string ReadRelease(const ContentFolders& content) {
     const auto folder = std::find_if(content.rbegin(), content.rend(), hasTable);
     if (folder == content.rend()) return "";
     const std::string table = *folder / kVersionTable;
-    return ReadVersion(ParseJson(Files::ReadText(table), table));
+    const std::string release = ReadVersion(ParseJson(Files::ReadText(table), table));
+    // The signed file lists name it, and a client takes no list whose release is not one.
+    if (!release.empty() && !IsRelease(release)) {
+        throw ContentError(
+            "{0}: the \"{1}\" of its first row, \"{2}\", is no release: a release is digits between dots, "
+            "such as 1.2.0",
+            table, kVersionColumn, release);
+    }
+    return release;
 }
 
 void AddSignature(FileSet& mirror, const std::string& path, std::string_view release, const SigningKey& key) {

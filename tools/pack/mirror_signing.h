@@ -9,7 +9,8 @@
 namespace pack {
 
 /// The release that the content's version table names, which the mirror's file lists are signed for; empty when the
-/// table names none, and the clients then refuse the lists, as they refuse to start from such a package.
+/// table names none, and the clients then refuse the lists, as they refuse to start from such a package. Throws
+/// `ContentError`, naming the table, on a version that is no release (`IsRelease`), such as "1.2 " or "1.2.x".
 std::string ReadRelease(const ContentFolders& content);
 
 /// Signs the file of `mirror` at `path` from its root, naming its place and `release`, into a signature file beside it.

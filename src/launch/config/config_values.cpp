@@ -41,13 +41,6 @@ bool IsVersion(std::string_view text) {
     return std::ranges::all_of(Split(text, '.'), [](const std::string& part) { return ParseInt(part).has_value(); });
 }
 
-bool IsRelease(std::string_view text) {
-    const auto isPart = [](const std::string& part) {
-        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return std::ranges::all_of(Split(text, '.'), isPart);
-}
-
 std::string AsVersion(const FieldReader& reader) {
     std::string version = reader.ReadText();
     if (!IsVersion(version)) reader.Fail("expected a version such as \"1.2.0\"");

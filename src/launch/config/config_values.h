@@ -42,9 +42,6 @@ std::string PlainText(const engine::Json& value);
 
 /// Whether the text is made of dotted numbers.
 bool IsVersion(std::string_view text);
-/// Whether the text is a release, as a signed file list names one: dotted parts of decimal digits alone, such as
-/// "1.2.0". Signs, spaces and empty parts, which `IsVersion` lets pass, make no release.
-bool IsRelease(std::string_view text);
 std::string AsVersion(const engine::FieldReader& reader);
 
 /// A record's member, whatever the case of its key. None when it is absent or null.

@@ -42,7 +42,7 @@ int CompareParts(std::string_view first, std::string_view second) {
     return (order > 0) - (order < 0);
 }
 
-/// Negative when `release` is older than `installed`; both are releases (`ConfigValues::IsRelease`). Unlike the
+/// Negative when `release` is older than `installed`; both are releases (`engine::IsRelease`). Unlike the
 /// version decision's comparison, which ranks "1.2" below "1.2.0", a part that one of them lacks counts as 0.
 int CompareReleases(std::string_view release, std::string_view installed) {
     const std::vector<std::string> first = Split(release, '.');
@@ -73,12 +73,12 @@ std::optional<std::string> FindFault(ByteView bytes, std::string_view text, cons
         return Format("the signature is for the file \"{0}\", not \"{1}\"", names.file, expected.file);
     }
     if (!expected.needsRelease) return std::nullopt;
-    if (!ConfigValues::IsRelease(names.release)) {
+    if (!IsRelease(names.release)) {
         return Format("the signature names no release (\"{0}\"): a release is digits between dots, such as 1.2.0",
                       names.release);
     }
     if (!expected.oldestRelease) return std::nullopt;
-    if (!ConfigValues::IsRelease(*expected.oldestRelease)) {
+    if (!IsRelease(*expected.oldestRelease)) {
         return Format("the installed version \"{0}\" is no release to compare the list's {1} with",
                       *expected.oldestRelease, names.release);
     }

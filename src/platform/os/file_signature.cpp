@@ -1,5 +1,7 @@
 #include "platform/os/file_signature.h"
 
+#include <algorithm>
+
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
@@ -44,6 +46,13 @@ std::string TextMember(const Json& object, const char* key) {
 }
 
 }  // namespace
+
+bool IsRelease(std::string_view text) {
+    const auto isPart = [](const std::string& part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return std::ranges::all_of(Split(text, '.'), isPart);
+}
 
 FileNames FileNames::OfPath(std::string_view path, std::string_view release) {
     const size_t slash = path.find('/');

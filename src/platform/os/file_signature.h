@@ -25,6 +25,10 @@ struct FileNames {
     bool operator==(const FileNames&) const = default;
 };
 
+/// Whether the text is a release as a signed file list names one: parts of decimal digits alone between dots, such
+/// as "1.2.0". Signs, spaces and empty parts make no release.
+bool IsRelease(std::string_view text);
+
 /// A signature file, which lies beside the file that it vouches for under the file's name and `kSuffix`. Its text is a
 /// small JSON object of the names and the Base64 of the Ed25519 signature.
 struct FileSignature {

@@ -54,6 +54,8 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
           {"bundles/b/y.paint.json", needsBlue},
           {"bundles/b/red.paint.json", "{}"}},
          "a.orvo3d -> b.orvo3d -> a.orvo3d"},
+        {{{"tables/client/client.json", R"([["id", "version"], [1, "1.2 "]])"}},
+         R"(CONTENT/tables/client/client.json: the "version" of its first row, "1.2 ", is no release)"},
         {{{"tables/client/client.json", "[]"},
           {"bundles/a/X.template.json", "{}"},
           {"bundles/b/x.template.json", "{}"}},
