@@ -439,10 +439,12 @@ private:
     Hop m_Hop;
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
+    /// None on the first hop, which goes where the caller sends it.
     std::optional<Sender> m_Sender;
+    /// While a redirect waits: where the sender's request went, and what both ends resolve to.
     std::string m_SenderHost;
     std::unique_ptr<AddressLookup> m_SenderLookup;
-    std::unique_ptr<AddressLookup> m_TargetLookup;
+    std::unique_ptr<AddressLookup> m_TargetLookup;  // none for a direct hop, judged as it connects
     std::string m_RefusedHop;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};

@@ -36,7 +36,8 @@ struct HttpOptions {
 /// interfaces, as they are at that moment, counts as loopback. Each address is judged before it is connected to, and
 /// before each request on a connection left open. Behind a proxy, both the host that sent the redirect and the one it
 /// leads to are judged by their names as this machine resolves them (looked up without blocking), since the proxy's
-/// own address says nothing of where a request goes. A status of 400 or more and a body cut short are errors.
+/// own address says nothing of where a request goes; a name that resolves to nothing here is the proxy's to find,
+/// and counts as public. A status of 400 or more and a body cut short are errors.
 /// Destroying it aborts the transfer. Main thread only.
 class HttpRequest {
 public:
