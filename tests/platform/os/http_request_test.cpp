@@ -1,10 +1,15 @@
 #include "platform/os/http_request.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
+#include <cstring>
 #include <list>
+#include <thread>
 
 #include "platform/base/format.h"
+#include "platform/base/strings.h"
 #include "support/engine/temp_folder.h"
 #include "support/http/loopback_http_server.h"
 #include "support/http/loopback_proxy.h"
@@ -187,6 +192,67 @@ TEST(HttpRequest, BehindAProxyARedirectIsJudgedByWhereItLeads) {
         for (const std::string& target : proxy.Targets())
             EXPECT_THAT(target, testing::HasSubstr(OwnNetwork::kFarAddress));
     });
+    if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
+/// Runs `body` on a thread of its own that resolves names by this text in place of /etc/hosts, and waits for it; what
+/// it starts resolves alike. Gives why it could not, or an empty text once `body` has run.
+std::string WithHostNames(const std::string& hosts, const std::function<void()>& body) {
+    const TempFolder folder;
+    const std::string file = folder.Write("hosts", hosts).string();
+    std::string failure;
+    std::thread inside([&] {
+        // The mounts that a thread sees are its own once it leaves its process's namespace of them.
+        const bool isApart =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!isApart || mount(file.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
+            failure = Format("cannot give a thread names of its own: {0}", std::strerror(errno));
+            return;
+        }
+        body();
+    });
+    inside.join();
+    return failure;
+}
+
+TEST(HttpRequest, BehindAProxyANameIsJudgedAsThisMachineResolvesIt) {
+    std::string failure;
+    const std::string noNetwork = OwnNetwork::Run([&](OwnNetwork& network) {
+        const auto mirror = FarServer(network);
+        const auto other = FarServer(network);
+        other->Serve("/file", {.body = "public"});
+        const SilentListener service;
+        const std::string names = Format("{0} mirror.test far.test\n127.0.0.1 inward.test\n{1} own.test\n",
+                                         OwnNetwork::kFarAddress, OwnNetwork::kOwnAddress);
+        failure = WithHostNames(names, [&] {
+            LoopbackProxy proxy;
+            setenv("http_proxy", proxy.Url().c_str(), 1);
+            const auto byName = [](std::string_view name, const std::string& url) {
+                return ReplaceAll(url, OwnNetwork::kFarAddress, name);
+            };
+            mirror->Serve("/onward",
+                          {.status = 302, .headers = {{"Location", byName("far.test", other->Url("/file"))}}});
+            for (const char* name : {"inward.test", "own.test"}) {
+                mirror->Serve(Format("/{0}", name),
+                              {.status = 302, .headers = {{"Location", service.UrlVia(name, "/")}}});
+            }
+
+            EXPECT_EQ(Fetch(byName("mirror.test", mirror->Url("/onward"))), "public");
+            const std::pair<const char*, const char*> inwards[] = {{"inward.test", "127.0.0.1"},
+                                                                   {"own.test", OwnNetwork::kOwnAddress}};
+            for (const auto& [name, address] : inwards) {
+                const std::string url = byName("mirror.test", mirror->Url(Format("/{0}", name)));
+                HttpRequest request(url);
+                request.Wait();
+                EXPECT_EQ(request.ErrorText(),
+                          RefusalOf(url, service.UrlVia(name, "/"), OwnNetwork::kFarAddress, address));
+            }
+            unsetenv("http_proxy");
+            EXPECT_EQ(proxy.Targets().size(), 4U) << "only the mirror's and the far host's requests";
+        });
+        EXPECT_FALSE(service.WasReached()) << "neither directly nor through the proxy";
+    });
+    if (!noNetwork.empty()) GTEST_SKIP() << noNetwork;
     if (!failure.empty()) GTEST_SKIP() << failure;
 }
 
