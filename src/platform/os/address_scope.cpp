@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/os/own_addresses.h"
+
 namespace engine {
 namespace {
 
@@ -72,6 +74,16 @@ std::optional<AddressScope> ScopeOfAddress(const sockaddr& address) {
     }
     if (address.sa_family == AF_INET6) return ScopeOfIpv6(reinterpret_cast<const sockaddr_in6&>(address).sin6_addr);
     return std::nullopt;
+}
+
+std::optional<AddressScope> ScopeOfAddress(std::string_view address, const OwnAddresses& own) {
+    const std::optional<AddressScope> scope = ScopeOfAddress(address);
+    return scope && own.Holds(address) ? AddressScope::Loopback : scope;
+}
+
+std::optional<AddressScope> ScopeOfAddress(const sockaddr& address, const OwnAddresses& own) {
+    const std::optional<AddressScope> scope = ScopeOfAddress(address);
+    return scope && own.Holds(address) ? AddressScope::Loopback : scope;
 }
 
 std::string AddressText(const sockaddr& address) {

@@ -3,9 +3,17 @@
 #include <curl/curl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
 #include "platform/base/strings.h"
+#include "platform/os/address_lookup.h"
 #include "platform/os/address_scope.h"
+#include "platform/os/environment_proxy.h"
 #include "platform/os/files.h"
+#include "platform/os/own_addresses.h"
 
 namespace engine {
 namespace {
@@ -13,6 +21,11 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kSecureScheme = "https://";
 constexpr long kMostRedirects = 10;
+/// The two redirects after which a form is posted again; after the others the next request is a GET.
+constexpr long kTemporaryRedirect = 307;
+constexpr long kPermanentRedirect = 308;
+/// Hosts that are always reached directly, as a mirror on this machine is.
+constexpr std::array<std::string_view, 3> kNeverProxied = {"localhost", "127.0.0.1", "::1"};
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
 constexpr int kWaitStepMilliseconds = 100;
@@ -51,16 +64,55 @@ std::filesystem::path FileOf(std::string_view url) {
     return Files::Exists(path) ? path : TakeText(curl_easy_unescape(nullptr, path.c_str(), 0, nullptr));
 }
 
+struct UrlParts {
+    std::string scheme;
+    std::string host;  // an IPv6 address in brackets
+    std::string port;
+    bool operator==(const UrlParts&) const = default;
+};
+
+/// Of an address as the network library reads it, which takes http where the scheme is left out.
+std::optional<UrlParts> PartsOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != 0)
+        return std::nullopt;
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
+        return ToLower(TakeText(text));
+    };
+    return UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
+}
+
+std::string HostOf(const std::optional<UrlParts>& parts) {
+    if (!parts) return "";
+    const std::string_view host = parts->host;
+    return host.starts_with('[') && host.ends_with(']') ? std::string(host.substr(1, host.size() - 2)) : parts->host;
+}
+
+std::string ProxyFor(const UrlParts& parts) {
+    const std::string host = HostOf(parts);
+    if (std::ranges::find(kNeverProxied, host) != kNeverProxied.end()) return "";
+    return ProxyFromEnvironment(parts.scheme, host);
+}
+
 }  // namespace
 
 class HttpRequest::Transfer {
 public:
-    Transfer(std::string_view url, const HttpOptions& options) : m_Url(url), m_LargestBody(options.largestBody) {
+    Transfer(std::string_view url, const HttpOptions& options)
+        : m_Url(url), m_Options(options), m_Begun(std::chrono::steady_clock::now()) {
         if (url.starts_with(kFileScheme)) {
             ReadFile(FileOf(url));
-        } else {
-            Start(ReplaceAll(url, " ", "%20"), options);
+            return;
         }
+        const std::string first = ReplaceAll(url, " ", "%20");
+        // Whoever sits on a plain hop could otherwise change what a secure mirror sends.
+        m_IsSecure = ToLower(first).starts_with(kSecureScheme);
+        m_IsPost = options.form.has_value();
+        m_Hop = HopTo(first);
+        m_Origin = m_Hop.parts;
+        Begin();
     }
 
     ~Transfer() { Release(); }
@@ -75,7 +127,17 @@ public:
         }
     }
 
-    bool IsDone() const { return !m_Handle; }
+    /// Moves on a redirect that waits for the addresses of a name.
+    void Advance() {
+        if (m_Stage != Stage::LookingUp) return;
+        if (IsPastTime()) {
+            Fail(TimeoutText());
+        } else if (m_SenderLookup->IsDone() && (!m_TargetLookup || m_TargetLookup->IsDone())) {
+            JudgeAndBegin();
+        }
+    }
+
+    bool IsDone() const { return m_Stage == Stage::Done; }
 
     Bytes body;
     std::string error;
@@ -85,7 +147,29 @@ public:
     float progress = 0;
 
 private:
+    enum class Stage { Transferring, LookingUp, Done };
+
+    /// One request of the chain that redirects make.
+    struct Hop {
+        std::string url;
+        std::optional<UrlParts> parts;
+        std::string proxy;  // empty: connects directly
+    };
+
+    /// The host that sent the redirect which the current hop follows, as near as it lies to this machine.
+    struct Sender {
+        std::string address;
+        AddressScope scope;
+    };
+
+    static Hop HopTo(const std::string& url) {
+        Hop hop{url, PartsOf(url), ""};
+        if (hop.parts) hop.proxy = ProxyFor(*hop.parts);
+        return hop;
+    }
+
     void ReadFile(const std::filesystem::path& file) {
+        m_Stage = Stage::Done;
         try {
             body = Files::Read(file);
             if (IsPastLargest(body.size())) {
@@ -105,41 +189,59 @@ private:
         curl_easy_setopt(m_Handle, option, value);
     }
 
-    bool IsPastLargest(size_t size) const { return m_LargestBody > 0 && size > static_cast<size_t>(m_LargestBody); }
-
-    std::string TooLargeText() const {
-        return Format("{0} sends more than the {1} bytes that it may", m_Url, m_LargestBody);
+    bool IsPastLargest(size_t size) const {
+        return m_Options.largestBody > 0 && size > static_cast<size_t>(m_Options.largestBody);
     }
 
-    void Start(const std::string& url, const HttpOptions& options) {
+    std::string TooLargeText() const {
+        return Format("{0} sends more than the {1} bytes that it may", m_Url, m_Options.largestBody);
+    }
+
+    bool IsPastTime() const { return m_Options.timeoutSeconds > 0 && SecondsLeft() <= 0; }
+
+    double SecondsLeft() const {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - m_Begun;
+        return m_Options.timeoutSeconds - spent.count();
+    }
+
+    std::string TimeoutText() const {
+        return Format("{0} takes more than the {1} seconds that it may", m_Url, m_Options.timeoutSeconds);
+    }
+
+    /// Starts the current hop.
+    void Begin() {
+        m_Stage = Stage::Transferring;
+        m_IsRedirected = false;
+        m_RefusedHop.clear();
+        m_ReachedAddress.clear();
+        *m_ErrorDetail = 0;
         m_Handle = curl_easy_init();
-        Set(CURLOPT_URL, url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-        // Whoever sits on a plain hop could otherwise change what a secure mirror sends.
-        m_IsSecure = ToLower(url).starts_with(kSecureScheme);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, m_IsSecure ? "https" : "http,https");
+        Set(CURLOPT_URL, m_Hop.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, !m_Sender ? "http,https,ftp" : m_IsSecure ? "https" : "http,https");
+        // Each hop's proxy is chosen above, so that no exemption of the environment's lets a redirect pass unjudged.
+        Set(CURLOPT_PROXY, m_Hop.proxy.c_str());
+        Set(CURLOPT_NOPROXY, "");
         if (const char* certificates = TrustedCertificates()) Set(CURLOPT_CAINFO, certificates);
-        if (m_LargestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_LargestBody));
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        if (m_Options.largestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Options.largestBody));
         Set(CURLOPT_FAILONERROR, 1L);
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
+        if (m_Options.timeoutSeconds > 0) Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(SecondsLeft() * 1000)));
         Set(CURLOPT_ERRORBUFFER, m_ErrorDetail);
         Set(CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenSocket);
         Set(CURLOPT_OPENSOCKETDATA, this);
         Set(CURLOPT_PREREQFUNCTION, &Transfer::BeforeRequest);
         Set(CURLOPT_PREREQDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_PRIVATE, this);
-        if (options.form) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(*options.form).c_str());
-        if (!options.user.empty()) {
-            Set(CURLOPT_USERNAME, options.user.c_str());
-            Set(CURLOPT_PASSWORD, options.password.c_str());
+        if (m_IsPost) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(*m_Options.form).c_str());
+        if (!m_Options.user.empty() && m_Hop.parts == m_Origin) {
+            Set(CURLOPT_USERNAME, m_Options.user.c_str());
+            Set(CURLOPT_PASSWORD, m_Options.password.c_str());
             Set(CURLOPT_HTTPAUTH, CURLAUTH_ANY);
         }
         curl_multi_add_handle(SharedMulti(), m_Handle);
@@ -147,30 +249,54 @@ private:
 
     /// Before every new connection, with the address it is about to reach.
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
-        const std::optional<AddressScope> scope = ScopeOfAddress(address->addr);
-        if (scope && !static_cast<Transfer*>(self)->MayReach(AddressText(address->addr), *scope))
-            return CURL_SOCKET_BAD;
+        if (!static_cast<Transfer*>(self)->MayConnect(address->addr)) return CURL_SOCKET_BAD;
         return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     }
 
     /// Before every request, also on a connection that an earlier transfer left open.
     static int BeforeRequest(void* self, char* address, char*, int, int) {
         auto* transfer = static_cast<Transfer*>(self);
-        const std::optional<AddressScope> scope = ScopeOfAddress(address);
-        if (!scope) return CURL_PREREQFUNC_OK;
-        if (!transfer->MayReach(address, *scope)) return CURL_PREREQFUNC_ABORT;
-        transfer->m_Reached = {address, *scope};
-        return CURL_PREREQFUNC_OK;
+        if (!transfer->m_Hop.proxy.empty()) return CURL_PREREQFUNC_OK;
+        transfer->m_ReachedAddress = address;
+        const OwnAddresses own = transfer->m_Sender ? OwnAddresses::Read() : OwnAddresses();
+        const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
+        return !scope || transfer->MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+    }
+
+    /// A proxy's address is the environment's to give, not the remote server's, and a redirect through it is judged
+    /// before it begins.
+    bool MayConnect(const sockaddr& address) {
+        if (!m_Sender || !m_Hop.proxy.empty()) return true;
+        const std::optional<AddressScope> scope = ScopeOfAddress(address, OwnAddresses::Read());
+        return !scope || MayReach(AddressText(address), *scope);
     }
 
     /// A redirect may not lead nearer to this machine than the host that sent it, so that a remote server cannot
     /// make the client call on the player's own services or network. Each address of the host it names is judged,
     /// since that name too is the remote server's to give.
     bool MayReach(const std::string& address, AddressScope scope) {
-        if (!m_Reached || !IsNearer(scope, m_Reached->scope)) return true;
-        m_RefusedHop = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Reached->address,
-                              DescribeScope(m_Reached->scope), address, DescribeScope(scope));
+        if (!m_Sender || !IsNearer(scope, m_Sender->scope)) return true;
+        m_RefusedHop = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Sender->address,
+                              DescribeScope(m_Sender->scope), address, DescribeScope(scope));
         return false;
+    }
+
+    static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
+        const std::string_view line(data, size);
+        if (line != "\r\n" && line != "\n") return size;
+        // A redirect's own body is not wanted: the transfer stops here, and `Finish` follows it.
+        auto* transfer = static_cast<Transfer*>(self);
+        transfer->m_IsRedirected = !transfer->RedirectTarget().empty();
+        return transfer->m_IsRedirected ? 0 : size;
+    }
+
+    /// Empty unless the response is a redirect.
+    std::string RedirectTarget() const {
+        long code = 0;
+        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+        char* target = nullptr;
+        curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_URL, &target);
+        return code >= 300 && code < 400 && target ? target : "";
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* self) {
@@ -199,6 +325,13 @@ private:
 
     void Finish(CURLcode result) {
         curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+        if (m_IsRedirected || result == CURLE_OK) {
+            if (const std::string target = RedirectTarget(); !target.empty()) {
+                Release();
+                Follow(target);
+                return;
+            }
+        }
         if (result == CURLE_OK) {
             progress = 1;
         } else if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
@@ -206,31 +339,84 @@ private:
             error = TooLargeText();
             isRefused = true;
         } else if (!m_RefusedHop.empty()) {
-            error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, EffectiveUrl(), m_RefusedHop);
-            isRefused = true;
-        } else if (const std::string refused = RefusedRedirect(result); !refused.empty()) {
-            error = refused;
-            isRefused = true;
+            Refuse(m_Hop.url, m_RefusedHop);
         } else {
             error = *m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result);
         }
         Release();
+        m_Stage = Stage::Done;
     }
 
-    std::string EffectiveUrl() const {
-        char* url = nullptr;
-        curl_easy_getinfo(m_Handle, CURLINFO_EFFECTIVE_URL, &url);
-        return url ? url : "";
+    /// Takes the next hop once the rules allow it. The host that sent the redirect is judged by where its request
+    /// went: the address it connected to or, behind a proxy, what its name resolves to here; and so is the target of
+    /// a hop through a proxy, whose own address says nothing of where it leads. A direct hop is judged at each
+    /// address that it connects to.
+    void Follow(const std::string& target) {
+        if (const std::string rule = RuleAgainst(target); !rule.empty()) {
+            Refuse(target, rule);
+            return;
+        }
+        ++m_Redirects;
+        if (status != kTemporaryRedirect && status != kPermanentRedirect) m_IsPost = false;
+        const Hop sender = std::exchange(m_Hop, HopTo(target));
+        m_SenderHost = sender.proxy.empty() ? m_ReachedAddress : HostOf(sender.parts);
+        m_SenderLookup = std::make_unique<AddressLookup>(m_SenderHost);
+        m_TargetLookup.reset();
+        if (!m_Hop.proxy.empty()) m_TargetLookup = std::make_unique<AddressLookup>(HostOf(m_Hop.parts));
+        m_Stage = Stage::LookingUp;
+        Advance();
     }
 
-    /// Empty unless the transfer ended at a redirect that it was not allowed to follow.
-    std::string RefusedRedirect(CURLcode result) const {
-        long redirects = 0;
-        curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_COUNT, &redirects);
-        const std::string target = EffectiveUrl();
-        if (result != CURLE_UNSUPPORTED_PROTOCOL || redirects == 0 || target.empty()) return "";
-        const char* rule = m_IsSecure ? "a transfer begun on https stays on https" : "only http and https are followed";
-        return Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
+    /// Empty when the redirect may be followed.
+    std::string RuleAgainst(const std::string& target) const {
+        const std::optional<UrlParts> parts = PartsOf(target);
+        const std::string scheme = parts ? parts->scheme : "";
+        if (m_IsSecure && scheme != "https") return "a transfer begun on https stays on https";
+        if (scheme != "http" && scheme != "https") return "only http and https are followed";
+        if (m_Redirects >= kMostRedirects) return Format("no more than {0} redirects are followed", kMostRedirects);
+        return "";
+    }
+
+    void JudgeAndBegin() {
+        const OwnAddresses own = OwnAddresses::Read();
+        m_Sender = FarthestOf(m_SenderLookup->Addresses(), own);
+        if (!m_Sender) m_Sender = Sender{m_SenderHost, AddressScope::Public};  // known only to the proxy
+        if (m_TargetLookup) {
+            for (const std::string& address : m_TargetLookup->Addresses()) {
+                const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
+                if (scope && !MayReach(address, *scope)) {
+                    Refuse(m_Hop.url, m_RefusedHop);
+                    return;
+                }
+            }
+        }
+        m_SenderLookup.reset();
+        m_TargetLookup.reset();
+        Begin();
+    }
+
+    /// The address that lies farthest from this machine: a host whose name also names nearer addresses may send a
+    /// redirect to none of them.
+    static std::optional<Sender> FarthestOf(const std::vector<std::string>& addresses, const OwnAddresses& own) {
+        std::optional<Sender> farthest;
+        for (const std::string& address : addresses) {
+            const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
+            if (scope && (!farthest || IsNearer(farthest->scope, *scope))) farthest = Sender{address, *scope};
+        }
+        return farthest;
+    }
+
+    void Refuse(const std::string& target, const std::string& rule) {
+        error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
+        isRefused = true;
+        body.clear();
+        m_Stage = Stage::Done;
+    }
+
+    void Fail(const std::string& text) {
+        error = text;
+        body.clear();
+        m_Stage = Stage::Done;
     }
 
     void Release() {
@@ -240,15 +426,25 @@ private:
     }
 
     std::string m_Url;
-    std::int64_t m_LargestBody = 0;
+    HttpOptions m_Options;
+    std::chrono::steady_clock::time_point m_Begun;
+    Stage m_Stage = Stage::Transferring;
     bool m_IsSecure = false;
+    bool m_IsPost = false;
     bool m_IsTooLarge = false;
-    /// The host of the last request, which a redirect leaves.
-    struct Reached {
-        std::string address;
-        AddressScope scope;
-    };
-    std::optional<Reached> m_Reached;
+    bool m_IsRedirected = false;
+    long m_Redirects = 0;
+    /// Where the first request went: credentials go nowhere else.
+    std::optional<UrlParts> m_Origin;
+    Hop m_Hop;
+    /// The address that the current direct hop's request went to.
+    std::string m_ReachedAddress;
+    /// None on the first hop, which goes where the caller sends it.
+    std::optional<Sender> m_Sender;
+    /// While a redirect waits: where the sender's request went, and what both ends resolve to.
+    std::string m_SenderHost;
+    std::unique_ptr<AddressLookup> m_SenderLookup;
+    std::unique_ptr<AddressLookup> m_TargetLookup;  // none for a direct hop, judged as it connects
     std::string m_RefusedHop;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
@@ -260,7 +456,9 @@ HttpRequest::HttpRequest(std::string_view url, const HttpOptions& options)
 HttpRequest::~HttpRequest() = default;
 
 bool HttpRequest::Poll() {
-    if (!m_Transfer->IsDone()) Transfer::PollAll();
+    if (m_Transfer->IsDone()) return true;
+    Transfer::PollAll();
+    m_Transfer->Advance();
     return m_Transfer->IsDone();
 }
 

@@ -2,13 +2,11 @@
 // send the client to other servers. Each attempt ends at the box that offers another try within a minute, with little
 // memory held, and leaves the download folder as it was; beside it, the same transfer where the check is off, or a
 // well-behaved one, shows that the check is what stops it.
-#include "launch/faults/installation.h"
+#include "launch/faults/attack.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "support/engine/engine_test.h"
-#include "support/http/own_network.h"
-#include "support/http/silent_listener.h"
 #include "support/launch/game_release.h"
 
 using namespace engine;
@@ -22,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kMostSecondsToTheBox = 60;
 /// The package's own window, as it ships.
 constexpr double kRateWindow = 30;
 /// Short, so that a slow link spans several windows in a few seconds; the floor rate is the package's own.
@@ -31,11 +28,7 @@ constexpr std::int64_t kLargestConfigDownload = 1 << 20;
 constexpr size_t kHugeBody = 64 << 20;
 constexpr size_t kJustPastTheBound = 3 << 19;
 constexpr std::chrono::milliseconds kTrickleInterval = 9s;
-constexpr const char* kServerList = "/main/server_list.json";
 constexpr const char* kNotices = "/main/notice.json";
-/// No proxy stands between the client and a network of the test's own.
-const std::vector<std::string> kWithoutProxies = {
-    "http_proxy=", "https_proxy=", "HTTP_PROXY=", "HTTPS_PROXY=", "all_proxy=", "ALL_PROXY="};
 
 /// A JSON array of about `size` bytes, of one element over and over.
 std::string ArrayOf(std::string_view element, size_t size) {
@@ -45,42 +38,11 @@ std::string ArrayOf(std::string_view element, size_t size) {
     return array.append(element).append("]");
 }
 
-/// Every file below the folder with its bytes, so that a test can tell whether anything changed.
-std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    if (!fs::exists(folder)) return contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) contents[fs::relative(entry, folder)] = ToText(Files::Read(entry));
-    }
-    return contents;
-}
-
 GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
     return release.Write("resources/ClientConfig.client.json",
                          Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],
                                     {0}}})",
                                 settings));
-}
-
-struct Outcome {
-    std::string log;
-    double seconds = 0;
-    std::int64_t peakMemory = 0;
-};
-
-/// Runs the client until it offers another try, its scripts run, or `isOver` holds.
-Outcome RunUntilOver(const Installation& device, const std::function<bool(double seconds)>& isOver = nullptr,
-                     const ChildProcess::Limits& limits = {}) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    ChildProcess client = device.Start(limits);
-    const std::string& log = client.Output();
-    EXPECT_TRUE(client.WaitUntil([&] {
-        return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds()));
-    })) << log;
-    return {log, seconds(), client.PeakMemory()};
 }
 
 class HostileTransfers : public EngineTest {
@@ -97,19 +59,7 @@ protected:
     /// and checks that it got no further, soon enough, without much memory, and without a change to those files.
     Outcome RunUnderAttack(Installation& device, const std::function<void(Installation&)>& stage,
                            const ChildProcess::Limits& limits = {}) const {
-        device.server.ServeFolder(guarded.Mirror());
-        EXPECT_THAT(device.Run(limits), HasSubstr(guarded.RunningLine()));
-        const auto before = ContentsOf(device.Downloads());
-        device.server.ServeFolder(latest.Mirror());
-        stage(device);
-
-        Outcome outcome = RunUntilOver(device, nullptr, limits);
-        EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
-        EXPECT_THAT(outcome.log, Not(HasSubstr(kRunning)));
-        EXPECT_LT(outcome.seconds, kMostSecondsToTheBox);
-        EXPECT_LT(outcome.peakMemory, kMostMemoryUnderAttack);
-        EXPECT_EQ(ContentsOf(device.Downloads()), before);
-        return outcome;
+        return ::RunUnderAttack(device, guarded, latest, stage, limits);
     }
 
     std::string Served(const std::string& path) const { return ToText(Files::Read(latest.Mirror().string() + path)); }
@@ -239,38 +189,6 @@ TEST_F(HostileTransfers, UnderAServerListThatCameOverHttpsTheBundlesComeOverHttp
     EXPECT_FALSE(plain.Requests().empty());
     EXPECT_LT(control.peakMemory, kMostMemoryUnderAttack) << "a whole update, for comparison";
     RecordProperty("peak_memory_of_an_update", std::to_string(control.peakMemory));
-}
-
-TEST_F(HostileTransfers, APublicMirrorCannotRedirectTheClientToThisMachine) {
-    const std::string failure = OwnNetwork::Run([&] {
-        const SilentListener service;
-        LoopbackHttpServer otherPort(Scheme::Http, OwnNetwork::kPublicAddress);
-        otherPort.ServeFolder(latest.Mirror());
-        Installation inward(guarded, Scheme::Http, OwnNetwork::kPublicAddress);
-        Installation onward(guarded, Scheme::Http, OwnNetwork::kPublicAddress);
-        onward.server.ServeFolder(latest.Mirror());
-        onward.server.Serve(kServerList, {.status = 302, .headers = {{"Location", otherPort.Url(kServerList)}}});
-
-        SideBySide({
-            [&] {
-                const auto stage = [&](Installation& device) {
-                    device.server.Serve(kServerList,
-                                        {.status = 302, .headers = {{"Location", service.Url(kServerList)}}});
-                };
-                const Outcome outcome = RunUnderAttack(inward, stage, {.environment = kWithoutProxies});
-                EXPECT_THAT(outcome.log, HasSubstr(Format("redirects to {0}, which is refused: it leads from {1}, a "
-                                                          "public address, to 127.0.0.1, a loopback one",
-                                                          service.Url(kServerList), OwnNetwork::kPublicAddress)));
-            },
-            [&] {
-                const Outcome outcome = RunUntilOver(onward, nullptr, {.environment = kWithoutProxies});
-                EXPECT_THAT(outcome.log, HasSubstr(latest.RunningLine()));
-                EXPECT_EQ(otherPort.CountRequests(kServerList), 1);
-            },
-        });
-        EXPECT_FALSE(service.WasReached()) << "refused before it connects";
-    });
-    if (!failure.empty()) GTEST_SKIP() << failure;
 }
 
 }  // namespace

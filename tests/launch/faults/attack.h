@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "launch/faults/installation.h"
+
+/// What an attack may take at most before the client offers another try.
+inline constexpr double kMostSecondsToTheBox = 60;
+inline constexpr const char* kServerList = "/main/server_list.json";
+/// No proxy stands between the client and a network of the test's own.
+inline const std::vector<std::string> kWithoutProxies = {
+    "http_proxy=", "https_proxy=", "HTTP_PROXY=", "HTTPS_PROXY=", "all_proxy=", "ALL_PROXY="};
+
+/// Every file below the folder with its bytes, so that a test can tell whether anything changed.
+std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder);
+
+struct Outcome {
+    std::string log;
+    double seconds = 0;
+    std::int64_t peakMemory = 0;
+};
+
+/// Runs the client until it offers another try, its scripts run, or `isOver` holds.
+Outcome RunUntilOver(const Installation& device, const std::function<bool(double seconds)>& isOver = nullptr,
+                     const ChildProcess::Limits& limits = {});
+
+/// Starts the client on the `earlier` package's own mirror, as on a player's earlier day, so that it holds files to
+/// keep; then stages the attack on `latest`'s mirror, runs the client until it offers another try, and checks that
+/// it got no further, soon enough, without much memory, and without a change to those files.
+Outcome RunUnderAttack(Installation& device, const GameRelease& earlier, const GameRelease& latest,
+                       const std::function<void(Installation&)>& stage, const ChildProcess::Limits& limits = {});
