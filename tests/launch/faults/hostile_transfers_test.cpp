@@ -2,7 +2,7 @@
 // send the client to other servers. Each attempt ends at the box that offers another try within a minute, with little
 // memory held, and leaves the download folder as it was; beside it, the same transfer where the check is off, or a
 // well-behaved one, shows that the check is what stops it.
-#include "launch/faults/installation.h"
+#include "launch/faults/under_attack.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kMostSecondsToTheBox = 60;
 /// The package's own window, as it ships.
 constexpr double kRateWindow = 30;
 /// Short, so that a slow link spans several windows in a few seconds; the floor rate is the package's own.
@@ -45,71 +44,18 @@ std::string ArrayOf(std::string_view element, size_t size) {
     return array.append(element).append("]");
 }
 
-/// Every file below the folder with its bytes, so that a test can tell whether anything changed.
-std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    if (!fs::exists(folder)) return contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) contents[fs::relative(entry, folder)] = ToText(Files::Read(entry));
-    }
-    return contents;
-}
-
-GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
-    return release.Write("resources/ClientConfig.client.json",
-                         Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],
-                                    {0}}})",
-                                settings));
-}
-
-struct Outcome {
-    std::string log;
-    double seconds = 0;
-    std::int64_t peakMemory = 0;
-};
-
-/// Runs the client until it offers another try, its scripts run, or `isOver` holds.
-Outcome RunUntilOver(const Installation& device, const std::function<bool(double seconds)>& isOver = nullptr,
-                     const ChildProcess::Limits& limits = {}) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    ChildProcess client = device.Start(limits);
-    const std::string& log = client.Output();
-    EXPECT_TRUE(client.WaitUntil([&] {
-        return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds()));
-    })) << log;
-    return {log, seconds(), client.PeakMemory()};
-}
-
 class HostileTransfers : public EngineTest {
 protected:
     HostileTransfers() {
         guarded.Pack();
         WithSettings(shortWindow, Format(R"("DownloadRateWindow": {0})", kShortRateWindow)).Pack();
-        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0)").Pack();
+        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0, "LaunchStepDeadline": 0)").Pack();
         latest.Pack();
     }
 
-    /// Starts the client on the guarded package's own mirror, as on a player's earlier day, so that it holds files
-    /// to keep; then stages the attack on the latest release's mirror, runs the client until it offers another try,
-    /// and checks that it got no further, soon enough, without much memory, and without a change to those files.
     Outcome RunUnderAttack(Installation& device, const std::function<void(Installation&)>& stage,
                            const ChildProcess::Limits& limits = {}) const {
-        device.server.ServeFolder(guarded.Mirror());
-        EXPECT_THAT(device.Run(limits), HasSubstr(guarded.RunningLine()));
-        const auto before = ContentsOf(device.Downloads());
-        device.server.ServeFolder(latest.Mirror());
-        stage(device);
-
-        Outcome outcome = RunUntilOver(device, nullptr, limits);
-        EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
-        EXPECT_THAT(outcome.log, Not(HasSubstr(kRunning)));
-        EXPECT_LT(outcome.seconds, kMostSecondsToTheBox);
-        EXPECT_LT(outcome.peakMemory, kMostMemoryUnderAttack);
-        EXPECT_EQ(ContentsOf(device.Downloads()), before);
-        return outcome;
+        return ::RunUnderAttack(device, guarded, latest, stage, limits);
     }
 
     std::string Served(const std::string& path) const { return ToText(Files::Read(latest.Mirror().string() + path)); }
@@ -118,7 +64,7 @@ protected:
     GameRelease guarded{"1.2.0"};
     /// With a short window for the floor rate.
     GameRelease shortWindow{"1.2.0"};
-    /// Neither a floor rate nor a bound for the configuration of its own.
+    /// Neither a floor rate, nor a bound for the configuration of its own, nor a deadline for a step of the launch.
     GameRelease unguarded{"1.2.0"};
     GameRelease latest{"1.2.3"};
 };
