@@ -62,9 +62,10 @@ Routine HttpDownloader::TryOnce(std::string address) {
         const LinkMeter::Verdict verdict = link.Judge(request.Body().size());
         _isTrickling = verdict == LinkMeter::Verdict::Trickling;
         if (_isTrickling) {
-            Log::Warning("[HttpDownloader]{0}: the transfers brought {1} bytes a second in all over {2} s, fewer than "
-                         "the {3} that a download needs",
-                         address, static_cast<std::int64_t>(link.LastRate()), rateWindow, leastRate);
+            Log::Warning(
+                "[HttpDownloader]{0}: the transfers brought {1} bytes a second in all over {2} s, fewer than "
+                "the {3} that a download needs",
+                address, static_cast<std::int64_t>(link.LastRate()), rateWindow, leastRate);
         }
         if (deadline.HasPassed()) {
             Log::Warning("[HttpDownloader]{0}: the {1} s that this step of the launch may take have passed", address,

@@ -12,8 +12,8 @@
 #include "platform/os/files.h"
 
 using namespace engine;
-using OrvoFramework::AppConst;
 using KavoGame::Network::Deadline;
+using OrvoFramework::AppConst;
 using Module = ResourceUpdateModule;
 
 namespace {

@@ -49,7 +49,8 @@ protected:
     HostileTransfers() {
         guarded.Pack();
         WithSettings(shortWindow, Format(R"("DownloadRateWindow": {0})", kShortRateWindow)).Pack();
-        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0, "LaunchStepDeadline": 0)").Pack();
+        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0, "LaunchStepDeadline": 0)")
+            .Pack();
         latest.Pack();
     }
 
@@ -136,6 +137,8 @@ TEST_F(HostileTransfers, AHugeConfigurationFileStopsAtItsBound) {
                                       {.body = ArrayOf(attack.element, kHugeBody), .delivery = attack.delivery});
             });
             const std::string file = std::string(attack.path).substr(1);
+            EXPECT_EQ(device.server.CountRequests(attack.path), 2)
+                << "once on the earlier day, and one try under attack";
             EXPECT_THAT(outcome.log, HasSubstr(Format("[DownloadAndWriteToFile]{0},", file)));
             EXPECT_THAT(outcome.log,
                         HasSubstr(Format("sends more than the {0} bytes that it may", kLargestConfigDownload)));

@@ -20,6 +20,7 @@ constexpr int kThreadCount = 12;
 constexpr size_t kEndlessBlock = 64 << 10;
 constexpr std::int64_t kMostEndlessBytes = std::int64_t{4} << 30;
 constexpr long kCertificateSeconds = 24 * 60 * 60;
+constexpr auto kSlowLineTimeout = 60s;
 
 template <class T, void (*Free)(T*)>
 struct Freed {
@@ -158,8 +159,8 @@ struct LoopbackHttpServer::State {
     }
 
     /// When the drop that begins at `offset` is due, so that the drops keep their pace on average.
-    static std::chrono::steady_clock::time_point DueTime(const Reply& reply, std::chrono::steady_clock::time_point start,
-                                                        size_t offset) {
+    static std::chrono::steady_clock::time_point DueTime(const Reply& reply,
+                                                         std::chrono::steady_clock::time_point start, size_t offset) {
         const auto drop = static_cast<std::int64_t>(offset / std::max<size_t>(reply.dripSize, 1));
         return start + reply.dripInterval * (drop + 1);
     }
@@ -211,6 +212,10 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme, std::string host) : m_Stat
                       response);
     };
     state.server->Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
+    // As a web server does, it waits a minute for a slow line to bring a request or take the next bytes; the
+    // library's own 5 s would cut a slow line's transfers.
+    state.server->set_read_timeout(kSlowLineTimeout);
+    state.server->set_write_timeout(kSlowLineTimeout);
     state.server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     state.server->set_socket_options([&state](int socket) { state.listener = socket; });
     state.port = state.server->bind_to_any_port(state.host);

@@ -26,7 +26,7 @@ public:
     enum class Delivery {
         Whole,
         WithoutLength,
-        CutShort,  // half of the body, then the connection closes
+        CutShort,        // half of the body, then the connection closes
         Stalled,         // half of the body, then nothing more
         HeadersOnly,     // the whole length announced, then nothing
         Dripping,        // `dripSize` bytes every `dripInterval`, with the whole length announced

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr int kLineMtu = 1500;
-/// A little more than one packet may pass at once, and one that waits longer than this is dropped, as a line's modem
-/// does; the drops are part of what a slow link does to many transfers at once.
+/// A little more than one packet may pass at once, and the line's modem holds a queue of some twenty more, as an
+/// ordinary one does; what does not fit is dropped.
 constexpr int kBurstBytes = 1600;
-constexpr int kMostQueueMilliseconds = 400;
+constexpr int kQueueBytes = 32'000;
 /// The system's own folders of administrators' programs, which a test's PATH may lack.
 constexpr const char* kSearchPath = "PATH=/usr/sbin:/sbin:/usr/bin:/bin";
 
@@ -33,8 +33,12 @@ std::string Failure(const std::string& command) {
 std::string ShapedLink::ShapeLoopback(int kilobitsPerSecond) {
     std::string failure = Failure(engine::Format("ip link set dev lo mtu {0}", kLineMtu));
     if (failure.empty()) {
-        failure = Failure(engine::Format("tc qdisc replace dev lo root tbf rate {0}kbit burst {1} latency {2}ms",
-                                         kilobitsPerSecond, kBurstBytes, kMostQueueMilliseconds));
+        failure = Failure(engine::Format("tc qdisc replace dev lo root tbf rate {0}kbit burst {1} limit {2}",
+                                         kilobitsPerSecond, kBurstBytes, kQueueBytes));
     }
     return failure;
+}
+
+std::string ShapedLink::Unshape() {
+    return Failure("tc qdisc del dev lo root");
 }

@@ -9,4 +9,6 @@ class ShapedLink {
 public:
     /// Gives why the link could not be shaped, or an empty text once it is.
     static std::string ShapeLoopback(int kilobitsPerSecond);
+    /// Lets the loopback interface run at its own speed again.
+    static std::string Unshape();
 };
