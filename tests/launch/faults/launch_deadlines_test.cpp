@@ -1,5 +1,6 @@
 // The real program against a mirror that holds a step of the launch as long as it can: after its headers it sends
-// nothing, or trickles just above the floor rate without end, or lets the list's signature stall. Each attack ends at
+// nothing, or stops short of the length it announced, or trickles just above the floor rate without end, or lets the
+// list's signature stall. Each attack ends at
 // the box within a minute of the first request, with little memory held and the download folder as it was; beside
 // it, the same attack on a package whose deadline is off is still waiting well after that box.
 #include "launch/faults/under_attack.h"
@@ -62,6 +63,10 @@ TEST_F(LaunchDeadlines, EveryWayOfHoldingAStepEndsAtTheBoxWithinAMinute) {
         {"a server list's headers, and then nothing",
          kServerList,
          {.body = servers, .delivery = Delivery::HeadersOnly},
+         kDeadlinePassed},
+        {"a server list that stops halfway through the length it announced",
+         kServerList,
+         {.body = servers, .delivery = Delivery::Stalled},
          kDeadlinePassed},
         {"the list's digest's headers, and then nothing",
          PatchPath("FileList.json.md5"),
