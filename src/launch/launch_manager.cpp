@@ -22,6 +22,7 @@
 #include "platform/os/device.h"
 
 using namespace engine;
+using KavoGame::Network::Deadline;
 using KavoGame::Network::HttpDownloader;
 
 namespace {
@@ -189,6 +190,8 @@ Routine LaunchManager::Fetch(std::string file, bool isProductConfig) {
     const std::shared_ptr<HttpDownloader> downloader = _downloader;
     while (true) {
         const std::string stamp = "?v=" + Clocks::LocalNow().ToString(kStampPattern);
+        // The file and its signature, with all their tries, end before the box within the deadline.
+        downloader->deadline = Deadline::In(Client::ResourceClientInfo().LaunchStepDeadline);
         co_await downloader->Download(file + stamp);
         if (downloader->error.empty()) {
             bool isSigned = false;
@@ -213,7 +216,7 @@ Routine LaunchManager::CheckSignature(std::string file, std::string stamp, bool&
     // Beside the file on the mirror that sent it, since mirrors may hold different editions of a file.
     Bytes signature;
     co_await MirrorSignature::Fetch(downloader->CurrentUrl() + file + std::string(MirrorSignature::kSuffix) + stamp,
-                                    signature);
+                                    signature, downloader->deadline);
     const auto expected = MirrorSignature::Expected::ConfigurationFile(file);
     isSigned = MirrorSignature::CheckWithPackageKey(downloader->bytes, signature, expected, file);
 }

@@ -29,6 +29,7 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("LargestConfigDownload", &ResClientConfig::LargestConfigDownload)
         .Add("LeastDownloadRate", &ResClientConfig::LeastDownloadRate)
         .Add("DownloadRateWindow", &ResClientConfig::DownloadRateWindow)
+        .Add("LaunchStepDeadline", &ResClientConfig::LaunchStepDeadline)
         .Add("ReviewArtContent", &ResClientConfig::ReviewArtContent)
         .Add("ReviewUI", &ResClientConfig::ReviewUI)
         .Add("XORKey", &ResClientConfig::XORKey)

@@ -42,6 +42,10 @@ public:
     // one that stalls does, so that a server cannot hold the launch with a byte now and then; 0 sets no floor.
     std::int64_t LeastDownloadRate = 1024;
     double DownloadRateWindow = 30;
+    /// The seconds from the first request of a configuration file, or of the file list with its digest and signature,
+    /// to the box that offers another try, so that no mirror holds the launch longer, however it answers; 0 sets none.
+    /// Bundles have the floor rate alone, since an honest one can take minutes.
+    double LaunchStepDeadline = 40;
 
     // The bundle variants shown during a store review.
     std::optional<std::string> ReviewArtContent;

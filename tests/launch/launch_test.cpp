@@ -6,6 +6,7 @@
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/time.h"
 #include "platform/ui/text/text.h"
 #include "support/render/render_test.h"
 
@@ -58,6 +59,7 @@ LaunchTest::~LaunchTest() {
 void LaunchTest::Launch(const GameRelease& package, const std::string& mirrorUrl) {
     const std::filesystem::path data = Roots::Data();
     RestartEngine();
+    Time::SetMaximumDeltaTime(kShippedFrameClamp);  // the downloads are timed as they are for a player
     Roots::Set(package.Package(), data);
     Device::Get().systemLanguage = systemLanguage;
     Device::Get().urlOpener = [this](const std::string& url) { openedUrls.push_back(url); };

@@ -5,6 +5,9 @@
 #include "support/launch/game_release.h"
 #include "support/ui/with_finger.h"
 
+/// The longest frame that advances game time, as the engine ships it; a test that times a transfer runs under it.
+inline constexpr float kShippedFrameClamp = 1.0F / 3;
+
 /// A player at the launch's screens. Sockets are real, and time is virtual.
 class LaunchScreenTest : public WithFinger<UnbootedClientTest> {
 protected:

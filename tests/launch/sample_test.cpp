@@ -1,6 +1,7 @@
 // The sample itself, where no error may be logged that a test does not expect.
 #include "devserver/mirror_server.h"
 #include "launch/launch_test.h"
+#include "platform/scene/time.h"
 #include "platform/ui/graphics/graphic.h"
 
 using namespace engine;
@@ -24,6 +25,7 @@ class ScriptDownload : public LaunchScreenTest {
 protected:
     ScriptDownload() {
         Boot();
+        Time::SetMaximumDeltaTime(kShippedFrameClamp);
         RunFor(1);  // the overlay's panel loads
         SetGlobal("url", server.Url());
         RunLua(R"(

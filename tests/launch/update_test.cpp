@@ -147,6 +147,14 @@ TEST_F(Update, AListWithANameThatLeavesItsFolderFailsItsCheck) {
     EXPECT_THAT(Fetched(), ElementsAre(GameRelease::kVersionBundle));
 }
 
+TEST_F(Update, AListWhoseSignatureIsRefusedGoesToTheBoxWithoutAnotherTry) {
+    latest.SignFileList(SigningKey::Generate());
+    Launch();
+    ASSERT_TRUE(RunUntilItShows("Failed to load CheckFileTxtMD5Ok"));
+    EXPECT_EQ(server.CountRequests(UrlPathOf("FileList.json")), 1);
+    EXPECT_GT(log.TakeErrors("FileList.json: signature does not verify"), 0);
+}
+
 TEST_F(Update, AFalseVersionBundleIsNotPromoted) {
     GameRelease forged("9.9.9");
     const std::string wrong = ToText(Files::Read(forged.Pack().PatchFile(GameRelease::kVersionBundle)));

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "launch/download/deadline.h"
 #include "platform/scene/common.h"
 
 namespace KavoGame::Network {
 
 /// Fetches one file at a time from a queue of mirrors, with five tries on each. A mirror that fails goes to the back,
-/// so the next file starts with one that works. A try fails after 10 s without a byte, and once a window passes with
-/// fewer bytes than the floor rate, both on the frame clock; a mirror that falls below the floor gets no more tries.
+/// so the next file starts with one that works. A try fails as `LinkMeter` judges the link (10 s without a byte, or a
+/// window below the floor rate); a mirror that falls below the floor, or whose answer is refused for what it is (too
+/// long, a redirect that may not be followed), gets no more tries. Every wait and limit counts seconds of the
+/// machine's monotonic clock.
 class HttpDownloader {
 public:
     /// The body may have the package's `LargestDownload` bytes, and arrives at its `LeastDownloadRate`.
@@ -33,6 +36,8 @@ public:
     /// In bytes per second over `rateWindow` seconds; 0 sets no floor.
     std::int64_t leastRate = 0;
     double rateWindow = 0;
+    /// When it passes, the try that runs fails and no other begins, on any mirror. None by default.
+    Deadline deadline;
 
 private:
     Routine TryMirror(std::string address);
@@ -40,6 +45,7 @@ private:
 
     std::deque<std::string> _urls;
     bool _isTrickling = false;  // the last try fell below the floor rate
+    bool _isRefused = false;    // the last try's answer was refused for what it is
 };
 
 }  // namespace KavoGame::Network

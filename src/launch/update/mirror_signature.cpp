@@ -19,7 +19,8 @@ namespace {
 bool hasWarnedUnsigned = false;
 const ClassState kClassState(hasWarnedUnsigned);
 
-/// A signature gets one try for each check of its file; the file's own retries repeat it.
+/// A signature gets one try for each check of its file, on the machine's monotonic clock; the file's own retries
+/// repeat it.
 constexpr double kFetchSeconds = 30;
 /// A signature file holds a few names and 88 characters of Base64; a body far beyond is no signature.
 constexpr std::int64_t kSignatureLimit = 4096;
@@ -129,10 +130,18 @@ bool IsRequired() {
     return !Client::ResourceClientInfo().FileListPublicKey.value_or("").empty();
 }
 
-Routine Fetch(std::string address, Bytes& signature) {
+Routine Fetch(std::string address, Bytes& signature, KavoGame::Network::Deadline deadline) {
     signature.clear();
-    HttpRequest request(address, {.timeoutSeconds = kFetchSeconds, .largestBody = kSignatureLimit});
-    while (!request.Poll()) co_await NextFrame();
+    const auto ownTime = KavoGame::Network::Deadline::In(kFetchSeconds);
+    HttpRequest request(address, {.largestBody = kSignatureLimit});
+    while (!request.Poll()) {
+        if (ownTime.HasPassed() || deadline.HasPassed()) {
+            const double seconds = ownTime.HasPassed() ? kFetchSeconds : deadline.Length();
+            Log::Warning("[ResourceUpdate]{0}: no signature came within {1} s", address, seconds);
+            co_return;
+        }
+        co_await NextFrame();
+    }
     if (request.ErrorText().empty()) {
         signature = std::move(request.Body());
     } else {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "launch/download/deadline.h"
 #include "platform/base/bytes.h"
 #include "platform/os/file_signature.h"
 #include "platform/scene/common.h"
@@ -45,8 +46,8 @@ bool CheckWithPackageKey(engine::ByteView bytes, engine::ByteView signature, con
 /// The package carries a key, so what comes from the mirror must come with its signatures.
 bool IsRequired();
 
-/// Leaves `signature` empty, after logging, when it cannot be fetched: a mirror without signatures looks the same as
-/// one that lost them.
-Routine Fetch(std::string address, Bytes& signature);
+/// Leaves `signature` empty, after logging, when it cannot be fetched within its own time or before `deadline`: a
+/// mirror without signatures looks the same as one that lost them.
+Routine Fetch(std::string address, Bytes& signature, KavoGame::Network::Deadline deadline = {});
 
 }  // namespace MirrorSignature

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "launch/download/deadline.h"
 #include "launch/screens/res_update_state.h"
 #include "launch/update/update_state.h"
 
@@ -141,10 +142,23 @@ private:
     static void PromoteClientJson();
     Routine DownloadClientVersionFile();
 
+    /// How one fetch of the file list and of the two files that vouch for it ended.
+    struct FileListFetch {
+        /// The file whose transfer failed, for the box to name; empty when every file came.
+        std::string failedFile;
+        /// A signature came and was refused, which another try would not mend.
+        bool isRefused = false;
+    };
+
     /// Asks the player to try again until the file of the server's platform folder is in `bytes`.
     static Routine DownloadAndWriteToFile(std::string name, Bytes& bytes);
+    /// One try at a file of the platform folder that ends by the deadline.
+    static Routine FetchPlatformFile(std::string name, Bytes& bytes, KavoGame::Network::Deadline round,
+                                     std::string& failedFile);
+    /// Fetches the list until it checks. A round of tries ends at the box within the deadline, and the player's
+    /// answer begins the next.
     Routine DoDownloadFileTxt();
-    Routine DownloadFileListOnce();
+    Routine DownloadFileListOnce(KavoGame::Network::Deadline round, FileListFetch& outcome);
     /// Makes the cached list the server list, if it matches its digest file.
     static void TryCheckFileTxt();
     static void ReadFileListJson(FileList checked);

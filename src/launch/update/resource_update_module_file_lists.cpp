@@ -12,6 +12,7 @@
 #include "platform/os/files.h"
 
 using namespace engine;
+using KavoGame::Network::Deadline;
 using OrvoFramework::AppConst;
 using Module = ResourceUpdateModule;
 
@@ -40,21 +41,30 @@ struct CheckedFiles {
     Bytes signature;
 };
 
-/// None unless the list matches the first line of its digest file, its signature verifies and names what is expected,
-/// and it parses. `source` names the list in the log.
-std::optional<FileList> ReadAndCheckFileListMD5(const CheckedFiles& files, const MirrorSignature::Expected& expected,
-                                                std::string_view source) {
+/// A list that matches the first line of its digest file, whose signature verifies and names what is expected, and
+/// that parses; or none, and whether the signature was what refused it.
+struct CheckedList {
+    std::optional<FileList> list;
+    bool isRefused = false;
+};
+
+/// `source` names the list in the log.
+CheckedList ReadAndCheckFileListMD5(const CheckedFiles& files, const MirrorSignature::Expected& expected,
+                                    std::string_view source) {
     const std::string_view text = WithoutByteOrderMark(AsText(files.digestFile));
     const std::string_view digest = Trim(text.substr(0, text.find('\n')));
-    if (digest.empty() || files.list.empty()) return std::nullopt;
+    if (digest.empty() || files.list.empty()) return {};
 
     const std::string calculated = MD5Job::Md5Sum(files.list);
     Log::Info("ReadAndCheckFileListMD5: File=[{0}], Calc=[{1}]", digest, calculated);
-    if (digest != calculated) return std::nullopt;
-    if (!MirrorSignature::CheckWithPackageKey(files.list, files.signature, expected, source)) return std::nullopt;
-    std::optional<FileList> parsed;
-    RunGuarded(m_filsTextPathBase, [&] { parsed = ParseFileList(AsText(files.list), m_filsTextPathBase); });
-    return parsed;
+    // A list and its digest that differ may be a mirror in the middle of an upload, and the next try may find both.
+    if (digest != calculated) return {};
+    if (!MirrorSignature::CheckWithPackageKey(files.list, files.signature, expected, source)) {
+        return {.isRefused = !files.signature.empty()};
+    }
+    CheckedList checked;
+    RunGuarded(m_filsTextPathBase, [&] { checked.list = ParseFileList(AsText(files.list), m_filsTextPathBase); });
+    return checked;
 }
 
 CheckedFiles ReadCachedFiles() {
@@ -101,9 +111,8 @@ void Module::TryCheckFileTxt() {
     State().m_IsFileListMD5Ok = false;
     // Stored after its check, while the group and the release were known; the disk is trusted as it was.
     const auto stored = MirrorSignature::Expected::FileList(std::nullopt, std::nullopt);
-    if (auto list = ReadAndCheckFileListMD5(ReadCachedFiles(), stored, CachedFile(m_filsTextPathBase).native())) {
-        ReadFileListJson(std::move(*list));
-    }
+    CheckedList checked = ReadAndCheckFileListMD5(ReadCachedFiles(), stored, CachedFile(m_filsTextPathBase).native());
+    if (checked.list) ReadFileListJson(std::move(*checked.list));
 }
 
 void Module::ReadFileListJson(FileList checked) {
@@ -118,6 +127,19 @@ void Module::TryDownloadFileTxt(bool resetErrorCount) {
     m_FileListDownload = StartRoutine(DoDownloadFileTxt());
 }
 
+Routine Module::FetchPlatformFile(std::string name, Bytes& bytes, Deadline round, std::string& failedFile) {
+    const std::string file = Format("/{0}/{1}", BundleNames::kPlatform, name);
+    KavoGame::Network::HttpDownloader downloader({State().Url});
+    downloader.deadline = round;
+    co_await downloader.Download(file);
+    if (downloader.error.empty()) {
+        bytes = std::move(downloader.bytes);
+        co_return;
+    }
+    Log::Warning("[DownloadAndWriteToFile]{0},{1}", file, downloader.error);
+    failedFile = file;
+}
+
 Routine Module::DoDownloadFileTxt() {
     Log::Info("DoDownloadFileTxt>>>,url:{0}", State().Url);
     if (State().Url.empty()) {
@@ -125,35 +147,44 @@ Routine Module::DoDownloadFileTxt() {
         co_return;
     }
     while (true) {
-        co_await DownloadFileListOnce();
+        const Deadline round = Deadline::In(Client::ResourceClientInfo().LaunchStepDeadline);
+        FileListFetch outcome;
+        while (true) {
+            outcome = {};
+            co_await DownloadFileListOnce(round, outcome);
+            if (IsFileListMd5Ok() || !outcome.failedFile.empty() || outcome.isRefused || round.HasPassed()) break;
+            co_await NextFrame();
+            if (m_TryCheckFileTxt_ErrorCount++ >= kAutomaticRetries) break;
+        }
         if (IsFileListMd5Ok()) co_return;
-        co_await NextFrame();
-        if (m_TryCheckFileTxt_ErrorCount++ < kAutomaticRetries) continue;
-        co_await LaunchBoxes::ShowFailureAndWait(kFailedCheckName);
+        co_await LaunchBoxes::ShowFailureAndWait(outcome.failedFile.empty() ? kFailedCheckName : outcome.failedFile);
         m_TryCheckFileTxt_ErrorCount = 0;
     }
 }
 
-Routine Module::DownloadFileListOnce() {
+Routine Module::DownloadFileListOnce(Deadline round, FileListFetch& outcome) {
     CheckedFiles files;
-    co_await DownloadAndWriteToFile(m_filsTextMD5PathBase, files.digestFile);
+    co_await FetchPlatformFile(m_filsTextMD5PathBase, files.digestFile, round, outcome.failedFile);
+    if (!outcome.failedFile.empty()) co_return;
     const std::string folder = Format("{0}/{1}/", State().Url, BundleNames::kPlatform);
-    if (MirrorSignature::IsRequired()) co_await MirrorSignature::Fetch(folder + kSignatureName, files.signature);
+    if (MirrorSignature::IsRequired()) co_await MirrorSignature::Fetch(folder + kSignatureName, files.signature, round);
     files.list = ReadCached(m_filsTextPathBase);
     const MirrorSignature::Expected expected = ExpectedFromMirror();
-    std::optional<FileList> list = ReadAndCheckFileListMD5(files, expected, CachedFile(m_filsTextPathBase).native());
-    if (list) {
+    CheckedList checked = ReadAndCheckFileListMD5(files, expected, CachedFile(m_filsTextPathBase).native());
+    if (checked.list) {
         Log::Info("TryCheckFileTxt Ok ,need not download filelist");
     } else {
         Log::Info("TryCheckFileTxt fail ,need download filelist");
-        co_await DownloadAndWriteToFile(m_filsTextPathBase, files.list);
-        list = ReadAndCheckFileListMD5(files, expected, folder + m_filsTextPathBase);
-        if (!list) co_return;
+        co_await FetchPlatformFile(m_filsTextPathBase, files.list, round, outcome.failedFile);
+        if (!outcome.failedFile.empty()) co_return;
+        checked = ReadAndCheckFileListMD5(files, expected, folder + m_filsTextPathBase);
+        outcome.isRefused = checked.isRefused;
+        if (!checked.list) co_return;
     }
 
     const std::function<void()> store = [&] { StoreFileList(files); };
     co_await LaunchBoxes::StoreUntilDone(m_filsTextPathBase, store);
-    ReadFileListJson(std::move(*list));
+    ReadFileListJson(std::move(*checked.list));
 }
 
 const AssetBundleMD5* Module::FindServerEntry(const std::string& bundleName) {

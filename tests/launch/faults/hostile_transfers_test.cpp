@@ -2,7 +2,7 @@
 // send the client to other servers. Each attempt ends at the box that offers another try within a minute, with little
 // memory held, and leaves the download folder as it was; beside it, the same transfer where the check is off, or a
 // well-behaved one, shows that the check is what stops it.
-#include "launch/faults/attack.h"
+#include "launch/faults/under_attack.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
@@ -38,25 +38,16 @@ std::string ArrayOf(std::string_view element, size_t size) {
     return array.append(element).append("]");
 }
 
-GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
-    return release.Write("resources/ClientConfig.client.json",
-                         Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],
-                                    {0}}})",
-                                settings));
-}
-
 class HostileTransfers : public EngineTest {
 protected:
     HostileTransfers() {
         guarded.Pack();
         WithSettings(shortWindow, Format(R"("DownloadRateWindow": {0})", kShortRateWindow)).Pack();
-        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0)").Pack();
+        WithSettings(unguarded, R"("LeastDownloadRate": 0, "LargestConfigDownload": 0, "LaunchStepDeadline": 0)")
+            .Pack();
         latest.Pack();
     }
 
-    /// Starts the client on the guarded package's own mirror, as on a player's earlier day, so that it holds files
-    /// to keep; then stages the attack on the latest release's mirror, runs the client until it offers another try,
-    /// and checks that it got no further, soon enough, without much memory, and without a change to those files.
     Outcome RunUnderAttack(Installation& device, const std::function<void(Installation&)>& stage,
                            const ChildProcess::Limits& limits = {}) const {
         return ::RunUnderAttack(device, guarded, latest, stage, limits);
@@ -68,7 +59,7 @@ protected:
     GameRelease guarded{"1.2.0"};
     /// With a short window for the floor rate.
     GameRelease shortWindow{"1.2.0"};
-    /// Neither a floor rate nor a bound for the configuration of its own.
+    /// Neither a floor rate, nor a bound for the configuration of its own, nor a deadline for a step of the launch.
     GameRelease unguarded{"1.2.0"};
     GameRelease latest{"1.2.3"};
 };
@@ -140,6 +131,8 @@ TEST_F(HostileTransfers, AHugeConfigurationFileStopsAtItsBound) {
                                       {.body = ArrayOf(attack.element, kHugeBody), .delivery = attack.delivery});
             });
             const std::string file = std::string(attack.path).substr(1);
+            EXPECT_EQ(device.server.CountRequests(attack.path), 2)
+                << "once on the earlier day, and one try under attack";
             EXPECT_THAT(outcome.log, HasSubstr(Format("[DownloadAndWriteToFile]{0},", file)));
             EXPECT_THAT(outcome.log,
                         HasSubstr(Format("sends more than the {0} bytes that it may", kLargestConfigDownload)));

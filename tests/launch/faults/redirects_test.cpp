@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "launch/faults/attack.h"
+#include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
 #include "support/http/loopback_proxy.h"

@@ -20,6 +20,7 @@ constexpr int kThreadCount = 12;
 constexpr size_t kEndlessBlock = 64 << 10;
 constexpr std::int64_t kMostEndlessBytes = std::int64_t{4} << 30;
 constexpr long kCertificateSeconds = 24 * 60 * 60;
+constexpr auto kSlowLineTimeout = 60s;
 
 template <class T, void (*Free)(T*)>
 struct Freed {
@@ -128,27 +129,45 @@ struct LoopbackHttpServer::State {
                 return !isOver && sink.write(block.data(), block.size());
             });
         } else if (reply.delivery == Delivery::Dripping) {
-            const auto sendDrop = [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
-                if (!Sleep(reply.dripInterval, sink)) return false;
+            const auto start = std::chrono::steady_clock::now();
+            const auto sendDrop = [this, reply, start](size_t offset, size_t, httplib::DataSink& sink) {
+                if (!SleepUntil(DueTime(reply, start, offset), sink)) return false;
                 return sink.write(&reply.body[offset], std::min(reply.dripSize, reply.body.size() - offset));
             };
             response.set_content_provider(reply.body.size(), kContentType, sendDrop);
+        } else if (reply.delivery == Delivery::EndlessDripping) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto sendDrop = [this, reply, start](size_t offset, httplib::DataSink& sink) {
+                if (static_cast<std::int64_t>(offset) > kMostEndlessBytes) return false;
+                if (!SleepUntil(DueTime(reply, start, offset), sink)) return false;
+                std::string drop;
+                const std::string& text = reply.body.empty() ? std::string(" ") : reply.body;
+                for (size_t at = offset; drop.size() < reply.dripSize; ++at) drop += text[at % text.size()];
+                return sink.write(drop.data(), drop.size());
+            };
+            response.set_chunked_content_provider(kContentType, sendDrop);
         } else {
-            const auto sendHalf = [this, reply](size_t, size_t, httplib::DataSink& sink) {
-                sink.write(reply.body.data(), reply.body.size() / 2);
-                while (reply.delivery == Delivery::Stalled && !isStopping && sink.is_writable()) {
+            const auto sendPart = [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                if (reply.delivery != Delivery::HeadersOnly) sink.write(reply.body.data(), reply.body.size() / 2);
+                while (reply.delivery != Delivery::CutShort && !isStopping && sink.is_writable()) {
                     std::this_thread::sleep_for(5ms);
                 }
                 return false;
             };
-            response.set_content_provider(reply.body.size(), kContentType, sendHalf);
+            response.set_content_provider(reply.body.size(), kContentType, sendPart);
         }
     }
 
+    /// When the drop that begins at `offset` is due, so that the drops keep their pace on average.
+    static std::chrono::steady_clock::time_point DueTime(const Reply& reply,
+                                                         std::chrono::steady_clock::time_point start, size_t offset) {
+        const auto drop = static_cast<std::int64_t>(offset / std::max<size_t>(reply.dripSize, 1));
+        return start + reply.dripInterval * (drop + 1);
+    }
+
     /// False when the server stops or the client has gone meanwhile, so that a slow drip holds up neither.
-    bool Sleep(std::chrono::milliseconds time, httplib::DataSink& sink) const {
+    bool SleepUntil(std::chrono::steady_clock::time_point due, httplib::DataSink& sink) const {
         constexpr auto kStep = 10ms;
-        const auto due = std::chrono::steady_clock::now() + time;
         while (std::chrono::steady_clock::now() < due) {
             if (isStopping || !sink.is_writable()) return false;
             std::this_thread::sleep_for(
@@ -193,6 +212,10 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme, std::string host) : m_Stat
                       response);
     };
     state.server->Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
+    // As a web server does, it waits a minute for a slow line to bring a request or take the next bytes; the
+    // library's own 5 s would cut a slow line's transfers.
+    state.server->set_read_timeout(kSlowLineTimeout);
+    state.server->set_write_timeout(kSlowLineTimeout);
     state.server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     state.server->set_socket_options([&state](int socket) { state.listener = socket; });
     state.port = state.server->bind_to_any_port(state.host);

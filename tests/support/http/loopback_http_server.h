@@ -26,10 +26,12 @@ public:
     enum class Delivery {
         Whole,
         WithoutLength,
-        CutShort,  // half of the body, then the connection closes
-        Stalled,   // half of the body, then nothing more
-        Dripping,  // `dripSize` bytes every `dripInterval`, with the whole length announced
-        Endless,   // the body over and over, until the client goes (or 4 GiB have gone)
+        CutShort,        // half of the body, then the connection closes
+        Stalled,         // half of the body, then nothing more
+        HeadersOnly,     // the whole length announced, then nothing
+        Dripping,        // `dripSize` bytes every `dripInterval`, with the whole length announced
+        Endless,         // the body over and over, until the client goes (or 4 GiB have gone)
+        EndlessDripping  // the body over and over at the pace of `Dripping`, without a length
     };
 
     struct Reply {
@@ -38,7 +40,8 @@ public:
         std::map<std::string, std::string> headers;
         Delivery delivery = Delivery::Whole;
         size_t dripSize = 1;
-        std::chrono::milliseconds dripInterval{20};
+        /// Kept on average: a drop that comes late is followed by the next one sooner.
+        std::chrono::microseconds dripInterval{20'000};
     };
 
     /// Runs on one of the server's threads.

@@ -88,8 +88,8 @@ bool ChildProcess::ReadSome() {
     return count > 0;
 }
 
-bool ChildProcess::WaitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 2min;
+bool ChildProcess::WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (!ReadSome() || std::chrono::steady_clock::now() > deadline) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,8 +27,9 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    /// Reads on until the condition holds. False when the program ends first, or after two minutes.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    /// Reads on until the condition holds. False when the program ends first, or after `limit`.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
+                                 std::chrono::seconds limit = std::chrono::minutes(2));
     [[nodiscard]] bool WaitFor(std::string_view text);
     const std::string& Output() const { return m_Output; }
     pid_t Id() const { return m_Id; }

@@ -35,6 +35,14 @@ Json ListIn(const fs::path& file) {
     return Files::Exists(file) ? ParseJson(TextOf(file), file.native()) : Json::object();
 }
 
+/// Bytes that do not compress, the same for the same seed.
+std::string Noise(const std::string& seed, size_t bytes) {
+    std::mt19937 random(std::hash<std::string>()(seed));
+    std::string noise(bytes, 0);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    return noise;
+}
+
 }  // namespace
 
 GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
@@ -97,10 +105,15 @@ GameRelease& GameRelease::RunAtStart(std::string_view chunk) {
 }
 
 GameRelease& GameRelease::SetArtSize(size_t bytes) {
-    std::mt19937 random(std::hash<std::string>()(m_Version));
-    std::string noise(bytes, 0);
-    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
-    return Write("bundles/art/scenery/noise.bytes", noise);
+    return Write("bundles/art/scenery/noise.bytes", Noise(m_Version, bytes));
+}
+
+GameRelease& GameRelease::AddArtBundles(int count) {
+    for (int number = 1; number <= count; ++number) {
+        Write(Format("bundles/art/more{0}/noise.bytes", number),
+              Noise(Format("{0} {1}", m_Version, number), kDefaultArtSize));
+    }
+    return *this;
 }
 
 GameRelease& GameRelease::Pack(const SigningKey& key) {

@@ -1,8 +1,6 @@
-#include "launch/faults/attack.h"
+#include "launch/faults/under_attack.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
@@ -22,17 +20,24 @@ std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
     return contents;
 }
 
+GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
+    return release.Write("resources/ClientConfig.client.json",
+                         Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],
+                                    {0}}})",
+                                settings));
+}
+
 Outcome RunUntilOver(const Installation& device, const std::function<bool(double seconds)>& isOver,
-                     const ChildProcess::Limits& limits) {
+                     const ChildProcess::Limits& limits, std::chrono::seconds limit) {
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     ChildProcess client = device.Start(limits);
     const std::string& log = client.Output();
-    EXPECT_TRUE(client.WaitUntil([&] {
-        return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds()));
-    })) << log;
+    EXPECT_TRUE(client.WaitUntil(
+        [&] { return Contains(log, kRetryBox) || Contains(log, kRunning) || (isOver && isOver(seconds())); }, limit))
+        << log;
     return {log, seconds(), client.PeakMemory()};
 }
 
