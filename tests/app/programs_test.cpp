@@ -196,6 +196,24 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
     }
 }
 
+TEST_F(Programs, TheClientNamesTheTableRowAndColumnOfACellOfTheWrongKind) {
+    folder.Write("content/tables/normal/CodeRanges.json", R"([
+        ["id", "from", "to"],
+        [1, "0x0030", "0x0039"],
+        [2, true, "0x005A"]
+    ])");
+    folder.Write("waits.lua", "WaitForSeconds(3)");
+    ASSERT_EQ(Run(Format("orvo-pack --key key.pem '{0}' '{1}' content out", SAMPLE_CONTENT, SAMPLE_ART)), 0) << output;
+    ASSERT_EQ(Run(Format("script-runner --from-start --package out/package --mirror 'file://{0}/out/mirror/' waits.lua",
+                         folder.Path().string())),
+              0)
+        << output;
+
+    EXPECT_EQ(
+        CountOf(output, R"(Cast boolean to string : true, in tables/normal/CodeRanges.json at id 2, column "from")"), 1)
+        << output;
+}
+
 TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {
     VirtualDisplay display;
     const pid_t client = Start("orvo-client --data data");
