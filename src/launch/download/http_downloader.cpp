@@ -71,7 +71,8 @@ Routine HttpDownloader::TryOnce(std::string address) {
             Log::Warning("[HttpDownloader]{0}: the {1} s that this step of the launch may take have passed", address,
                          deadline.Length());
         }
-        if (verdict != LinkMeter::Verdict::Holds || deadline.HasPassed()) {
+        const bool isTimeOut = verdict != LinkMeter::Verdict::Holds || deadline.HasPassed();
+        if (isTimeOut) {
             error = kTimeout;
             co_return;
         }
