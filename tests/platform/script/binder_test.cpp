@@ -274,11 +274,24 @@ TEST_F(Binder, TheDirectRouteStaysInCompiledCode) {
         local vmdef = io.open(package.searchpath("jit.vmdef", package.path))
         local reasons = loadstring(vmdef:read("*a"))().traceerr
         vmdef:close()
-        local unsupported = {}
-        local function onTrace(what, trace, func, pc, reason)
-            local text = what == "abort" and reasons[reason] or ""
-            if text:find("^NYI") then unsupported[#unsupported + 1] = text end
+        local unsupported, starts = {}, {}
+        local funcinfo = require("jit.util").funcinfo
+        local function where(func, pc) return funcinfo(func, pc).loc or "?" end
+        local function onTrace(what, trace, func, pc, code, reason)
+            if what == "start" then
+                local from = code and ("exit " .. reason .. " of trace " .. code) or "a root"
+                starts[trace] = from .. " at " .. where(func, pc)
+                return
+            end
+            local text = what == "abort" and reasons[code] or ""
+            if type(text) == "string" and text:find("^NYI") then
+                text = string.format(text, type(reason) == "function" and where(reason) or reason)
+                unsupported[#unsupported + 1] = text .. " at " .. where(func, pc) .. " in a trace from " .. (starts[trace] or "an unseen start")
+            end
         end
+        -- Traces start at the first call and the first exit, so that one starts in each member's first look-up.
+        jit.flush()
+        jit.opt.start("hotloop=1", "hotexit=1")
         jit.attach(onTrace, "trace")
         local transform, sum = gadget.transform, 0
         transform:SetParent(GameObject.New("Parent").transform)
@@ -294,6 +307,7 @@ TEST_F(Binder, TheDirectRouteStaysInCompiledCode) {
             transform:SetParent(transform.parent)
         end
         jit.attach(onTrace)
+        jit.opt.start("hotloop=56", "hotexit=10")
         check(table.concat(unsupported, "; "), "")
     )");
 }

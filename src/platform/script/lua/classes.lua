@@ -60,7 +60,8 @@ local function instanceReader(descriptor)
         if variable then
             if not variable.get then fail(descriptor, key, "is write-only") end
             getters[key] = variable.get
-            return variable.get(self)
+            local value = variable.get(self) -- not a tail call, as above
+            return value
         end
         if value ~= nil then
             if type(value) == "function" then methods[key] = value end
@@ -91,7 +92,8 @@ local function instanceWriter(descriptor)
         if not variable.set then fail(descriptor, key, "is read-only") end
         if variable.isStatic then return variable.set(value) end
         setters[key] = variable.set
-        return variable.set(self, value)
+        variable.set(self, value) -- not a tail call, as above
+        return
     end
 end
 
