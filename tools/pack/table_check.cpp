@@ -91,6 +91,7 @@ public:
         const bool hasIds = m_IdColumn < m_Titles.size();
         const bool hasTextIds = hasIds && HasTextIds(m_Rows, m_IdColumn);
 
+        CheckTitles();
         std::map<std::string, size_t> lineOfId;
         for (size_t row = 1; row < m_Rows.size(); ++row) {
             const Json& cells = m_Rows[row];
@@ -128,6 +129,18 @@ private:
     };
 
     void Add(size_t row, std::string text) { m_Faults.push_back({LineOf(row), std::move(text)}); }
+
+    /// A row is read as a mapping from titles to cells, where a second column of one title has no place.
+    void CheckTitles() {
+        std::map<std::string, size_t> columnOfTitle;
+        for (size_t column = 0; column < m_Titles.size(); ++column) {
+            if (!m_Titles[column].is_string()) continue;
+            const auto [first, isNew] = columnOfTitle.emplace(m_Titles[column].get<std::string>(), column + 1);
+            if (!isNew)
+                Add(0, Format("the title \"{0}\" stands twice, in columns {1} and {2}", first->first, first->second,
+                              column + 1));
+        }
+    }
 
     /// A script that takes a column's cells as texts or numbers cannot take an object or an array among them, and
     /// would fail only when it meets that row.

@@ -1,8 +1,8 @@
 // The real program against a mirror that holds a step of the launch as long as it can: after its headers it sends
 // nothing, or stops short of the length it announced, or trickles just above the floor rate without end, or lets the
-// list's signature stall. Each attack ends at
-// the box within a minute of the first request, with little memory held and the download folder as it was; beside
-// it, the same attack on a package whose deadline is off is still waiting well after that box.
+// list's signature stall. Each attack ends at the box within a minute of the first request, with little memory held
+// and the download folder as it was; beside it, the same attack on a package whose deadline is off is still waiting
+// well after that box.
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"

@@ -105,6 +105,7 @@ TEST_F(Packer, RefusesATableThatTheClientOrTheScriptsWouldMisreadNamingItsLine) 
             [3, "again"],
             [2.5, "half"]
         ])")
+        .Write("tables/normal/Quests.json", R"([["id", "name", "reward", "name"], [1, "Apples", 5, "Pears"]])")
         .Write("tables/normal/TownNpc.json", R"([
             ["id", "name", "model", "lines"],
             [1, "Old Rowan", "Sage", ["Welcome!"]],
@@ -132,6 +133,7 @@ TEST_F(Packer, RefusesATableThatTheClientOrTheScriptsWouldMisreadNamingItsLine) 
                     file + "BadWords.json:8: the id 3 is the id of line 6 too",
                     file + "BadWords.json:9: the id 2.5 is no 32-bit whole number, as a table's ids are unless all "
                            "are texts",
+                    file + "Quests.json:1: the title \"name\" stands twice, in columns 2 and 4",
                     file + "TownNpc.json:4: the cell \"name\" is an object, where the column's other cells are texts, "
                            "numbers or booleans"},
                    "\n"));
