@@ -7,8 +7,8 @@
 #include "launch/update/resource_update_module.h"
 #include "platform/os/device.h"
 #include "platform/os/files.h"
+#include "platform/os/net/web_address.h"
 #include "platform/os/roots.h"
-#include "platform/os/web_address.h"
 
 using namespace engine;
 using Module = ResourceUpdateModule;

@@ -3,7 +3,7 @@
 #include "launch/client.h"
 #include "launch/download/link_meter.h"
 #include "platform/os/clocks.h"
-#include "platform/os/http_request.h"
+#include "platform/os/net/http_request.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "platform/base/single.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
-#include "platform/os/http_request.h"
+#include "platform/os/net/http_request.h"
 
 using namespace engine;
 

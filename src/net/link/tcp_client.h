@@ -4,7 +4,7 @@
 
 #include "net/link/receive_queue.h"
 #include "net/wire/frame_codec.h"
-#include "platform/os/tcp_socket.h"
+#include "platform/os/net/tcp_socket.h"
 
 namespace KavoGame::Network {
 

@@ -13,7 +13,7 @@
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
 #include "platform/os/files.h"
-#include "platform/os/web_address.h"
+#include "platform/os/net/web_address.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/base/log.h"
 #include "platform/base/single.h"
 #include "platform/base/strings.h"
-#include "platform/os/sftp.h"
-#include "platform/os/web_address.h"
+#include "platform/os/net/sftp.h"
+#include "platform/os/net/web_address.h"
 #include "services/files/service_settings.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "platform/base/strings.h"
 #include "platform/base/utf16.h"
 #include "platform/os/files.h"
-#include "platform/os/http_request.h"
+#include "platform/os/net/http_request.h"
 
 using namespace engine;
 

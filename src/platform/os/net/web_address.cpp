@@ -1,4 +1,4 @@
-#include "platform/os/web_address.h"
+#include "platform/os/net/web_address.h"
 
 #include <algorithm>
 

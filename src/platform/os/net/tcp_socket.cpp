@@ -1,4 +1,4 @@
-#include "platform/os/tcp_socket.h"
+#include "platform/os/net/tcp_socket.h"
 
 #include <netdb.h>
 #include <netinet/in.h>

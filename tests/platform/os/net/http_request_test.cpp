@@ -1,4 +1,4 @@
-#include "platform/os/http_request.h"
+#include "platform/os/net/http_request.h"
 
 #include <gmock/gmock.h>
 #include <sched.h>

@@ -1,4 +1,4 @@
-#include "platform/os/sftp.h"
+#include "platform/os/net/sftp.h"
 
 #include <curl/curl.h>
 

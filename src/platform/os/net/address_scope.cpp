@@ -1,4 +1,4 @@
-#include "platform/os/address_scope.h"
+#include "platform/os/net/address_scope.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/os/own_addresses.h"
+#include "platform/os/net/own_addresses.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/os/own_addresses.h"
+#include "platform/os/net/own_addresses.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

@@ -1,4 +1,4 @@
-#include "platform/os/address_lookup.h"
+#include "platform/os/net/address_lookup.h"
 
 #include <netdb.h>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/os/address_scope.h"
+#include "platform/os/net/address_scope.h"
 
 namespace engine {
 

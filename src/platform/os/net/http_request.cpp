@@ -1,4 +1,4 @@
-#include "platform/os/http_request.h"
+#include "platform/os/net/http_request.h"
 
 #include <curl/curl.h>
 #include <sys/socket.h>
@@ -9,11 +9,11 @@
 #include <cmath>
 
 #include "platform/base/strings.h"
-#include "platform/os/address_lookup.h"
-#include "platform/os/address_scope.h"
-#include "platform/os/environment_proxy.h"
 #include "platform/os/files.h"
-#include "platform/os/own_addresses.h"
+#include "platform/os/net/address_lookup.h"
+#include "platform/os/net/address_scope.h"
+#include "platform/os/net/environment_proxy.h"
+#include "platform/os/net/own_addresses.h"
 
 namespace engine {
 namespace {

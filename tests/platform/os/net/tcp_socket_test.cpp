@@ -1,4 +1,4 @@
-#include "platform/os/tcp_socket.h"
+#include "platform/os/net/tcp_socket.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>

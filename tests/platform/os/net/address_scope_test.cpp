@@ -1,9 +1,9 @@
-#include "platform/os/address_scope.h"
+#include "platform/os/net/address_scope.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
-#include "platform/os/own_addresses.h"
+#include "platform/os/net/own_addresses.h"
 #include "support/http/own_network.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "platform/os/address_lookup.h"
+#include "platform/os/net/address_lookup.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "platform/os/environment_proxy.h"
+#include "platform/os/net/environment_proxy.h"
 
 #include <gmock/gmock.h>
 
