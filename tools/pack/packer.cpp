@@ -53,7 +53,8 @@ bool IsTable(const SourceBundle& bundle, const std::string& path) {
     return bundle.GetFolder().starts_with(kTablesFolder) && ToLower(path).ends_with(kTableSuffix);
 }
 
-bool IsText(const SourceBundle& bundle, const std::string& path) {
+/// The client reads these as UTF-8.
+bool IsUtf8Text(const SourceBundle& bundle, const std::string& path) {
     return IsLuaScript(path) || IsTable(bundle, path);
 }
 
@@ -67,10 +68,10 @@ size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles
     Faults faults;
     size_t done = 0;
     for (const auto& [bundle, path] : files) {
-        report({"Checking", done++, files.size(), bundle->SourceOf(path)});
         const std::string source = bundle->SourceOf(path);
+        report({"Checking", done++, files.size(), source});
         try {
-            if (IsText(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
+            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
             if (!content.GetLoadChain().LoadOnItsOwn(*bundle, path)) continue;
             if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
             if (IsTable(*bundle, path))
