@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "support/engine/temp_folder.h"
 #include "support/render/virtual_display.h"
@@ -120,12 +122,12 @@ TEST_F(Programs, TheRunnerListsTheBindings) {
 }
 
 TEST_F(Programs, ThePackerNamesTheContentFolderOfEachFaultAsItWasGiven) {
-    folder.Write("base/scripts/Main.lua", "function Main() end\n");
     folder.Write("my_content/scripts/Main.lua", "function Main()\n\n    Debug.Log('started'\nend\n");
     folder.Write("my_content/tables/normal/BadWords.json", R"([["id", "string"], [1, "cheater"],
                                                                ["two", "idiot"]])");
 
-    EXPECT_EQ(Run("orvo-pack --key key.pem base my_content out"), 1) << output;
+    EXPECT_EQ(Run(Format("orvo-pack --key key.pem '{0}' '{1}' my_content out", SAMPLE_CONTENT, SAMPLE_ART)), 1)
+        << output;
     const auto hasLineThatStarts = [&](const std::string& start) {
         return output.starts_with(start) || output.find("\n" + start) != std::string::npos;
     };
@@ -135,6 +137,83 @@ TEST_F(Programs, ThePackerNamesTheContentFolderOfEachFaultAsItWasGiven) {
         << output;
     EXPECT_TRUE(hasLineThatStarts("Nothing was packed.")) << output;
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+TEST_F(Programs, ThePackerRefusesWhatTheClientCannotRunEachFaultOnceAtItsCause) {
+    const std::string sample = Format("'{0}' '{1}'", SAMPLE_CONTENT, SAMPLE_ART);
+    const auto lines = [&] { return engine::Split(output, '\n'); };
+    // The sample packs, and without a warning.
+    ASSERT_EQ(Run(Format("orvo-pack --key key.pem {0} sample_out", sample)), 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("warning"))) << output;
+
+    // Alone, a folder of one's own lacks what the client starts from.
+    folder.Write("alone/scripts/Main.lua", "function Main() end\n");
+    EXPECT_EQ(Run("orvo-pack --key key.pem alone out"), 1) << output;
+    EXPECT_EQ(
+        output,
+        "alone has no launcher scene (resources/Scenes_Launcher.scene.json), which the client needs to start; lay "
+        "the folder over sample/content, as in: orvo-pack sample/content build/release/sample_art alone out\n"
+        "Nothing was packed.\n");
+
+    // A picture that is not whole is one fault, not one for each file that shows it.
+    const std::string picture =
+        engine::Files::ReadText(std::filesystem::path(SAMPLE_ART) / "bundles/art/effects/Spark.png");
+    folder.Write("broken/bundles/art/effects/Spark.png", picture.substr(0, picture.size() / 2));
+    EXPECT_EQ(Run(Format("orvo-pack --key key.pem {0} broken out", sample)), 1) << output;
+    EXPECT_EQ(output, "broken/bundles/art/effects/Spark.png: the picture is damaged\nNothing was packed.\n");
+
+    // Each fault once, with its line and column and why, bundle by bundle.
+    folder.Write("faults/scripts/Town/Cafe.lua", "function Cafe()\n    Debug.Log('Caf\xE9 is closed')\nend\n");
+    folder.Write("faults/tables/normal/Big.json", "[[\"id\", \"price\"],\n[1, 1e400]]");
+    folder.Write("faults/tables/normal/Comma.json", "[[\"id\", \"price\"],\n[1, 2],\n[2, 3],\n]");
+    folder.Write("faults/tables/normal/Empty.json", "");
+    folder.Write("faults/tables/normal/Ids.json",
+                 "[[\"id\", \"name\"],\n[18446744073709551615, \"a\"],\n[99999999999999999999, \"b\"]]");
+    folder.Write("faults/tables/normal/TownNpc.json", R"([["id", "name", "model", "has_news", "lines"],
+        [1, "Old Rowan", "Sage", true, ["Welcome!"]],
+        [2, "Mabel", false, ["Apples!"]]])");
+    folder.Write("faults/bundles/props/Tri.gltf",
+                 R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 48,
+                     "uri": "data:application/octet-stream;base64,AAECAwQFBgcICQoLDA0ODxAREhMUFRYX"}]})");
+    EXPECT_EQ(Run(Format("orvo-pack --key key.pem {0} faults out", sample)), 1) << output;
+    EXPECT_THAT(
+        lines(),
+        testing::ElementsAre(
+            "faults/tables/normal/Big.json: invalid JSON at line 2, column 5: a number too large for JSON to hold",
+            "faults/tables/normal/Comma.json: invalid JSON at line 3, column 7: a comma before ']', where JSON "
+            "takes none",
+            "faults/tables/normal/Empty.json: it is empty, where JSON was expected",
+            "faults/tables/normal/Ids.json:2: the id 18446744073709551615 is no 32-bit whole number, as a "
+            "table's ids are unless all are texts",
+            "faults/tables/normal/Ids.json:3: the id 99999999999999999999 is no 32-bit whole number, as a "
+            "table's ids are unless all are texts",
+            "faults/tables/normal/TownNpc.json:3: the row has 4 cells for 5 titles",
+            "faults/scripts/Town/Cafe.lua:2:19: the byte 0xE9 is no part of a UTF-8 character; the client reads "
+            "scripts and tables as UTF-8, so save the file as UTF-8",
+            "faults/bundles/props/Tri.gltf: buffer 0 is 48 bytes long, but its data: address holds 24 bytes",
+            "Nothing was packed.", ""));
+
+    // A long list ends with how many more there are.
+    std::string rows = R"([["id", "name"])";
+    for (int row = 0; row < 100'000; ++row) rows += ",\n[0.5, \"x\"]";
+    folder.Write("many/tables/normal/Words.json", rows + "]");
+    EXPECT_EQ(Run(Format("orvo-pack --key key.pem {0} many out", sample)), 1);
+    ASSERT_EQ(lines().size(), 23U) << output;
+    EXPECT_EQ(lines()[19],
+              "many/tables/normal/Words.json:21: the id 0.5 is no 32-bit whole number, as a table's ids "
+              "are unless all are texts");
+    EXPECT_EQ(lines()[20], "... and 99980 more faults");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+
+    // A table laid over the sample's without a column that the sample's scripts read packs, with a warning.
+    folder.Write("mine/tables/normal/TownNpc.json", R"([["id", "name", "has_news", "lines"],
+        [1, "Old Rowan", true, ["Welcome!"]]])");
+    EXPECT_EQ(Run(Format("orvo-pack --key key.pem {0} mine out", sample)), 0) << output;
+    EXPECT_EQ(lines()[0], Format("mine/tables/normal/TownNpc.json:1: warning: the table lacks the column \"model\", "
+                                 "which {0}/tables/normal/TownNpc.json under it has; a script that reads that column "
+                                 "gets nil",
+                                 SAMPLE_CONTENT));
+    EXPECT_THAT(lines()[1], testing::StartsWith("Packed "));
 }
 
 TEST_F(Programs, TheClientNamesAMissingPackage) {

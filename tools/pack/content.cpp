@@ -45,14 +45,20 @@ void CheckTopFolders(const fs::path& content) {
 
 }  // namespace
 
-std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top) {
-    std::map<std::string, SourceFile> files;
+std::map<std::string, std::vector<SourceFile>> ReadLayers(const ContentFolders& content, std::string_view top) {
+    std::map<std::string, std::vector<SourceFile>> files;
     for (const fs::path& folder : content) {
         for (const fs::path& file : Files::ListRecursively(folder / top)) {
             const fs::path relative = file.lexically_relative(folder / top);
-            if (!IsHidden(relative)) files[relative] = {Files::Read(file), folder};
+            if (!IsHidden(relative)) files[relative].push_back({Files::Read(file), folder});
         }
     }
+    return files;
+}
+
+std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top) {
+    std::map<std::string, SourceFile> files;
+    for (auto& [path, layers] : ReadLayers(content, top)) files.emplace(path, std::move(layers.back()));
     return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pack/load_chain.h"
 #include "pack/packer.h"
 #include "pack/source_bundle.h"
 
@@ -16,7 +17,10 @@ struct SourceFile {
     std::filesystem::path folder;
 };
 
-/// Everything below one of the content's top folders, less hidden files, each from the last folder that has it.
+/// Everything below one of the content's top folders, less hidden files, with a layer for each folder that has the
+/// file, in the order of the folders.
+std::map<std::string, std::vector<SourceFile>> ReadLayers(const ContentFolders& content, std::string_view top);
+/// The same, each from the last folder that has it.
 std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top);
 /// The same without the folders.
 FileSet ReadFolder(const ContentFolders& content, std::string_view top);
@@ -42,6 +46,8 @@ public:
     /// is not clear.
     std::optional<Found> Find(const engine::AssetReference& reference, SourceBundle& from,
                               const engine::AssetFile& referrer);
+    /// Every load of a file of the content goes through it.
+    LoadChain& GetLoadChain() { return m_LoadChain; }
 
 private:
     void AddScript(const std::filesystem::path& path, const SourceFile& file);
@@ -54,6 +60,7 @@ private:
 
     SourceBundle m_Packaged;
     std::map<std::string, std::unique_ptr<SourceBundle>> m_Bundles;
+    LoadChain m_LoadChain;
 };
 
 }  // namespace pack

@@ -1,13 +1,17 @@
 #include "pack/packer.h"
 
 #include <algorithm>
+#include <set>
 
 #include "pack/dependencies.h"
+#include "pack/layer_check.h"
 #include "pack/lua_syntax.h"
 #include "pack/mirror_signing.h"
 #include "pack/output.h"
 #include "pack/package_settings.h"
+#include "pack/start_check.h"
 #include "pack/table_check.h"
+#include "pack/utf8_check.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
@@ -17,18 +21,29 @@ using namespace engine;
 namespace pack {
 namespace {
 
-/// Collects faults, so that one run shows all of a kind.
+/// Collects faults, so that one run shows all of a kind, each once. A long list is cut short, since its first
+/// lines show what to mend, and the rest would bury them.
 class Faults {
 public:
     void Add(const std::string& fault) {
-        if (!std::ranges::count(m_Lines, fault)) m_Lines.push_back(fault);
+        if (m_Known.insert(fault).second) m_Lines.push_back(fault);
+    }
+    void Add(const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) Add(fault);
     }
     void ThrowIfAny() const {
-        if (!m_Lines.empty()) throw ContentError(Join(m_Lines, "\n"));
+        if (m_Lines.empty()) return;
+        if (m_Lines.size() <= kMostShown) throw ContentError(Join(m_Lines, "\n"));
+        const std::vector<std::string> shown(m_Lines.begin(), m_Lines.begin() + kMostShown);
+        const size_t more = m_Lines.size() - kMostShown;
+        throw ContentError("{0}\n... and {1} more {2}", Join(shown, "\n"), more, more == 1 ? "fault" : "faults");
     }
 
 private:
+    static constexpr size_t kMostShown = 20;
+
     std::vector<std::string> m_Lines;
+    std::set<std::string> m_Known;
 };
 
 constexpr std::string_view kTablesFolder = "tables/";
@@ -38,8 +53,13 @@ bool IsTable(const SourceBundle& bundle, const std::string& path) {
     return bundle.GetFolder().starts_with(kTablesFolder) && ToLower(path).ends_with(kTableSuffix);
 }
 
+/// The client reads these as UTF-8.
+bool IsUtf8Text(const SourceBundle& bundle, const std::string& path) {
+    return IsLuaScript(path) || IsTable(bundle, path);
+}
+
 /// Returns the number of files.
-size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressListener& report) {
+size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles, const ProgressListener& report) {
     std::vector<std::pair<SourceBundle*, std::string>> files;
     for (SourceBundle* bundle : bundles) {
         for (const std::string& path : bundle->ListFiles()) files.emplace_back(bundle, path);
@@ -48,13 +68,14 @@ size_t LoadEveryFile(const std::vector<SourceBundle*>& bundles, const ProgressLi
     Faults faults;
     size_t done = 0;
     for (const auto& [bundle, path] : files) {
-        report({"Checking", done++, files.size(), bundle->SourceOf(path)});
+        const std::string source = bundle->SourceOf(path);
+        report({"Checking", done++, files.size(), source});
         try {
-            bundle->LoadFile(path);
-            if (IsLuaScript(path))
-                CheckLuaSyntax(bundle->SourceOf(path), *bundle->ReadFile(path, AssetFile::Purpose::Load));
+            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
+            if (!content.GetLoadChain().LoadOnItsOwn(*bundle, path)) continue;
+            if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
             if (IsTable(*bundle, path))
-                CheckTable(bundle->SourceOf(path), *bundle->ReadFile(path, AssetFile::Purpose::Load));
+                faults.Add(FindTableFaults(source, *bundle->ReadFile(path, AssetFile::Purpose::Load)));
         } catch (const ContentError& error) {
             faults.Add(error.what());
         }
@@ -105,16 +126,18 @@ PackedContent BuildBundles(Content& content, const ProgressListener& report) {
 }  // namespace
 
 Summary Pack(const ContentFolders& folders, const std::filesystem::path& output, const SigningKey& key,
-             const ProgressListener& onProgress) {
+             const ProgressListener& onProgress, Completeness completeness) {
     const ProgressListener report = onProgress ? onProgress : [](const Progress&) {};
     CheckReplaceable(output / "package");
     CheckReplaceable(output / "mirror");
 
     Content content(folders);
+    // Without them, most other faults would only follow from their absence.
+    if (completeness == Completeness::Game) CheckStartingFiles(content, folders);
     const bool carriesKey = AddFileListKey(content.GetPackaged(), folders, key);
     std::vector<SourceBundle*> bundles = content.GetBundles();
     bundles.push_back(&content.GetPackaged());
-    const size_t fileCount = LoadEveryFile(bundles, report);
+    const size_t fileCount = LoadEveryFile(content, bundles, report);
     CheckEveryFileIsUsed(bundles);
     CheckVariants(content);
 
@@ -123,7 +146,7 @@ Summary Pack(const ContentFolders& folders, const std::filesystem::path& output,
     const FileSet mirror = LayOutMirror(ReadFolder(folders, "mirror"), packed, key, ReadRelease(folders));
     ReplaceFolder(output / "package", LayOutPackage(ReadFolder(folders, "package"), packed, settings));
     ReplaceFolder(output / "mirror", mirror);
-    return {fileCount, packed.bundles.size(), carriesKey};
+    return {fileCount, packed.bundles.size(), carriesKey, FindLostColumns(folders)};
 }
 
 }  // namespace pack

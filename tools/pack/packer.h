@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,12 +27,18 @@ struct Summary {
     size_t bundles;
     /// Without a settings file, the package has nowhere to carry the key, and its clients trust unsigned lists.
     bool carriesKey;
+    /// What may be meant, and may not: a line each, named by file and line.
+    std::vector<std::string> warnings;
 };
+
+/// A whole game must hold what the client needs to start; a piece of one, as tests pack, need not.
+enum class Completeness { Piece, Game };
 
 /// Checks the content and writes `output`/package and `output`/mirror; docs/content.md has the rules. The mirror's
 /// configuration and file lists are signed with `key`, whose public half the package carries. It needs a running
-/// engine. Faults are thrown together as one `ContentError`, a line each, and the output then stays as it was.
+/// engine. Faults are thrown together as one `ContentError`, a line each, and the output then stays as it was. A
+/// fault that only follows from another is left out.
 Summary Pack(const ContentFolders& content, const std::filesystem::path& output, const engine::SigningKey& key,
-             const ProgressListener& onProgress = nullptr);
+             const ProgressListener& onProgress = nullptr, Completeness completeness = Completeness::Piece);
 
 }  // namespace pack

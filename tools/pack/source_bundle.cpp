@@ -141,7 +141,7 @@ Ref<Object> SourceBundle::Resolve(const AssetReference& reference, const AssetFi
     SourceBundle& owner = *found->bundle;
     const bool isAlwaysOpen = &owner == this || &owner == &m_Content.GetPackaged();
     if (!isAlwaysOpen && referrer.GetPurpose() == AssetFile::Purpose::Load) m_Needs.emplace(owner.GetStem());
-    return owner.LoadMatch(found->match, reference);
+    return m_Content.GetLoadChain().LoadReferenced(owner, found->match, reference);
 }
 
 PackedBundle BuildManifest(const std::map<std::string, std::vector<std::string>>& dependencies) {

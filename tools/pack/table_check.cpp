@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/base/error.h"
 #include "platform/base/json.h"
@@ -16,15 +17,29 @@ namespace {
 
 constexpr std::string_view kIdTitle = "id";
 
-/// The line on which each element of the document's outer array begins, counted from 1.
-std::vector<size_t> FindRowLines(std::string_view text) {
-    std::vector<size_t> lines;
+/// Where a row of the document's outer array begins, and the text of each of its cells as it is written.
+struct RowLayout {
+    size_t line;
+    std::vector<std::string_view> cells;  // empty for a row that is no array
+};
+
+/// Reads the layout that the parsed document no longer has: the parser takes `99999999999999999999` as 1e+20.
+std::vector<RowLayout> FindRowLayouts(std::string_view text) {
+    std::vector<RowLayout> rows;
     size_t line = 1;
     int depth = 0;
     bool isInText = false;
     bool isEscaped = false;
     bool awaitsRow = false;
-    for (const char letter : text) {
+    bool isArrayRow = false;
+    std::optional<size_t> cellStart;
+    size_t cellEnd = 0;
+    const auto endCell = [&] {
+        if (cellStart && isArrayRow) rows.back().cells.push_back(text.substr(*cellStart, cellEnd - *cellStart));
+        cellStart.reset();
+    };
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
         if (letter == '\n') ++line;
         if (isInText) {
             if (isEscaped) {
@@ -33,21 +48,29 @@ std::vector<size_t> FindRowLines(std::string_view text) {
                 isEscaped = true;
             } else if (letter == '"') {
                 isInText = false;
+                cellEnd = at + 1;
             }
             continue;
         }
         if (std::isspace(static_cast<unsigned char>(letter))) continue;
         if (depth == 1 && letter == ',') awaitsRow = true;
         if (depth == 1 && awaitsRow && letter != ',' && letter != ']') {
-            lines.push_back(line);
+            rows.push_back({line, {}});
             awaitsRow = false;
+            isArrayRow = letter == '[';
+        }
+        if (depth == 2 && (letter == ',' || letter == ']')) {
+            endCell();
+        } else if (depth >= 2) {
+            if (!cellStart) cellStart = at;
+            cellEnd = at + 1;
         }
         if (letter == '"') isInText = true;
         if (letter == '[' || letter == '{') ++depth;
         if (letter == ']' || letter == '}') --depth;
-        if (depth == 1 && letter == '[' && lines.empty()) awaitsRow = true;
+        if (depth == 1 && letter == '[' && rows.empty()) awaitsRow = true;
     }
-    return lines;
+    return rows;
 }
 
 bool IsTitle(const Json& title) {
@@ -63,9 +86,15 @@ bool IsContainer(const Json& cell) {
 }
 
 bool IsWholeNumber(const Json& cell) {
+    // One past the signed 64 bits is held unsigned, and would wrap as a signed one.
+    if (cell.is_number_unsigned()) return cell.get<std::uint64_t>() <= INT32_MAX;
     if (!cell.is_number_integer()) return false;
     const auto number = cell.get<std::int64_t>();
     return number >= INT32_MIN && number <= INT32_MAX;
+}
+
+bool IsTable(const Json& rows) {
+    return rows.is_array() && !rows.empty() && rows[0].is_array() && std::ranges::all_of(rows[0], IsTitle);
 }
 
 /// Scripts read a table keyed by its ids; the client reads ids as whole numbers. A table read only by scripts may
@@ -79,10 +108,10 @@ bool HasTextIds(const Json& rows, size_t idColumn) {
 
 class TableCheck {
 public:
-    TableCheck(const std::string& source, const Json& rows, std::vector<size_t> lines)
+    TableCheck(const std::string& source, const Json& rows, std::vector<RowLayout> layouts)
         : m_Source(source),
           m_Rows(rows),
-          m_Lines(std::move(lines)),
+          m_Layouts(std::move(layouts)),
           m_Titles(rows[0]),
           m_IdColumn(std::find(m_Titles.begin(), m_Titles.end(), kIdTitle) - m_Titles.begin()) {}
 
@@ -107,7 +136,7 @@ public:
             const Json& cell = cells[m_IdColumn];
             if (!hasTextIds && !IsWholeNumber(cell)) {
                 Add(row, Format("the id {0} is no 32-bit whole number, as a table's ids are unless all are texts",
-                                ToJsonText(cell)));
+                                TextOfCell(row, m_IdColumn)));
                 continue;
             }
             const auto [first, isNew] = lineOfId.emplace(ToJsonText(cell), LineOf(row));
@@ -121,7 +150,13 @@ public:
     }
 
 private:
-    size_t LineOf(size_t row) const { return row < m_Lines.size() ? m_Lines[row] : 0; }
+    size_t LineOf(size_t row) const { return row < m_Layouts.size() ? m_Layouts[row].line : 0; }
+
+    /// As the table's author wrote it.
+    std::string TextOfCell(size_t row, size_t column) const {
+        const bool isLaidOut = row < m_Layouts.size() && m_Layouts[row].cells.size() == m_Rows[row].size();
+        return isLaidOut ? std::string(m_Layouts[row].cells[column]) : ToJsonText(m_Rows[row][column]);
+    }
 
     struct Fault {
         size_t line;
@@ -151,7 +186,8 @@ private:
             std::vector<size_t> containers;
             size_t plainCount = 0;
             for (size_t row = 1; row < m_Rows.size(); ++row) {
-                if (!m_Rows[row].is_array() || column >= m_Rows[row].size()) continue;
+                // The cells of a row without one for each title may stand in the columns after their own.
+                if (!m_Rows[row].is_array() || m_Rows[row].size() != m_Titles.size()) continue;
                 const Json& cell = m_Rows[row][column];
                 if (IsContainer(cell)) containers.push_back(row);
                 if (IsPlainValue(cell)) ++plainCount;
@@ -166,7 +202,7 @@ private:
 
     const std::string& m_Source;
     const Json& m_Rows;
-    const std::vector<size_t> m_Lines;
+    const std::vector<RowLayout> m_Layouts;
     const Json& m_Titles;
     const size_t m_IdColumn;  // past the titles when there is none
     std::vector<Fault> m_Faults;
@@ -174,15 +210,27 @@ private:
 
 }  // namespace
 
-void CheckTable(const std::string& source, const Bytes& file) {
+std::vector<std::string> FindTableFaults(const std::string& source, const Bytes& file) {
     const std::string_view text = WithoutByteOrderMark(AsText(file));
     const Json rows = ParseJson(text, source);
-    const bool isTable =
-        rows.is_array() && !rows.empty() && rows[0].is_array() && std::ranges::all_of(rows[0], IsTitle);
-    if (!isTable) return;
+    if (!IsTable(rows)) return {};
+    return TableCheck(source, rows, FindRowLayouts(text)).Run();
+}
 
-    const std::vector<std::string> faults = TableCheck(source, rows, FindRowLines(text)).Run();
-    if (!faults.empty()) throw ContentError("{0}", Join(faults, "\n"));
+std::optional<TableTitles> ReadTitles(const Bytes& file) {
+    const std::string_view text = WithoutByteOrderMark(AsText(file));
+    Json rows;
+    try {
+        rows = ParseJson(text, "a table");
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    if (!IsTable(rows)) return std::nullopt;
+    TableTitles titles{.names = {}, .line = FindRowLayouts(text).front().line};
+    for (const Json& title : rows[0]) {
+        if (title.is_string()) titles.names.push_back(title.get<std::string>());
+    }
+    return titles;
 }
 
 }  // namespace pack

@@ -4,12 +4,15 @@
 
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
+#include "platform/base/text_place.h"
 
 namespace engine {
 namespace {
 
 // Copying, printing and walking a document all recurse, so a hostile one could overflow the stack.
 constexpr int kDeepestNesting = 256;
+// The reader's own numbers for its faults.
+constexpr int kNumberOutOfRange = 406;
 
 bool IsNestedTooDeeply(std::string_view text) {
     int depth = 0;
@@ -29,20 +32,74 @@ bool IsNestedTooDeeply(std::string_view text) {
     return depth > kDeepestNesting;
 }
 
+bool IsJsonSpace(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+/// Where the reader stopped and why, in words that quote none of the text.
+struct Fault {
+    size_t offset;
+    std::string reason;
+};
+
+/// Builds the document as the library's own reader does, but keeps where a fault lies, which the library's
+/// exception for a number out of range does not tell.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DocumentReader(Json& document) : json_sax_dom_parser(document, false) {}
+
+    /// Called by the library with the count of bytes read and the last token, which may hold a secret.
+    template <class Exception>
+    bool parse_error(size_t bytesRead, const std::string& token, const Exception& error) {
+        if (error.id == kNumberOutOfRange) {
+            m_Fault = {bytesRead - std::min(token.size(), bytesRead), "a number too large for JSON to hold"};
+        } else {
+            m_Fault = {bytesRead > 0 ? bytesRead - 1 : 0, ReasonOf(error.what())};
+        }
+        return false;
+    }
+
+    const std::optional<Fault>& GetFault() const { return m_Fault; }
+
+private:
+    /// The library's words after the context, less the text that it quotes: "unexpected ']'; expected ...".
+    static std::string ReasonOf(std::string_view message) {
+        constexpr std::string_view kContextEnd = " - ";
+        constexpr std::string_view kQuote = "; last read:";
+        const size_t contextEnd = message.find(kContextEnd);
+        if (contextEnd != std::string_view::npos) message.remove_prefix(contextEnd + kContextEnd.size());
+        return std::string(message.substr(0, message.find(kQuote)));
+    }
+
+    std::optional<Fault> m_Fault;
+};
+
+/// A comma before the end of an array or an object is a common slip, and the reader's own words would point at the
+/// bracket after it.
+std::optional<Fault> FindTrailingComma(std::string_view text, size_t offset) {
+    if (offset >= text.size() || (text[offset] != ']' && text[offset] != '}')) return std::nullopt;
+    size_t before = offset;
+    while (before > 0 && IsJsonSpace(text[before - 1])) --before;
+    if (before == 0 || text[before - 1] != ',') return std::nullopt;
+    return Fault{before - 1, Format("a comma before '{0}', where JSON takes none", text[offset])};
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text, std::string_view source) {
+    const std::string_view content = WithoutByteOrderMark(text);
+    if (std::ranges::all_of(content, IsJsonSpace))
+        throw FormatError("{0}: it is empty, where JSON was expected", source);
     if (IsNestedTooDeeply(text)) throw FormatError("{0}: JSON is nested deeper than {1}", source, kDeepestNesting);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        const std::string_view before = text.substr(0, error.byte > 0 ? error.byte - 1 : 0);
-        const auto line = std::ranges::count(before, '\n') + 1;
-        const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
-        throw FormatError("{0}: invalid JSON at line {1}, column {2}", source, line, column);
-    } catch (const Json::out_of_range&) {
-        throw FormatError("{0}: a JSON number is too large", source);
-    }
+
+    Json document;
+    DocumentReader reader(document);
+    Json::sax_parse(content, &reader);
+    if (!reader.GetFault()) return document;
+
+    const Fault& fault = FindTrailingComma(content, reader.GetFault()->offset).value_or(*reader.GetFault());
+    const TextPlace place = PlaceIn(content, fault.offset);
+    throw FormatError("{0}: invalid JSON at line {1}, column {2}: {3}", source, place.line, place.column, fault.reason);
 }
 
 std::string ToJsonText(const Json& value, int indent) {

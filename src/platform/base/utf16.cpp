@@ -77,6 +77,17 @@ std::string_view Utf8Prefix(std::string_view text, size_t bytes) {
     return text.substr(0, isSplit ? bytes : end);
 }
 
+std::optional<size_t> FindBrokenUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    for (size_t position = 0; position < text.size();) {
+        const size_t start = position;
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, position, text.size(), codePoint);
+        if (codePoint < 0) return start;
+    }
+    return std::nullopt;
+}
+
 char32_t CodePointAt(std::u16string_view units, size_t index) {
     const char16_t unit = units.at(index);
     const bool isPair = IsHighSurrogate(unit) && index + 1 < units.size() && IsLowSurrogate(units[index + 1]);

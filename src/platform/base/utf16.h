@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ int Utf16Length(std::string_view text);
 std::string Utf16Substring(std::string_view text, int start, int count = -1);
 /// The longest start of `text` of at most `bytes` bytes that ends between two characters, never within one.
 std::string_view Utf8Prefix(std::string_view text, size_t bytes);
+/// The offset of the first byte that is no part of a well-formed UTF-8 character, or none when the text is UTF-8.
+std::optional<size_t> FindBrokenUtf8(std::string_view text);
 
 constexpr bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

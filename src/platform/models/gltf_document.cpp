@@ -1,7 +1,11 @@
 #include "platform/models/gltf_document.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <optional>
 
+#include "platform/base/json.h"
 #include "platform/base/strings.h"
 
 namespace engine {
@@ -9,6 +13,11 @@ namespace {
 
 constexpr std::string_view kBinaryMagic = "glTF";
 constexpr std::string_view kUnlitExtension = "KHR_materials_unlit";
+constexpr std::string_view kDataAddress = "data:";
+constexpr std::string_view kBase64Mark = ";base64";
+constexpr std::string_view kBase64Padding = "=";
+constexpr size_t kBase64GroupBytes = 3;
+constexpr size_t kBase64GroupDigits = 4;
 
 /// Keeps an image as the file it is. One in a buffer view is read later, once its range has been checked.
 bool KeepImageFile(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
@@ -50,6 +59,54 @@ auto LoaderOf(int componentType) {
     }
 }
 
+bool IsBase64Digit(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '+' || letter == '/';
+}
+
+/// The parser says of a buffer whose data: address holds other than its length only that it failed to decode.
+std::optional<std::string> FindDataAddressFault(std::string_view text) {
+    Json document;
+    try {
+        document = ParseJson(text, "the model");
+    } catch (const FormatError&) {
+        return std::nullopt;  // the parser tells of that
+    }
+    const Json* buffers = document.is_object() && document.contains("buffers") ? &document["buffers"] : nullptr;
+    if (!buffers || !buffers->is_array()) return std::nullopt;
+    for (size_t index = 0; index < buffers->size(); ++index) {
+        const Json& buffer = (*buffers)[index];
+        if (!buffer.is_object() || !buffer.contains("uri") || !buffer["uri"].is_string()) continue;
+        const std::string_view address = buffer["uri"].get_ref<const std::string&>();
+        if (!address.starts_with(kDataAddress)) continue;
+        // The parser takes only base64 addresses as data; it looks for a file of any other name.
+        const size_t comma = address.find(',');
+        if (comma == std::string_view::npos || !address.substr(0, comma).ends_with(kBase64Mark)) continue;
+        std::string_view digits = address.substr(comma + 1);
+        digits = digits.substr(0, digits.find_last_not_of(kBase64Padding) + 1);
+        if (!std::ranges::all_of(digits, IsBase64Digit))
+            return Format("buffer {0} has a data: address with a letter that is no base64 digit", index);
+        const size_t held = digits.size() * kBase64GroupBytes / kBase64GroupDigits;
+        const Json& length = buffer.contains("byteLength") ? buffer["byteLength"] : Json();
+        if (length.is_number_unsigned() && length.get<std::uint64_t>() != held) {
+            return Format("buffer {0} is {1} bytes long, but its data: address holds {2} bytes", index,
+                          length.get<std::uint64_t>(), held);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The parser quotes a data: address whole, which may be megabytes of base64.
+std::string WithoutDataAddresses(std::string_view message) {
+    std::string kept;
+    for (size_t at = message.find(kDataAddress); at != std::string_view::npos; at = message.find(kDataAddress)) {
+        kept += message.substr(0, at);
+        kept += "(a data: address)";
+        const size_t end = message.find_first_of(" \n", at);
+        message.remove_prefix(end == std::string_view::npos ? message.size() : end);
+    }
+    return kept + std::string(message);
+}
+
 }  // namespace
 
 GltfDocument::GltfDocument(AssetFile& file) {
@@ -65,7 +122,10 @@ GltfDocument::GltfDocument(AssetFile& file) {
     const bool isParsed = text.starts_with(kBinaryMagic)
                               ? parser.LoadBinaryFromMemory(&m_Model, &error, &warning, bytes.data(), bytes.size())
                               : parser.LoadASCIIFromString(&m_Model, &error, &warning, text.data(), text.size(), "");
-    if (!isParsed) throw Error("not a glTF model: {0}", Trim(error));
+    if (!isParsed && !text.starts_with(kBinaryMagic)) {
+        if (const auto fault = FindDataAddressFault(text)) throw Error("{0}", *fault);
+    }
+    if (!isParsed) throw Error("not a glTF model: {0}", Trim(WithoutDataAddresses(error)));
     for (const std::string& extension : m_Model.extensionsRequired) {
         if (extension != kUnlitExtension) throw Error("the extension {0} is not supported", extension);
     }

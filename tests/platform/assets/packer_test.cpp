@@ -79,16 +79,20 @@ TEST_F(Packer, CompilesEveryScriptAndNamesTheLineOfEachThatFails) {
         .Write("scripts/Runs.lua",
                "\xEF\xBB\xBF"
                "error('only when it runs')")
-        .Write("scripts/Empty.lua", "");
+        .Write("scripts/Empty.lua", "")
+        .Write("scripts/Cafe.lua", "-- Caf\xC3\xA9\nDebug.Log('Caf\xE9 is closed')\n")
+        .Write("scripts/Town.lua", "-- Caf\xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80\nDebug.Log('open')\n");
     const std::string errors = content.PackErrors();
 
     for (const char* fault : {"scripts/Main.lua:3: ')' expected (to close '(' at line 2) near 'end'",
                               "scripts/Base/Net/Rpc.lua:1: '<name>' expected near '='",
-                              "bundles/tools/Helper.lua:1: unexpected symbol near '}'"}) {
+                              "bundles/tools/Helper.lua:1: unexpected symbol near '}'",
+                              "scripts/Cafe.lua:2:15: the byte 0xE9 is no part of a UTF-8 character"}) {
         EXPECT_THAT(errors, HasSubstr(fault));
     }
     EXPECT_THAT(errors, Not(HasSubstr("Runs.lua"))) << "a script is compiled, never run";
     EXPECT_THAT(errors, Not(HasSubstr("Empty.lua")));
+    EXPECT_THAT(errors, Not(HasSubstr("Town.lua"))) << "UTF-8 of every length passes";
     EXPECT_FALSE(Files::FolderExists(content.Package()));
 }
 
@@ -112,6 +116,17 @@ TEST_F(Packer, RefusesATableThatTheClientOrTheScriptsWouldMisreadNamingItsLine) 
             [2, {"first": "Mabel"}, "Merchant", ["Apples!"]],
             [3, "Captain Fern", null, []]
         ])")
+        // Ids past 32 bits, each named as written; a row short of a cell, whose list then stands in another column.
+        .Write("tables/normal/Unit.json", R"([["id", "name", "model", "has_news", "lines"],
+            [18446744073709551615, "a", "m", true, []],
+            [99999999999999999999, "b", "m", false, []],
+            [-2147483649, "c", "m", false, []],
+            [4294967296, "d", "m", false, []],
+            [2147483647, "e", "m", false, []],
+            [-2147483648, "f", "m", false, []],
+            [6, "Mabel", "Merchant", ["Apples!"]]])")
+        .Write("tables/string@en/Hint.json", "[[\"id\", \"text\"],\n[1, \"Caf\xE9 is closed\"]]")
+        .Write("tables/string@th/Hint.json", "[[\"id\", \"text\"],\n[1, \"Caf\xC3\xA9 \xE0\xB8\x81\"]]")
         // What tables reasonably hold: ids that are all texts, lists in every cell of a column, nulls, mixed plain
         // values, a byte order mark, no id column; and JSON that is no table.
         .Write("tables/normal/IslandCell.json", R"([["id", "tile", "piece", "blocks"], [".", "Grass", null, false],
@@ -135,7 +150,19 @@ TEST_F(Packer, RefusesATableThatTheClientOrTheScriptsWouldMisreadNamingItsLine) 
                            "are texts",
                     file + "Quests.json:1: the title \"name\" stands twice, in columns 2 and 4",
                     file + "TownNpc.json:4: the cell \"name\" is an object, where the column's other cells are texts, "
-                           "numbers or booleans"},
+                           "numbers or booleans",
+                    file + "Unit.json:2: the id 18446744073709551615 is no 32-bit whole number, as a table's ids are "
+                           "unless all are texts",
+                    file + "Unit.json:3: the id 99999999999999999999 is no 32-bit whole number, as a table's ids are "
+                           "unless all are texts",
+                    file + "Unit.json:4: the id -2147483649 is no 32-bit whole number, as a table's ids are unless "
+                           "all are texts",
+                    file + "Unit.json:5: the id 4294967296 is no 32-bit whole number, as a table's ids are unless all "
+                           "are texts",
+                    file + "Unit.json:8: the row has 4 cells for 5 titles",
+                    content.Source().native() +
+                        "/tables/string@en/Hint.json:2:9: the byte 0xE9 is no part of a UTF-8 character; the client "
+                        "reads scripts and tables as UTF-8, so save the file as UTF-8"},
                    "\n"));
     EXPECT_FALSE(Files::FolderExists(content.Package()));
     EXPECT_FALSE(Files::FolderExists(content.Mirror()));
@@ -177,6 +204,86 @@ TEST_F(Packer, AFaultNamesTheContentFolderThatItsFileCameFrom) {
                                    "and {0}/bundles/Props@en",
                                    mine, content[0].native()));
     EXPECT_FALSE(Files::FolderExists(folders / "out"));
+}
+
+TEST_F(Packer, TellsAFaultOnceWhereItLiesAndNotInTheFilesThatReferToIt) {
+    TestContent content;
+    // y needs x, which needs red, which needs blue, whose own field is wrong; z needs the packaged blue.
+    content.Write("bundles/a/x.paint.json", R"({"undercoat": "red"})")
+        .Write("bundles/a/red.paint.json", R"({"undercoat": "blue"})")
+        .Write("bundles/b/blue.paint.json", R"({"undercoat": 3})")
+        .Write("bundles/c/y.template.json", R"({"components": [{"type": "Painted", "paint": "x"}]})")
+        .Write("resources/z.paint.json", R"({"undercoat": "resources:blue"})")
+        .Write("resources/blue.paint.json", R"({"undercoat": 3})");
+
+    const std::string blue = content.Source() / "bundles/b/blue.paint.json";
+    const std::string packagedBlue = content.Source() / "resources/blue.paint.json";
+    EXPECT_EQ(content.PackErrors(), Join({blue + ": undercoat: expected a text, found number",
+                                          packagedBlue + ": undercoat: expected a text, found number"},
+                                         "\n"));
+
+    // Mended, the files that referred to it pack.
+    content.Write("bundles/b/blue.paint.json", "{}").Write("resources/blue.paint.json", "{}");
+    EXPECT_EQ(content.PackErrors(), "");
+}
+
+TEST_F(Packer, CutsALongListOfFaultsShortSayingHowManyMore) {
+    TestContent content;
+    std::string rows = R"([["id", "name"])";
+    for (int row = 0; row < 1000; ++row) rows += ",\n[2.5, \"x\"]";
+    content.Write("tables/normal/Words.json", rows + "]");
+
+    const std::vector<std::string> lines = Split(content.PackErrors(), '\n');
+    ASSERT_EQ(lines.size(), 21U);
+    EXPECT_THAT(lines[0], HasSubstr("Words.json:2: the id 2.5 is no 32-bit whole number"));
+    EXPECT_EQ(lines[20], "... and 980 more faults");
+    EXPECT_FALSE(Files::FolderExists(content.Package()));
+}
+
+TEST_F(Packer, AGameMustHoldTheLauncherSceneAndMainScript) {
+    TestContent content;
+    content.Write("scripts/Login.lua", "-- login").Write("bundles/a/x.paint.json", R"({"undercoat": "gone"})");
+    const auto packGame = [&] {
+        try {
+            pack::Pack({content.Source()}, content.Package().parent_path(), TestContent::Key(), nullptr,
+                       pack::Completeness::Game);
+            return std::string();
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::string folder = content.Source();
+    EXPECT_EQ(packGame(),
+              Format("{0} has no launcher scene (resources/Scenes_Launcher.scene.json) and no scripts/Main.lua, which "
+                     "the client needs to start; lay the folder over sample/content, as in: orvo-pack sample/content "
+                     "build/release/sample_art {0} out",
+                     folder))
+        << "alone, as the other faults may only follow from it";
+
+    content.Write("resources/Scenes/Scenes_Launcher.scene.json", R"({"objects": []})");
+    EXPECT_THAT(packGame(), testing::StartsWith(folder + " has no scripts/Main.lua, which"));
+    content.Write("scripts/Main.lua", "function Main() end").Write("bundles/a/x.paint.json", "{}");
+    EXPECT_EQ(packGame(), "");
+    EXPECT_EQ(content.PackErrors(), "") << "a piece of a game needs neither";
+}
+
+TEST_F(Packer, WarnsOfAColumnThatATableLaidOverAnotherLacks) {
+    const TempFolder folders;
+    const pack::ContentFolders content = {folders / "base", folders / "my_content"};
+    folders.Write("base/tables/normal/TownNpc.json", R"([["id", "name", "model"], [1, "Rowan", "Sage"]])");
+    folders.Write("my_content/tables/normal/TownNpc.json", "[\n[\"id\", \"name\"],\n[1, \"Rowan\"]]");
+    folders.Write("base/tables/normal/Unit.json", R"([["id", "name"], [1, "Sprout"]])");
+    folders.Write("my_content/tables/normal/Unit.json", R"([["id", "model", "name"], [1, "Sage", "Sprout"]])");
+    folders.Write("base/tables/ui/Emoji.json", R"([{"Key": "[ok]"}])");
+    folders.Write("my_content/tables/ui/Emoji.json", R"([{"Name": "[ok]"}])");
+
+    const pack::Summary summary = pack::Pack(content, folders / "out", TestContent::Key());
+    EXPECT_THAT(summary.warnings,
+                testing::ElementsAre(Format("{0}/tables/normal/TownNpc.json:2: warning: the table lacks the column "
+                                            "\"model\", which {1}/tables/normal/TownNpc.json under it has; a script "
+                                            "that reads that column gets nil",
+                                            content[1].native(), content[0].native())))
+        << "a column added, a column moved and JSON that is no table are no cause";
 }
 
 TEST_F(Packer, AReferenceCanNameItsBundleItsSuffixAndAnAssetInsideTheFile) {

@@ -4,6 +4,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/json.h"
+#include "platform/base/text_place.h"
 #include "platform/base/utf16.h"
 #include "support/engine/log_capture.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 enum class Side { Left, Right };
@@ -106,17 +108,54 @@ TEST(Utf16, CountsUnitsAndKeepsSplitPairs) {
     EXPECT_EQ(ToUtf16("x\xFF\xE4\xB8"), u"x\uFFFD\uFFFD");
 }
 
+TEST(Utf8, FindsTheFirstBrokenByteAndItsPlace) {
+    const struct {
+        std::string_view text;
+        std::optional<size_t> broken;
+    } cases[] = {
+        {"Café 中文 😀", std::nullopt}, {"", std::nullopt}, {"Caf\xE9 is closed", 3}, {"ab\n\x80", 3}, {"\xE4\xB8", 0},
+        {"ok\xED\xA0\x80", 2},  // a lone surrogate
+    };
+    for (const auto& test : cases) EXPECT_EQ(FindBrokenUtf8(test.text), test.broken) << test.text;
+
+    const std::string_view text = "one\nCafé x\n";
+    EXPECT_EQ(PlaceIn(text, 0).line, 1U);
+    EXPECT_EQ(PlaceIn(text, text.find('x')).line, 2U);
+    EXPECT_EQ(PlaceIn(text, text.find('x')).column, 6U) << "a column counts characters";
+    EXPECT_EQ(PlaceIn(text, text.size()).line, 3U);
+}
+
 TEST(Json, KeepsOrderAndExactNumbers) {
     Json document = ParseJson("\xEF\xBB\xBF{\"z\": 9007199254740993, \"a\": null}", "file");
     document["f"] = JsonFromFloat(0.1F);
     EXPECT_EQ(ToJsonText(document), R"({"z":9007199254740993,"a":null,"f":0.1})");
 }
 
-TEST(Json, ErrorsNameThePlaceAndQuoteNothing) {
-    EXPECT_THAT([] { ParseJson("{\n\"a\": secret}", "a.json"); },
-                ThrowsMessage<FormatError>("a.json: invalid JSON at line 2, column 6"));
-    EXPECT_THAT([] { ParseJson(std::string(100'000, '['), "b.json"); },
-                ThrowsMessage<FormatError>(HasSubstr("nested")));
+TEST(Json, ErrorsNameThePlaceAndTheReasonAndQuoteNothing) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"{\n\"a\": secret}", "a.json: invalid JSON at line 2, column 6: invalid literal"},
+        {"[[\"id\", \"v\"],\n [1, 1e400]]",
+         "a.json: invalid JSON at line 2, column 6: a number too large for JSON to hold"},
+        {"[\n [1],\n [2],\n [3],\n]",
+         "a.json: invalid JSON at line 4, column 5: a comma before ']', where JSON takes none"},
+        {"{\"a\": 1, \"b\": 2 , }",
+         "a.json: invalid JSON at line 1, column 17: a comma before '}', where JSON takes none"},
+        {"[1, , 2]", "a.json: invalid JSON at line 1, column 5: unexpected ','; expected '[', '{', or a literal"},
+        {"[\"Café\", x]", "a.json: invalid JSON at line 1, column 10: invalid literal"},
+        {"[1, 2", "a.json: invalid JSON at line 1, column 6: unexpected end of input; expected ']'"},
+        {"", "a.json: it is empty, where JSON was expected"},
+        {"\xEF\xBB\xBF \n\t", "a.json: it is empty, where JSON was expected"},
+        {std::string(100'000, '['), "a.json: JSON is nested deeper than 256"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { ParseJson(test.text, "a.json"); }, ThrowsMessage<FormatError>(test.error)) << test.text;
+        EXPECT_THAT([&] { ParseJson(test.text, "a.json"); }, ThrowsMessage<FormatError>(Not(HasSubstr("secret"))));
+    }
+    // A number past 64 bits that fits a double is read as one, as before.
+    EXPECT_TRUE(ParseJson("[99999999999999999999]", "a.json")[0].is_number_float());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/animation/animation.h"
 #include "platform/base/json.h"
+#include "platform/os/crypto.h"
+#include "platform/os/files.h"
 #include "platform/render/renderers/skinned_mesh_renderer.h"
 #include "platform/scene/instantiate.h"
 #include "support/content/test_content.h"
@@ -7,6 +9,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST_F(ModelFileTest, ABrokenModelIsNamedAndLeavesNothingBehind) {
     lateFault["accessors"][3]["count"] = 1;
     content.Write("bundles/props/Flag.gltf", ToJsonText(lateFault)).PackErrors();
     EXPECT_EQ(Object::LiveCount(), objects);
+}
+
+TEST_F(ModelFileTest, ABufferLongerThanItsDataAddressIsNamedWithBothLengths) {
+    const auto withBuffer = [](const std::string& address, size_t length) {
+        Json model = ParseJson(kFlag, "flag");
+        model["buffers"][0] = {{"uri", address}, {"byteLength", length}};
+        return ToJsonText(model);
+    };
+    const ByteView buffer(reinterpret_cast<const std::uint8_t*>(kFlagBuffer), sizeof kFlagBuffer);
+    const std::string digits = ToBase64(buffer);
+    const std::string address = "data:application/octet-stream;base64," + digits;
+    Files::Delete(content.Source() / "bundles/props/flag.bin");
+
+    content.Write("bundles/props/Flag.gltf", withBuffer(address, sizeof kFlagBuffer));
+    EXPECT_EQ(content.PackErrors(), "");
+
+    const std::string errors =
+        content.Write("bundles/props/Flag.gltf", withBuffer(address, sizeof kFlagBuffer + 8)).PackErrors();
+    EXPECT_THAT(errors, HasSubstr("Flag.gltf: buffer 0 is 148 bytes long, but its data: address holds 140 bytes"));
+    EXPECT_THAT(errors, Not(HasSubstr(digits.substr(0, 16)))) << "the address is not quoted";
+
+    const std::string notBase64 =
+        content.Write("bundles/props/Flag.gltf", withBuffer("data:application/octet-stream;base64,AA.A", 3))
+            .PackErrors();
+    EXPECT_THAT(notBase64, HasSubstr("Flag.gltf: buffer 0 has a data: address with a letter that is no base64 digit"));
 }
 
 }  // namespace

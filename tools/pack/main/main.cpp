@@ -39,7 +39,8 @@ private:
 pack::Summary Run(const pack::ContentFolders& content, const std::string& output, const engine::SigningKey& key) {
     const engine::Engine engine(std::make_shared<engine::VirtualClock>());
     ProgressLine line;
-    return pack::Pack(content, output, key, [&](const pack::Progress& progress) { line.Show(progress); });
+    return pack::Pack(
+        content, output, key, [&](const pack::Progress& progress) { line.Show(progress); }, pack::Completeness::Game);
 }
 
 void TellOfNewKey(const std::filesystem::path& path) {
@@ -53,6 +54,7 @@ int Pack(const std::vector<std::string>& folders, const pack::KeyFile& key, cons
     const pack::ContentFolders content(folders.begin(), folders.end() - 1);
     const std::string& output = folders.back();
     const pack::Summary summary = Run(content, output, key.key);
+    for (const std::string& warning : summary.warnings) std::cerr << warning << "\n";
     std::cout << engine::Format("Packed {0} files into {1} bundles in {2}, signed with {3}\n", summary.files,
                                 summary.bundles, output, keyPath);
     if (!summary.carriesKey) {

@@ -1,0 +1,53 @@
+#include "pack/load_chain.h"
+
+#include <algorithm>
+
+#include "pack/source_bundle.h"
+#include "platform/base/error.h"
+#include "platform/base/scope_exit.h"
+#include "platform/base/strings.h"
+
+using namespace engine;
+
+namespace pack {
+
+bool LoadChain::LoadOnItsOwn(SourceBundle& bundle, const std::string& path) {
+    m_Links = {{&bundle, path}};
+    m_ReferencedFault.reset();
+    m_ClosesCircle = false;
+    const ScopeExit done([this] { m_Links.clear(); });
+    try {
+        bundle.LoadFile(path);
+        return true;
+    } catch (const ContentError& error) {
+        // A file's loader wraps the fault of a file that it refers to in its own place, so that text is within.
+        const bool followsFromAnother = m_ReferencedFault && Contains(error.what(), *m_ReferencedFault);
+        if (followsFromAnother && !m_ClosesCircle) return false;
+        throw;
+    }
+}
+
+Ref<Object> LoadChain::LoadReferenced(SourceBundle& owner, const AssetStore::Match& match,
+                                      const AssetReference& reference) {
+    if (m_Links.empty()) return owner.LoadMatch(match, reference);
+    const Link& first = m_Links.front();
+    if (first.bundle == &owner && first.path == match.path) m_ClosesCircle = true;
+    // The store itself tells of a file that refers back to itself.
+    if (Holds(owner, match.path)) return owner.LoadMatch(match, reference);
+
+    m_Links.push_back({&owner, match.path});
+    const ScopeExit done([this] { m_Links.pop_back(); });
+    try {
+        owner.LoadFile(match.path);
+    } catch (const ContentError& error) {
+        m_ReferencedFault = error.what();
+        throw;
+    }
+    return owner.LoadMatch(match, reference);
+}
+
+bool LoadChain::Holds(const SourceBundle& bundle, const std::string& path) const {
+    return std::ranges::any_of(m_Links, [&](const Link& link) { return link.bundle == &bundle && link.path == path; });
+}
+
+}  // namespace pack

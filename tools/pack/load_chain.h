@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/asset_store.h"
+
+namespace pack {
+
+class SourceBundle;
+
+/// The files that are loading, each because the one before it refers to it, down from a file that the packer loads
+/// on its own. It tells a file's own fault from one that only follows from the fault of a file that it refers to:
+/// that one is told once, where its own file is loaded.
+class LoadChain {
+public:
+    /// Loads a file on its own and throws its fault as a `ContentError`. Returns false, and throws nothing, when the
+    /// fault only follows from that of a file that it refers to.
+    bool LoadOnItsOwn(SourceBundle& bundle, const std::string& path);
+    /// Loads what answers a reference from the file last in the chain.
+    engine::Ref<engine::Object> LoadReferenced(SourceBundle& owner, const engine::AssetStore::Match& match,
+                                               const engine::AssetReference& reference);
+
+private:
+    struct Link {
+        const SourceBundle* bundle;
+        std::string path;
+    };
+
+    bool Holds(const SourceBundle& bundle, const std::string& path) const;
+
+    std::vector<Link> m_Links;
+    std::optional<std::string> m_ReferencedFault;  // of the file that the first one refers to
+    bool m_ClosesCircle = false;                   // a circle back to the first file is a fault of each file in it
+};
+
+}  // namespace pack
