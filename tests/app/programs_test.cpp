@@ -161,7 +161,8 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
         const char* file;
         const char* script;
         const char* fault;
-        int starts;  // the login flow tries again a start that stopped
+        int starts;                    // the login flow tries again a start that stopped
+        const char* logged = nullptr;  // how the log begins the fault, when not with the box's line
     } cases[] = {
         {"a call of nothing in Main()", "Main.lua",
          "function Main()\n    Debug.Log('My game starts')\n    NoSuchFunction(42)\nend",
@@ -172,6 +173,9 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
         {"a fault in Game.OnInitOK, after which the start goes on", "Base/Game_C.lua",
          "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('My game starts')\n    Debug.Log(#Game.features)\nend",
          "Base/Game_C:4: attempt to get length of field 'features' (a nil value)", 1},
+        {"a fault whose first line is empty", "Main.lua",
+         "function Main()\n    Debug.Log('My game starts')\n    error('\\nthe fault', 0)\nend", "the fault", 2,
+         "\nthe fault"},
     };
     folder.Write("reads_the_box.lua", kReadsTheBox);
     for (int number = 0; const auto& test : cases) {
@@ -190,7 +194,8 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
 
         EXPECT_THAT(output, HasSubstr(Format("The box says [{0}\n{1}]", kFileFailed, test.fault)));
         EXPECT_EQ(CountOf(output, "My game starts"), test.starts) << output;
-        EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.fault)), 1) << output;
+        EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.logged ? test.logged : test.fault)), 1)
+            << output;
         EXPECT_EQ(CountOf(output, "[MessageBox]"), 1) << output;
         EXPECT_EQ(CountOf(output, "error "), 1) << output;
     }
@@ -212,6 +217,44 @@ TEST_F(Programs, TheClientNamesTheTableRowAndColumnOfACellOfTheWrongKind) {
     EXPECT_EQ(
         CountOf(output, R"(Cast boolean to string : true, in tables/normal/CodeRanges.json at id 2, column "from")"), 1)
         << output;
+}
+
+TEST_F(Programs, ASecondClientOnADataFolderInUseEndsAtOnceAndLeavesTheFirstAlone) {
+    const pid_t first = Start("orvo-client --headless --data data");
+    ASSERT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+
+    const std::string firstOutput = output;
+    const std::string data = (folder / "data").string();
+    const auto started = Clock::now();
+    // Bounded, since a second client that is let in runs on.
+    const int code = std::system(Format("cd '{0}' && timeout 20 '{1}/orvo-client' --headless --data data >second 2>&1",
+                                        folder.Path(), engine::Roots::Program())
+                                     .c_str());
+    EXPECT_EQ(WEXITSTATUS(code), 1) << folder.Read("second");
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(10)) << "at once";
+    EXPECT_THAT(folder.Read("second"), HasSubstr("another client is using the data folder " + data));
+
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first still runs";
+    kill(first, SIGINT);
+    const auto ended = AwaitExit(first, std::chrono::seconds(10));
+    ASSERT_TRUE(ended) << "the first client was still running\n" << output;
+    EXPECT_EQ(*ended, 0) << output;
+    EXPECT_TRUE(output.starts_with(firstOutput)) << output;
+    EXPECT_THAT(output, Not(HasSubstr("another client"))) << "the first client went on untouched";
+}
+
+TEST_F(Programs, AClientKilledOnItsDataFolderLeavesNoLockBehind) {
+    const pid_t killed = Start("orvo-client --headless --data data");
+    ASSERT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+    kill(killed, SIGKILL);
+    EXPECT_EQ(AwaitExit(killed, std::chrono::seconds(10)), 128 + SIGKILL);
+    folder.Write("output", "");  // so that the killed client's lines are not taken for the next one's
+
+    const pid_t next = Start("orvo-client --headless --data data");
+    EXPECT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+    kill(next, SIGINT);
+    EXPECT_EQ(AwaitExit(next, std::chrono::seconds(10)), 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("another client")));
 }
 
 TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {
