@@ -257,6 +257,35 @@ TEST_F(Programs, AClientKilledOnItsDataFolderLeavesNoLockBehind) {
     EXPECT_THAT(output, Not(HasSubstr("another client")));
 }
 
+TEST_F(Programs, TheClientNamesAColumnThatAScriptReadsAndTheTableLacks) {
+    folder.Write("Town/Reads.lua", R"(local npcs = Tables.Get("normal/TownNpc")
+        for _, npc in ipairs(npcs) do
+            print("npc", npc.name, npc.model, npc.has_news)
+        end
+        print("read", npcs[1].model)
+    )");
+    const std::string missing =
+        R"(the table tables/normal/TownNpc.json has no column "model", read at Town/Reads.lua:3)";
+
+    ASSERT_EQ(Run("script-runner Town/Reads.lua"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("npc\tOld Rowan\tSage\ttrue")) << "the sample's table has the column";
+    EXPECT_THAT(output, Not(HasSubstr("has no column")));
+
+    folder.Write("content/tables/normal/TownNpc.json", R"([
+        ["id", "name", "has_news", "lines"],
+        [1, "Old Rowan", true, ["Welcome to Brookhaven!"]],
+        [2, "Mabel", null, ["Apples! Fresh apples!"]]
+    ])");
+    ASSERT_EQ(Run(Format("orvo-pack --key key.pem '{0}' '{1}' content out", SAMPLE_CONTENT, SAMPLE_ART)), 0) << output;
+    ASSERT_EQ(Run(Format("script-runner --package out/package --mirror 'file://{0}/out/mirror/' Town/Reads.lua",
+                         folder.Path().string())),
+              0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("npc\tMabel\tnil\tnil\n")) << "an empty cell of a column that the table has";
+    EXPECT_EQ(CountOf(output, "error   " + missing), 1) << output;
+    EXPECT_EQ(CountOf(output, "has no column"), 1) << output;
+}
+
 TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {
     VirtualDisplay display;
     const pid_t client = Start("orvo-client --data data");
