@@ -47,7 +47,7 @@ std::string NameOfKey(lua_State* lua, int index) {
 }
 
 /// The `__index` of guarded records, which Lua calls only for a field that the record lacks.
-int LookUpMissingField(lua_State* lua) noexcept {
+int LookUpMissingField(lua_State* lua) {
     const Guard& guard = GuardOf(lua);
     size_t length = 0;
     const char* text =
