@@ -12,7 +12,8 @@ struct Options {
     std::string mirrorUrl;
 };
 
-/// Begins the start-up, which goes on over the next frames. Throws when there is no package to start from.
+/// Begins the start-up, which goes on over the next frames. Throws when there is no package to start from, and when
+/// another client, in this process or another, is using the data folder.
 void Start(const Options& options = {});
 
 /// Whether the start-up is over and the client waits for the player.

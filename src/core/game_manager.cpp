@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include <ranges>
+
 #include "core/bundles/asset_bundle_module.h"
 #include "core/bundles/resource_manager.h"
 #include "core/framework/app_facade.h"
@@ -34,8 +36,20 @@ bool AreBundlesLoading() {
     return bundles && bundles->IsLoadingAB();
 }
 
-std::string FirstLine(const std::string& text) {
-    return text.substr(0, text.find('\n'));
+// What a script's error carries after its message.
+constexpr std::string_view kTracebackStart = "stack traceback:";
+// What the box says for a failure whose message is empty or blank.
+constexpr std::string_view kNoMessage = "a script failed and gave no message";
+
+/// The first line of the message, before its stack, that holds more than blanks; none when there is no such line.
+std::string FirstLineWithText(std::string_view text) {
+    const std::string_view message = text.substr(0, text.find(kTracebackStart));
+    for (const std::string_view line : std::views::split(message, '\n') | std::views::transform([](auto range) {
+                                           return std::string_view(range.begin(), range.end());
+                                       })) {
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos) return std::string(line);
+    }
+    return {};
 }
 
 /// The game's own hook; a game without it has nothing to be told.
@@ -47,12 +61,12 @@ void CallOnInitOk(const LuaManager& lua) {
 }  // namespace
 
 bool GameManager::initialize = false;
-std::string GameManager::lastStartFailure;
+std::set<std::string> GameManager::startFailures;
 float GameManager::LoicFrameTime = 0.05F;
 float GameManager::ExecuteFrameTime = 1.0F / 60;
 bool GameManager::isAppPaused = false;
 float GameManager::m_fTimeScale = 1;
-const ClassState GameManager::kState(initialize, lastStartFailure, LoicFrameTime, ExecuteFrameTime, isAppPaused,
+const ClassState GameManager::kState(initialize, startFailures, LoicFrameTime, ExecuteFrameTime, isAppPaused,
                                      m_fTimeScale);
 
 Ref<GameManager> GameManager::GetInst() {
@@ -136,11 +150,12 @@ void GameManager::OnInitialize() {
 
 void GameManager::ReportStartFailure(const std::exception& failure) {
     const std::string text = failure.what();
-    const std::string firstLine = FirstLine(text);
-    // The login flow tries the start again, and the same fault would only say the same again.
-    if (std::exchange(lastStartFailure, firstLine) == firstLine) return;
-    Log::Error("{0}", text);
-    LaunchBoxes::ShowOk(StringConst::GetText(StringConst::kFileFailed) + "\n" + firstLine);
+    const std::string firstLine = FirstLineWithText(text);
+    const std::string shown = firstLine.empty() ? std::string(kNoMessage) : firstLine;
+    // The login flow tries the start again, and the same faults would only say the same again.
+    if (!startFailures.insert(shown).second) return;
+    Log::Error("{0}", firstLine.empty() ? Format("{0}: {1}", kNoMessage, text) : text);
+    LaunchBoxes::ShowOk(StringConst::GetText(StringConst::kFileFailed) + "\n" + shown);
 }
 
 void GameManager::OnFrame() {
@@ -210,7 +225,7 @@ Routine GameManager::Reset() {
     Resources::UnloadUnused();  // such as the old manifest, and the materials that panels had copied
     WordFilter::Instance().Release();
     initialize = false;
-    lastStartFailure.clear();  // the next start is a new one, whose failure the player must see again
+    startFailures.clear();  // the next start is a new one, whose failures the player must see again
     wiring.ResetLoginRecords();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/framework/manager.h"
 #include "core/game_module.h"
 #include "platform/os/clocks.h"
@@ -58,7 +60,8 @@ private:
     /// Runs `OnInitialize`, and shows the player why the scripts could not start.
     void StartScripts();
     void OnInitialize();
-    /// Logs the failure in the script's own words and shows its first line in a box, unless it was the last one too.
+    /// Logs the failure in the script's own words and shows in a box the first line of its message that has text,
+    /// unless this start has reported that line already.
     void ReportStartFailure(const std::exception& failure);
     Routine InitializeNextFrame();
     void OnResume();
@@ -66,8 +69,8 @@ private:
     template <class... Args>
     void CallModules(void (GameModule::*operation)(Args...), Args... arguments);
 
-    static bool initialize;               // the first scripts are running
-    static std::string lastStartFailure;  // the first line of the failure last reported; the same again is not
+    static bool initialize;                      // the first scripts are running
+    static std::set<std::string> startFailures;  // the lines shown since the last reset; the same again is not
     static float ExecuteFrameTime;
     static bool isAppPaused;
     static float m_fTimeScale;

@@ -240,7 +240,8 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
         const char* file;
         const char* script;
         const char* fault;
-        int starts;  // the login flow tries again a start that stopped
+        int starts;                    // the login flow tries again a start that stopped
+        const char* logged = nullptr;  // how the log begins the fault, when not with the box's line
     } cases[] = {
         {"a call of nothing in Main()", "Main.lua",
          "function Main()\n    Debug.Log('My game starts')\n    NoSuchFunction(42)\nend",
@@ -251,6 +252,9 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
         {"a fault in Game.OnInitOK, after which the start goes on", "Base/Game_C.lua",
          "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('My game starts')\n    Debug.Log(#Game.features)\nend",
          "Base/Game_C:4: attempt to get length of field 'features' (a nil value)", 1},
+        {"a fault whose first line is empty", "Main.lua",
+         "function Main()\n    Debug.Log('My game starts')\n    error('\\nthe fault', 0)\nend", "the fault", 2,
+         "\nthe fault"},
     };
     folder.Write("reads_the_box.lua", kReadsTheBox);
     for (int number = 0; const auto& test : cases) {
@@ -269,7 +273,8 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
 
         EXPECT_THAT(output, HasSubstr(Format("The box says [{0}\n{1}]", kFileFailed, test.fault)));
         EXPECT_EQ(CountOf(output, "My game starts"), test.starts) << output;
-        EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.fault)), 1) << output;
+        EXPECT_EQ(CountOf(output, Format("error   {0}\nstack traceback:", test.logged ? test.logged : test.fault)), 1)
+            << output;
         EXPECT_EQ(CountOf(output, "[MessageBox]"), 1) << output;
         EXPECT_EQ(CountOf(output, "error "), 1) << output;
     }
@@ -291,6 +296,73 @@ TEST_F(Programs, TheClientNamesTheTableRowAndColumnOfACellOfTheWrongKind) {
     EXPECT_EQ(
         CountOf(output, R"(Cast boolean to string : true, in tables/normal/CodeRanges.json at id 2, column "from")"), 1)
         << output;
+}
+
+TEST_F(Programs, ASecondClientOnADataFolderInUseEndsAtOnceAndLeavesTheFirstAlone) {
+    const pid_t first = Start("orvo-client --headless --data data");
+    ASSERT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+
+    const std::string firstOutput = output;
+    const std::string data = (folder / "data").string();
+    const auto started = Clock::now();
+    // Bounded, since a second client that is let in runs on.
+    const int code = std::system(Format("cd '{0}' && timeout 20 '{1}/orvo-client' --headless --data data >second 2>&1",
+                                        folder.Path(), engine::Roots::Program())
+                                     .c_str());
+    EXPECT_EQ(WEXITSTATUS(code), 1) << folder.Read("second");
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(10)) << "at once";
+    EXPECT_THAT(folder.Read("second"), HasSubstr("another client is using the data folder " + data));
+
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first still runs";
+    kill(first, SIGINT);
+    const auto ended = AwaitExit(first, std::chrono::seconds(10));
+    ASSERT_TRUE(ended) << "the first client was still running\n" << output;
+    EXPECT_EQ(*ended, 0) << output;
+    EXPECT_TRUE(output.starts_with(firstOutput)) << output;
+    EXPECT_THAT(output, Not(HasSubstr("another client"))) << "the first client went on untouched";
+}
+
+TEST_F(Programs, AClientKilledOnItsDataFolderLeavesNoLockBehind) {
+    const pid_t killed = Start("orvo-client --headless --data data");
+    ASSERT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+    kill(killed, SIGKILL);
+    EXPECT_EQ(AwaitExit(killed, std::chrono::seconds(10)), 128 + SIGKILL);
+    folder.Write("output", "");  // so that the killed client's lines are not taken for the next one's
+
+    const pid_t next = Start("orvo-client --headless --data data");
+    EXPECT_TRUE(AwaitOutput("Splash show", std::chrono::seconds(60))) << output;
+    kill(next, SIGINT);
+    EXPECT_EQ(AwaitExit(next, std::chrono::seconds(10)), 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("another client")));
+}
+
+TEST_F(Programs, TheClientNamesAColumnThatAScriptReadsAndTheTableLacks) {
+    folder.Write("Town/Reads.lua", R"(local npcs = Tables.Get("normal/TownNpc")
+        for _, npc in ipairs(npcs) do
+            print("npc", npc.name, npc.model, npc.has_news)
+        end
+        print("read", npcs[1].model)
+    )");
+    const std::string missing =
+        R"(the table tables/normal/TownNpc.json has no column "model", read at Town/Reads.lua:3)";
+
+    ASSERT_EQ(Run("script-runner Town/Reads.lua"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("npc\tOld Rowan\tSage\ttrue")) << "the sample's table has the column";
+    EXPECT_THAT(output, Not(HasSubstr("has no column")));
+
+    folder.Write("content/tables/normal/TownNpc.json", R"([
+        ["id", "name", "has_news", "lines"],
+        [1, "Old Rowan", true, ["Welcome to Brookhaven!"]],
+        [2, "Mabel", null, ["Apples! Fresh apples!"]]
+    ])");
+    ASSERT_EQ(Run(Format("orvo-pack --key key.pem '{0}' '{1}' content out", SAMPLE_CONTENT, SAMPLE_ART)), 0) << output;
+    ASSERT_EQ(Run(Format("script-runner --package out/package --mirror 'file://{0}/out/mirror/' Town/Reads.lua",
+                         folder.Path().string())),
+              0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("npc\tMabel\tnil\tnil\n")) << "an empty cell of a column that the table has";
+    EXPECT_EQ(CountOf(output, "error   " + missing), 1) << output;
+    EXPECT_EQ(CountOf(output, "has no column"), 1) << output;
 }
 
 TEST_F(Programs, TheClientEndsWhenItsDisplayGoesAway) {

@@ -1,10 +1,13 @@
 #include "binding/binding.h"
 #include "core/bundles/asset_holder.h"
 #include "core/bundles/resource_manager.h"
+#include "core/lua/lua_manager.h"
 #include "core/pools/game_object_pool.h"
 #include "platform/render/textures/sprite.h"
+#include "services/tables/script_table.h"
 
 using namespace engine;
+using OrvoFramework::LuaManager;
 using OrvoFramework::ResourceManager;
 
 namespace {
@@ -39,6 +42,15 @@ bool CheckAndListenLoadFinish(const Action<>& listener) {
     });
 }
 
+/// Nil when there is no such table, or no machine of the game to give its rows to.
+LuaValue LoadTable(const std::string& name) {
+    const std::optional<std::string> text = ResourceManager::LoadConfig(name);
+    const auto lua = LuaManager::GetInst();
+    LuaState* state = lua ? lua->GetState() : nullptr;
+    if (!text || text->empty() || !state) return {};
+    return ScriptTable::Make(*state, *text, name);
+}
+
 void PreloadPrefabListAsync(ResourceManager& manager, const std::map<std::string, PoolRootType>& prefabs,
                             const Answer& answer) {
     manager.PreloadPrefabListAsync(prefabs, WhileAlive(answer));
@@ -71,6 +83,7 @@ void BindResourceManager(script::Module& module) {
         .Function("LoadMultiLngConfigBytes", ResourceManager::LoadMultiLngConfigBytes)
         .Function("LoadConfig", ResourceManager::LoadConfig)
         .Function("LoadConfigBytes", ResourceManager::LoadConfigBytes)
+        .Function("LoadTable", LoadTable)
         .Function("LoadLuaFile", ResourceManager::LoadLuaFile)
         .Function("LoadFile", ResourceManager::LoadFile)
         .Function("GetConfigVariantName", ResourceManager::GetConfigVariantName)

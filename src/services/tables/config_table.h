@@ -48,6 +48,8 @@ public:
     bool ResetData(engine::Json datas, std::string file = {});
 
     int Count() const { return _datas.empty() ? 0 : static_cast<int>(_datas.size()) - 1; }
+    /// What its faults name, such as "tables/normal/BadWords.json"; empty for a table without a name.
+    const std::string& GetFileName() const { return _file->GetName(); }
     /// The index of the last row with that id; -2 when there is none. Throws for an id cell that is no integer, in
     /// whichever row it stands.
     int IndexOf(int id) const;
