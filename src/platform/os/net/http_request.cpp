@@ -14,13 +14,13 @@
 #include "platform/os/net/address_scope.h"
 #include "platform/os/net/environment_proxy.h"
 #include "platform/os/net/own_addresses.h"
+#include "platform/os/net/redirect_rule.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kSecureScheme = "https://";
-constexpr long kMostRedirects = 10;
 /// The two redirects after which a form is posted again; after the others the next request is a GET.
 constexpr long kTemporaryRedirect = 307;
 constexpr long kPermanentRedirect = 308;
@@ -101,14 +101,15 @@ std::string ProxyFor(const UrlParts& parts) {
 class HttpRequest::Transfer {
 public:
     Transfer(std::string_view url, const HttpOptions& options)
-        : m_Url(url), m_Options(options), m_Begun(std::chrono::steady_clock::now()) {
+        : m_Url(url),
+          m_Options(options),
+          m_Begun(std::chrono::steady_clock::now()),
+          m_Rule(ToLower(url).starts_with(kSecureScheme)) {
         if (url.starts_with(kFileScheme)) {
             ReadFile(FileOf(url));
             return;
         }
         const std::string first = ReplaceAll(url, " ", "%20");
-        // Whoever sits on a plain hop could otherwise change what a secure mirror sends.
-        m_IsSecure = ToLower(first).starts_with(kSecureScheme);
         m_IsPost = options.form.has_value();
         m_Hop = HopTo(first);
         m_Origin = m_Hop.parts;
@@ -154,12 +155,6 @@ private:
         std::string url;
         std::optional<UrlParts> parts;
         std::string proxy;  // empty: connects directly
-    };
-
-    /// The host that sent the redirect which the current hop follows, as near as it lies to this machine.
-    struct Sender {
-        std::string address;
-        AddressScope scope;
     };
 
     static Hop HopTo(const std::string& url) {
@@ -212,12 +207,12 @@ private:
     void Begin() {
         m_Stage = Stage::Transferring;
         m_IsRedirected = false;
-        m_RefusedHop.clear();
+        m_Rule.ClearRefusal();
         m_ReachedAddress.clear();
         *m_ErrorDetail = 0;
         m_Handle = curl_easy_init();
         Set(CURLOPT_URL, m_Hop.url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, !m_Sender ? "http,https,ftp" : m_IsSecure ? "https" : "http,https");
+        Set(CURLOPT_PROTOCOLS_STR, ProtocolsOfHop());
         // Each hop's proxy is chosen above, so that no exemption of the environment's lets a redirect pass unjudged.
         Set(CURLOPT_PROXY, m_Hop.proxy.c_str());
         Set(CURLOPT_NOPROXY, "");
@@ -247,6 +242,12 @@ private:
         curl_multi_add_handle(SharedMulti(), m_Handle);
     }
 
+    /// Whoever sits on a plain hop could otherwise change what a secure mirror sends.
+    const char* ProtocolsOfHop() const {
+        if (!m_Rule.IsRedirected()) return "http,https,ftp";
+        return m_Rule.IsSecure() ? "https" : "http,https";
+    }
+
     /// Before every new connection, with the address it is about to reach.
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
         if (!static_cast<Transfer*>(self)->MayConnect(address->addr)) return CURL_SOCKET_BAD;
@@ -258,27 +259,17 @@ private:
         auto* transfer = static_cast<Transfer*>(self);
         if (!transfer->m_Hop.proxy.empty()) return CURL_PREREQFUNC_OK;
         transfer->m_ReachedAddress = address;
-        const OwnAddresses own = transfer->m_Sender ? OwnAddresses::Read() : OwnAddresses();
+        const OwnAddresses own = transfer->m_Rule.IsRedirected() ? OwnAddresses::Read() : OwnAddresses();
         const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        return !scope || transfer->MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        return !scope || transfer->m_Rule.MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     /// A proxy's address is the environment's to give, not the remote server's, and a redirect through it is judged
     /// before it begins.
     bool MayConnect(const sockaddr& address) {
-        if (!m_Sender || !m_Hop.proxy.empty()) return true;
+        if (!m_Rule.IsRedirected() || !m_Hop.proxy.empty()) return true;
         const std::optional<AddressScope> scope = ScopeOfAddress(address, OwnAddresses::Read());
-        return !scope || MayReach(AddressText(address), *scope);
-    }
-
-    /// A redirect may not lead nearer to this machine than the host that sent it, so that a remote server cannot
-    /// make the client call on the player's own services or network. Each address of the host it names is judged,
-    /// since that name too is the remote server's to give.
-    bool MayReach(const std::string& address, AddressScope scope) {
-        if (!m_Sender || !IsNearer(scope, m_Sender->scope)) return true;
-        m_RefusedHop = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Sender->address,
-                              DescribeScope(m_Sender->scope), address, DescribeScope(scope));
-        return false;
+        return !scope || m_Rule.MayReach(AddressText(address), *scope);
     }
 
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
@@ -338,8 +329,8 @@ private:
             body.clear();
             error = TooLargeText();
             isRefused = true;
-        } else if (!m_RefusedHop.empty()) {
-            Refuse(m_Hop.url, m_RefusedHop);
+        } else if (!m_Rule.Refusal().empty()) {
+            Refuse(m_Hop.url, m_Rule.Refusal());
         } else {
             error = *m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result);
         }
@@ -352,11 +343,12 @@ private:
     /// a hop through a proxy, whose own address says nothing of where it leads. A direct hop is judged at each
     /// address that it connects to.
     void Follow(const std::string& target) {
-        if (const std::string rule = RuleAgainst(target); !rule.empty()) {
+        const std::optional<UrlParts> parts = PartsOf(target);
+        if (const std::string rule = m_Rule.Against(parts ? parts->scheme : ""); !rule.empty()) {
             Refuse(target, rule);
             return;
         }
-        ++m_Redirects;
+        m_Rule.CountFollowed();
         if (status != kTemporaryRedirect && status != kPermanentRedirect) m_IsPost = false;
         const Hop sender = std::exchange(m_Hop, HopTo(target));
         m_SenderHost = sender.proxy.empty() ? m_ReachedAddress : HostOf(sender.parts);
@@ -367,43 +359,16 @@ private:
         Advance();
     }
 
-    /// Empty when the redirect may be followed.
-    std::string RuleAgainst(const std::string& target) const {
-        const std::optional<UrlParts> parts = PartsOf(target);
-        const std::string scheme = parts ? parts->scheme : "";
-        if (m_IsSecure && scheme != "https") return "a transfer begun on https stays on https";
-        if (scheme != "http" && scheme != "https") return "only http and https are followed";
-        if (m_Redirects >= kMostRedirects) return Format("no more than {0} redirects are followed", kMostRedirects);
-        return "";
-    }
-
     void JudgeAndBegin() {
         const OwnAddresses own = OwnAddresses::Read();
-        m_Sender = FarthestOf(m_SenderLookup->Addresses(), own);
-        if (!m_Sender) m_Sender = Sender{m_SenderHost, AddressScope::Public};  // known only to the proxy
-        if (m_TargetLookup) {
-            for (const std::string& address : m_TargetLookup->Addresses()) {
-                const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-                if (scope && !MayReach(address, *scope)) {
-                    Refuse(m_Hop.url, m_RefusedHop);
-                    return;
-                }
-            }
+        m_Rule.SentBy(m_SenderHost, m_SenderLookup->Addresses(), own);
+        if (m_TargetLookup && !m_Rule.MayReachAll(m_TargetLookup->Addresses(), own)) {
+            Refuse(m_Hop.url, m_Rule.Refusal());
+            return;
         }
         m_SenderLookup.reset();
         m_TargetLookup.reset();
         Begin();
-    }
-
-    /// The address that lies farthest from this machine: a host whose name also names nearer addresses may send a
-    /// redirect to none of them.
-    static std::optional<Sender> FarthestOf(const std::vector<std::string>& addresses, const OwnAddresses& own) {
-        std::optional<Sender> farthest;
-        for (const std::string& address : addresses) {
-            const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-            if (scope && (!farthest || IsNearer(farthest->scope, *scope))) farthest = Sender{address, *scope};
-        }
-        return farthest;
     }
 
     void Refuse(const std::string& target, const std::string& rule) {
@@ -429,23 +394,19 @@ private:
     HttpOptions m_Options;
     std::chrono::steady_clock::time_point m_Begun;
     Stage m_Stage = Stage::Transferring;
-    bool m_IsSecure = false;
     bool m_IsPost = false;
     bool m_IsTooLarge = false;
     bool m_IsRedirected = false;
-    long m_Redirects = 0;
     /// Where the first request went: credentials go nowhere else.
     std::optional<UrlParts> m_Origin;
     Hop m_Hop;
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
-    /// None on the first hop, which goes where the caller sends it.
-    std::optional<Sender> m_Sender;
+    RedirectRule m_Rule;
     /// While a redirect waits: where the sender's request went, and what both ends resolve to.
     std::string m_SenderHost;
     std::unique_ptr<AddressLookup> m_SenderLookup;
     std::unique_ptr<AddressLookup> m_TargetLookup;  // none for a direct hop, judged as it connects
-    std::string m_RefusedHop;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
 };

@@ -30,10 +30,8 @@ struct HttpOptions {
 /// system's, or those of the file that SSL_CERT_FILE names. It takes the proxy that the environment names for each
 /// request (`http_proxy`, `https_proxy`, `all_proxy`, `no_proxy`), except for localhost, 127.0.0.1 and ::1.
 ///
-/// It follows redirects itself: to http and https only, no more than ten, and one that began on https stays on
-/// https. Nor does a redirect lead nearer to this machine than the host that sent it (from a public address to a
-/// private, link-local or loopback one, or from a private one to loopback), where every address of this machine's own
-/// interfaces, as they are at that moment, counts as loopback. Each address is judged before it is connected to, and
+/// It follows redirects itself, as `RedirectRule` allows, where every address of this machine's own interfaces, as
+/// they are at that moment, counts as loopback. Each address is judged before it is connected to, and
 /// before each request on a connection left open. Behind a proxy, both the host that sent the redirect and the one it
 /// leads to are judged by their names as this machine resolves them (looked up without blocking), since the proxy's
 /// own address says nothing of where a request goes; a name that resolves to nothing here is the proxy's to find,
