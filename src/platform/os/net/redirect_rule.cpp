@@ -16,15 +16,6 @@ std::string RedirectRule::Against(std::string_view scheme) const {
     return "";
 }
 
-void RedirectRule::SentBy(const std::string& host, const std::vector<std::string>& addresses, const OwnAddresses& own) {
-    m_Sender.reset();
-    for (const std::string& address : addresses) {
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        if (scope && (!m_Sender || IsNearer(m_Sender->scope, *scope))) m_Sender = Sender{address, *scope};
-    }
-    if (!m_Sender) m_Sender = Sender{host, AddressScope::Public};
-}
-
 bool RedirectRule::MayReach(const std::string& address, AddressScope scope) {
     if (!m_Sender || !IsNearer(scope, m_Sender->scope)) return true;
     m_Refusal = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Sender->address,

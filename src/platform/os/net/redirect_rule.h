@@ -27,10 +27,8 @@ public:
     /// None before the first redirect, whose hop goes where the caller sends it.
     bool IsRedirected() const { return m_Sender.has_value(); }
 
-    /// The host that sent the redirect is the farthest of these addresses from this machine: a host whose name also
-    /// names nearer addresses may send a redirect to none of them. A name that resolves to none is known only to a
-    /// proxy, and counts as public.
-    void SentBy(const std::string& host, const std::vector<std::string>& addresses, const OwnAddresses& own);
+    /// The host that sent the redirect, by the address that its request reached and that address's scope.
+    void SentBy(std::string address, AddressScope scope) { m_Sender = Sender{std::move(address), scope}; }
 
     /// Whether the hop that follows the redirect may reach this address; where not, `Refusal` says why.
     bool MayReach(const std::string& address, AddressScope scope);

@@ -244,8 +244,8 @@ TEST(HttpRequest, BehindAProxyANameIsJudgedAsThisMachineResolvesIt) {
                 const std::string url = byName("mirror.test", mirror->Url(Format("/{0}", name)));
                 HttpRequest request(url);
                 request.Wait();
-                EXPECT_EQ(request.ErrorText(),
-                          RefusalOf(url, service.UrlVia(name, "/"), OwnNetwork::kFarAddress, address));
+                EXPECT_EQ(request.ErrorText(), RefusalOf(url, service.UrlVia(name, "/"), "mirror.test", address))
+                    << "a first hop through the proxy counts as public, by its name";
             }
             unsetenv("http_proxy");
             EXPECT_EQ(proxy.Targets().size(), 4U) << "only the mirror's and the far host's requests";
