@@ -85,6 +85,30 @@ TEST(HttpRequest, BehindAProxyNoSecondLookupTurnsARedirectHome) {
     if (!failure.empty()) GTEST_SKIP() << failure;
 }
 
+TEST(HttpRequest, BehindAProxyARedirectToHttpsGoesThroughATunnelToTheAddressJudged) {
+    const std::string failure = OwnNetwork::Run([](OwnNetwork& network) {
+        LoopbackProxy proxy;
+        const auto secure = network.MadeOnFarSide([] {
+            return std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Scheme::Https, OwnNetwork::kFarAddress);
+        });
+        secure->Serve("/file", {.body = "secure"});
+        const auto mirror = FarServer(network);
+        mirror->Serve("/secure", {.status = 302, .headers = {{"Location", secure->Url("/file")}}});
+        setenv("http_proxy", proxy.Url().c_str(), 1);
+        setenv("https_proxy", proxy.Url().c_str(), 1);
+        setenv("SSL_CERT_FILE", secure->CertificateFile().c_str(), 1);
+        HttpRequest request(mirror->Url("/secure"), {.timeoutSeconds = kTimeout});
+        request.Wait();
+        unsetenv("http_proxy");
+        unsetenv("https_proxy");
+        unsetenv("SSL_CERT_FILE");
+        EXPECT_EQ(ToText(request.Body()), "secure") << request.ErrorText();
+        const std::string tunnel = secure->Url().substr(std::string_view("https://").size());
+        EXPECT_THAT(proxy.Targets(), testing::ElementsAre(mirror->Url("/secure"), tunnel));
+    });
+    if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
 TEST(HttpRequest, AProxyIsNamedWithoutItsUserAndPasswordAndOneThatCannotBeReadIsRefused) {
     struct Case {
         const char* proxy;
