@@ -2,17 +2,15 @@
 // holds up the frame that calls it, and the transfer ends at its own time; beside it, a name that does not exist
 // fails at once.
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/os/net/http_request.h"
-#include "platform/os/net/own_names.h"
 #include "support/http/loopback_http_server.h"
+#include "support/http/own_names.h"
 #include "support/http/own_network.h"
+#include "support/http/silent_name_server.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -25,30 +23,6 @@ using Clock = std::chrono::steady_clock;
 /// Longer than any frame may take.
 constexpr auto kLongestFrame = 100ms;
 constexpr double kTimeout = 2;
-/// The name servers keep the client waiting far longer than the transfer may take.
-constexpr const char* kSilentServers =
-    "nameserver 192.0.2.1\nnameserver 192.0.2.1\nnameserver 192.0.2.1\noptions timeout:10 attempts:1\n";
-/// Nothing listens there: every question is refused at once.
-constexpr const char* kAbsentServers = "nameserver 127.0.0.1\n";
-
-/// A port 53 that takes every question and answers none, on the side where it is made.
-class SilentNameServer {
-public:
-    SilentNameServer() : m_Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(53)};
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
-        m_IsListening = bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~SilentNameServer() { close(m_Socket); }
-    SilentNameServer(const SilentNameServer&) = delete;
-    SilentNameServer& operator=(const SilentNameServer&) = delete;
-    bool IsListening() const { return m_IsListening; }
-
-private:
-    int m_Socket;
-    bool m_IsListening = false;
-};
-
 struct Polled {
     std::chrono::duration<double> longestPoll{};
     std::chrono::duration<double> total{};
@@ -77,7 +51,7 @@ TEST(HttpRequest, ALookupThatNeverAnswersHoldsUpNoFrameAndEndsAtItsTime) {
             return std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Scheme::Http, OwnNetwork::kFarAddress);
         });
         mirror->Serve("/moved", {.status = 302, .headers = {{"Location", "http://onward.hangs.test/file"}}});
-        failure = WithOwnNames("", kSilentServers, [&] {
+        failure = WithOwnNames("", SilentNameServer::kThreeSilentServers, [&] {
             const std::string urls[] = {"http://mirror.hangs.test/file", mirror->Url("/moved")};
             for (const std::string& url : urls) {
                 SCOPED_TRACE(url);
@@ -98,7 +72,7 @@ TEST(HttpRequest, ALookupThatNeverAnswersHoldsUpNoFrameAndEndsAtItsTime) {
             }
         });
         if (!failure.empty()) return;
-        failure = WithOwnNames("", kAbsentServers, [&] {
+        failure = WithOwnNames("", SilentNameServer::kRefusingServer, [&] {
             HttpRequest absent("http://absent.test/file", {.timeoutSeconds = kTimeout});
             const Polled polled = PollUntilOver(absent);
             EXPECT_EQ(absent.ErrorText(), "Could not resolve host: absent.test");

@@ -8,9 +8,9 @@
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/os/net/http_request.h"
-#include "platform/os/net/own_names.h"
 #include "support/http/loopback_http_server.h"
 #include "support/http/loopback_proxy.h"
+#include "support/http/own_names.h"
 #include "support/http/own_network.h"
 #include "support/http/silent_listener.h"
 

@@ -1,4 +1,4 @@
-#include "platform/os/net/own_names.h"
+#include "support/http/own_names.h"
 
 #include <sched.h>
 #include <sys/mount.h>
