@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, 3> kNeverProxied = {"localhost", "127.0.0
 constexpr double kConnectTimeoutSeconds = 30;
 /// The kinds of proxy that the network library speaks.
 constexpr std::array<std::string_view, 6> kProxySchemes = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
+constexpr std::array<std::string_view, 4> kProxiesThatResolve = {"http", "https", "socks4a", "socks5h"};
 constexpr std::string_view kDefaultHttpPort = "80";
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
 constexpr int kWaitStepMilliseconds = 100;
@@ -246,7 +247,7 @@ private:
             }
             m_ProxyLookup = std::make_unique<AddressLookup>(m_ProxyParts->host);
         }
-        const bool isJudged = m_Hop.proxy.empty() || m_Rule.IsRedirected();
+        const bool isJudged = !IsNamedToTheProxy() || m_Rule.IsRedirected();
         if (m_Hop.parts && !m_Hop.parts->host.empty() && isJudged) {
             m_TargetLookup = std::make_unique<AddressLookup>(m_Hop.parts->host);
         }
@@ -341,36 +342,52 @@ private:
     }
 
     /// The addresses that were looked up and judged are the only ones that the hop may reach: the network library
-    /// looks up no name itself. Behind a proxy a redirect's hop goes to the address that was judged, so that the
-    /// proxy's own lookup of the name cannot lead elsewhere: an https one through a tunnel to that address, where
-    /// the certificate is still checked against the name; a plain one with the address in place of its name.
+    /// looks up no name itself. Behind a proxy a redirect's hop goes to the one address that was judged, so that the
+    /// proxy's own lookup of the name cannot lead elsewhere: a plain one through an http proxy with that address in
+    /// place of its name; any other through a tunnel to that address, where a certificate is still checked against
+    /// the name.
     void Pin() {
         curl_slist_free_all(std::exchange(m_Pinned, nullptr));
         curl_slist_free_all(std::exchange(m_Headers, nullptr));
         curl_slist_free_all(std::exchange(m_Tunnel, nullptr));
         if (m_ProxyLookup) m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_ProxyParts, m_ProxyAddresses).c_str());
-        if (m_TargetLookup && m_Hop.proxy.empty()) {
-            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_Hop.parts, m_TargetAddresses).c_str());
+        if (m_TargetLookup && !IsNamedToTheProxy()) {
+            const std::vector<std::string> reached =
+                m_Hop.proxy.empty() ? m_TargetAddresses : std::vector<std::string>{m_TargetAddresses.front()};
+            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_Hop.parts, reached).c_str());
         }
         Set(CURLOPT_RESOLVE, m_Pinned);
         if (!IsPinnedThroughProxy()) return;
-        const std::string judged = AsUrlHost(m_TargetAddresses.front());
-        if (m_Hop.parts->scheme == "https") {
-            const std::string tunnel = Format("{0}:{1}:{2}:{1}", HostOf(m_Hop.parts), m_Hop.parts->port, judged);
-            m_Tunnel = curl_slist_append(nullptr, tunnel.c_str());
-            Set(CURLOPT_CONNECT_TO, m_Tunnel);
-        } else {
+        if (IsSentAsAddress()) {
             const std::string port = m_Hop.parts->port == kDefaultHttpPort ? "" : ":" + m_Hop.parts->port;
             m_Headers = curl_slist_append(nullptr, Format("Host: {0}{1}", m_Hop.parts->host, port).c_str());
             Set(CURLOPT_HTTPHEADER, m_Headers);
+            return;
         }
+        const std::string judged = AsUrlHost(m_TargetAddresses.front());
+        const std::string tunnel = Format("{0}:{1}:{2}:{1}", HostOf(m_Hop.parts), m_Hop.parts->port, judged);
+        m_Tunnel = curl_slist_append(nullptr, tunnel.c_str());
+        Set(CURLOPT_CONNECT_TO, m_Tunnel);
     }
 
-    bool IsPinnedThroughProxy() const { return !m_Hop.proxy.empty() && m_TargetLookup; }
+    /// Whether the proxy is given the hop's host by its name, to look up itself: an http proxy, and a socks one of the
+    /// kinds that resolve names ("socks4a", "socks5h"); the others take an address, which is looked up here.
+    bool IsNamedToTheProxy() const {
+        if (!m_ProxyParts) return false;
+        return std::ranges::find(kProxiesThatResolve, m_ProxyParts->scheme) != kProxiesThatResolve.end();
+    }
 
-    /// Where the request is sent: a plain hop through a proxy names the address that was judged.
+    /// A redirect's hop through a proxy that would look up its name anew.
+    bool IsPinnedThroughProxy() const { return IsNamedToTheProxy() && m_TargetLookup; }
+
+    /// A plain hop through an http proxy names the address that was judged in its request.
+    bool IsSentAsAddress() const {
+        if (!IsPinnedThroughProxy() || m_Hop.parts->scheme != "http") return false;
+        return m_ProxyParts->scheme == "http" || m_ProxyParts->scheme == "https";
+    }
+
     std::string RequestUrl() const {
-        if (!IsPinnedThroughProxy() || m_Hop.parts->scheme == "https") return m_Hop.url;
+        if (!IsSentAsAddress()) return m_Hop.url;
         return WithHost(m_Hop.url, AsUrlHost(m_TargetAddresses.front()));
     }
 
@@ -480,7 +497,7 @@ private:
             return;
         }
         if (status != kTemporaryRedirect && status != kPermanentRedirect) m_IsPost = false;
-        if (IsPinnedThroughProxy()) {
+        if (!m_Hop.proxy.empty() && m_TargetLookup) {
             m_Rule.SentBy(m_TargetAddresses.front(), m_TargetScope);
         } else if (m_Hop.proxy.empty()) {
             const std::optional<AddressScope> scope = ScopeOfAddress(m_ReachedAddress, OwnAddresses::Read());
@@ -554,7 +571,8 @@ private:
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
     RedirectRule m_Rule;
-    /// The names of the current hop: its host's, unless a proxy takes the first hop, and its proxy's.
+    /// The names of the current hop: its host's, unless a proxy that resolves names takes the first hop, and its
+    /// proxy's.
     std::chrono::steady_clock::time_point m_HopBegun;
     std::unique_ptr<AddressLookup> m_TargetLookup;
     std::unique_ptr<AddressLookup> m_ProxyLookup;

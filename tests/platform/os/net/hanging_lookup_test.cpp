@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/os/net/http_request.h"
@@ -62,6 +63,14 @@ TEST(HttpRequest, ALookupThatNeverAnswersHoldsUpNoFrameAndEndsAtItsTime) {
                 EXPECT_LT(polled.longestPoll, kLongestFrame);
                 EXPECT_LT(polled.total.count(), kTimeout + 1);
             }
+            // A socks proxy of the kind that takes an address: the name is still looked up here, off the poll.
+            setenv("http_proxy", "socks5://127.0.0.1:1", 1);
+            HttpRequest throughSocks(urls[0], {.timeoutSeconds = kTimeout});
+            const Polled throughSocksPolled = PollUntilOver(throughSocks);
+            unsetenv("http_proxy");
+            EXPECT_THAT(throughSocks.ErrorText(), HasSubstr("takes more than the 2 seconds that it may"));
+            EXPECT_LT(throughSocksPolled.longestPoll, kLongestFrame);
+
             for (const std::string& url : urls) {
                 const auto before = Clock::now();
                 {
