@@ -114,6 +114,11 @@ std::optional<UrlParts> ProxyPartsOf(const std::string& proxy) {
     return parts;
 }
 
+/// An address needs no lookup, and is pinned to nothing.
+bool IsName(const std::optional<UrlParts>& parts) {
+    return parts && !ScopeOfAddress(HostOf(parts));
+}
+
 /// An address as it stands in a web address: an IPv6 one in brackets.
 std::string AsUrlHost(const std::string& address) {
     return Contains(address, ":") ? "[" + address + "]" : address;
@@ -350,8 +355,10 @@ private:
         curl_slist_free_all(std::exchange(m_Pinned, nullptr));
         curl_slist_free_all(std::exchange(m_Headers, nullptr));
         curl_slist_free_all(std::exchange(m_Tunnel, nullptr));
-        if (m_ProxyLookup) m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_ProxyParts, m_ProxyAddresses).c_str());
-        if (m_TargetLookup && !IsNamedToTheProxy()) {
+        if (m_ProxyLookup && IsName(m_ProxyParts)) {
+            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_ProxyParts, m_ProxyAddresses).c_str());
+        }
+        if (m_TargetLookup && IsName(m_Hop.parts) && !IsNamedToTheProxy()) {
             const std::vector<std::string> reached =
                 m_Hop.proxy.empty() ? m_TargetAddresses : std::vector<std::string>{m_TargetAddresses.front()};
             m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_Hop.parts, reached).c_str());
@@ -378,7 +385,7 @@ private:
     }
 
     /// A redirect's hop through a proxy that would look up its name anew.
-    bool IsPinnedThroughProxy() const { return IsNamedToTheProxy() && m_TargetLookup; }
+    bool IsPinnedThroughProxy() const { return IsNamedToTheProxy() && m_TargetLookup && IsName(m_Hop.parts); }
 
     /// A plain hop through an http proxy names the address that was judged in its request.
     bool IsSentAsAddress() const {

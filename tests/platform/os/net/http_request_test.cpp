@@ -44,6 +44,11 @@ TEST(HttpRequest, GivesTheBodyOrFails) {
     };
     for (const auto& [url, result] : cases) EXPECT_EQ(Fetch(url), result) << url;
 
+    // An address in the place of a name needs no lookup, in either family.
+    LoopbackHttpServer ipv6Server(LoopbackHttpServer::Scheme::Http, "::1");
+    ipv6Server.Serve("/plain", {.body = "over IPv6"});
+    EXPECT_EQ(Fetch(ReplaceAll(ipv6Server.Url("/plain"), "http://::1:", "http://[::1]:")), "over IPv6");
+
     HttpRequest absent(server.Url("/absent"));
     absent.Wait();
     EXPECT_FALSE(absent.IsRefused()) << "a missing file may be there on the next try";
