@@ -1,7 +1,10 @@
 // The real program against a mirror on the far side that redirects a step of the launch to a name whose three name
 // servers never answer: the launch screen keeps drawing, and the step ends at the box within its deadline, as any
 // stall does. Beside it, a name that does not exist ends at the box at once.
+#include <signal.h>
+
 #include <regex>
+#include <thread>
 
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
@@ -13,6 +16,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 using Reply = LoopbackHttpServer::Reply;
 using Scheme = LoopbackHttpServer::Scheme;
 
@@ -24,6 +28,13 @@ constexpr int kLongestFrameMilliseconds = 100;
 constexpr double kStepDeadline = 40;
 constexpr double kBoxAfterTheDeadline = 5;
 constexpr const char* kHangingName = "mirror.hangs.test";
+/// The launch's first request, and the line that it logs just before.
+constexpr const char* kFirstRequest = "/package.json";
+constexpr const char* kBeforeTheFirstRequest = "isReadLocalSJson";
+/// A client asked to quit does so within a few frames, also in the midst of a lookup.
+constexpr auto kMostWaitToQuit = std::chrono::seconds(3);
+/// A bundle has no step deadline: its tries end by their silence. Frozen frames held its box back to 155 s.
+constexpr auto kMostWaitForABundlesBox = std::chrono::seconds(120);
 
 /// The longest of the frames that the client logged as slow; 0 where it logged none.
 int LongestFrame(const std::string& log) {
@@ -60,6 +71,26 @@ protected:
         return outcome;
     }
 
+    /// Brings the client to the earlier release, then runs it on the latest, whose version bundle redirects to the
+    /// name, until the box.
+    Outcome RunBundleWithNameServers(const OwnNetwork& network, const std::string& nameServers) const {
+        Outcome outcome;
+        const std::string failure = WithOwnNames("", nameServers, [&] {
+            const auto device = network.MadeOnFarSide(
+                [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+            device->server.ServeFolder(guarded.Mirror());
+            EXPECT_THAT(device->Run({.environment = kWithoutProxies}), HasSubstr(guarded.RunningLine()));
+            device->server.ServeFolder(latest.Mirror());
+            const std::string bundle = Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kVersionBundle);
+            device->server.Serve(
+                bundle, Reply{.status = 302, .headers = {{"Location", Format("http://{0}{1}", kHangingName, bundle)}}});
+            outcome = RunUntilOver(*device, nullptr, {.environment = kWithoutProxies}, kMostWaitForABundlesBox);
+            EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
+        });
+        EXPECT_EQ(failure, "");
+        return outcome;
+    }
+
     GameRelease guarded{"1.2.0"};
     GameRelease latest{"1.2.3"};
 };
@@ -82,6 +113,51 @@ TEST_F(HangingLookups, ALookupThatNeverAnswersHoldsUpNoFrameAndEndsAtTheStepsBox
         EXPECT_THAT(absent.log, HasSubstr(Format("Could not resolve host: {0}", kHangingName)));
         EXPECT_LT(absent.seconds, kStepDeadline) << "a name that does not exist is known to be so at once";
         EXPECT_LT(LongestFrame(absent.log), kLongestFrameMilliseconds) << absent.log;
+    });
+    if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
+TEST_F(HangingLookups, ABundleWhoseLookupNeverAnswersHoldsUpNoFrame) {
+    const std::string failure = OwnNetwork::Run([&](OwnNetwork& network) {
+        const auto nameServer = network.MadeOnFarSide([] { return std::make_unique<SilentNameServer>(); });
+        ASSERT_TRUE(nameServer->IsListening());
+        Outcome hanging;
+        Outcome absent;
+        SideBySide({[&] { hanging = RunBundleWithNameServers(network, SilentNameServer::kThreeSilentServers); },
+                    [&] { absent = RunBundleWithNameServers(network, SilentNameServer::kRefusingServer); }});
+        EXPECT_LT(LongestFrame(hanging.log), kLongestFrameMilliseconds) << hanging.log;
+        EXPECT_LT(LongestFrame(absent.log), kLongestFrameMilliseconds) << absent.log;
+        EXPECT_THAT(absent.log, HasSubstr(Format("Could not resolve host: {0}", kHangingName)));
+        RecordProperty("seconds_to_the_box", std::to_string(hanging.seconds));
+        RecordProperty("seconds_to_the_box_of_an_absent_name", std::to_string(absent.seconds));
+    });
+    if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
+TEST_F(HangingLookups, TheClientQuitsAtOnceInTheMidstOfALookup) {
+    const std::string failure = OwnNetwork::Run([&](OwnNetwork& network) {
+        const auto nameServer = network.MadeOnFarSide([] { return std::make_unique<SilentNameServer>(); });
+        ASSERT_TRUE(nameServer->IsListening());
+        const std::string noNames = WithOwnNames("", SilentNameServer::kThreeSilentServers, [&] {
+            const auto device = network.MadeOnFarSide(
+                [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+            device->server.ServeFolder(latest.Mirror());
+            device->server.Serve(
+                kFirstRequest,
+                Reply{.status = 302, .headers = {{"Location", Format("http://{0}{1}", kHangingName, kFirstRequest)}}});
+            ChildProcess client = device->Start({.environment = kWithoutProxies});
+            const std::string& log = client.Output();
+            ASSERT_TRUE(client.WaitFor(kBeforeTheFirstRequest)) << log;
+            // The redirect's lookup has begun, and waits for the silent name servers.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const auto asked = std::chrono::steady_clock::now();
+            kill(client.Id(), SIGTERM);
+            EXPECT_FALSE(client.WaitUntil([] { return false; }, kMostWaitToQuit)) << "it still runs\n" << log;
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, kMostWaitToQuit);
+            EXPECT_THAT(log, Not(HasSubstr("Sanitizer")));
+            EXPECT_THAT(log, Not(HasSubstr("runtime error")));
+        });
+        EXPECT_EQ(noNames, "");
     });
     if (!failure.empty()) GTEST_SKIP() << failure;
 }
