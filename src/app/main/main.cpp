@@ -1,19 +1,24 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 
 #include "app/client_app.h"
 #include "platform/audio/audio_device.h"
+#include "platform/base/log.h"
 #include "platform/base/single.h"
 #include "platform/os/roots.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/time.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kWindowTitle = "Orvo";
+/// A frame that holds the screen still for longer is logged, so that a stall of the main thread shows.
+constexpr double kSlowFrameSeconds = 0.1;
 
 volatile std::sig_atomic_t isStopRequested = 0;
 
@@ -22,6 +27,15 @@ void QuitOnSignals(Engine& engine) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopRequested = 1; });
     Engine::On(Phase::BeginFrame).Connect([&engine] {
         if (isStopRequested) engine.Quit();
+    });
+}
+
+void LogSlowFrames() {
+    Engine::On(Phase::BeginFrame).Connect([] {
+        const double seconds = Time::GetUnscaledDeltaTime();
+        if (Time::GetFrameCount() > 1 && seconds > kSlowFrameSeconds) {
+            Log::Warning("A frame took {0} ms", std::lround(seconds * 1000));
+        }
     });
 }
 
@@ -34,6 +48,7 @@ void OpenWindowAndSpeakers() {
 int RunClient(bool isHeadless) {
     Engine engine;
     QuitOnSignals(engine);
+    LogSlowFrames();
     std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit then fails the write, as a full disk does
     if (!isHeadless) OpenWindowAndSpeakers();
     ClientApp::Start();

@@ -14,19 +14,24 @@
 #include "platform/os/net/address_scope.h"
 #include "platform/os/net/environment_proxy.h"
 #include "platform/os/net/own_addresses.h"
+#include "platform/os/net/redirect_rule.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kSecureScheme = "https://";
-constexpr long kMostRedirects = 10;
 /// The two redirects after which a form is posted again; after the others the next request is a GET.
 constexpr long kTemporaryRedirect = 307;
 constexpr long kPermanentRedirect = 308;
 /// Hosts that are always reached directly, as a mirror on this machine is.
 constexpr std::array<std::string_view, 3> kNeverProxied = {"localhost", "127.0.0.1", "::1"};
-constexpr long kConnectTimeoutSeconds = 30;
+/// For the names a hop needs and its connection together, as the network library counts it.
+constexpr double kConnectTimeoutSeconds = 30;
+/// The kinds of proxy that the network library speaks.
+constexpr std::array<std::string_view, 6> kProxySchemes = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
+constexpr std::array<std::string_view, 4> kProxiesThatResolve = {"http", "https", "socks4a", "socks5h"};
+constexpr std::string_view kDefaultHttpPort = "80";
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
 constexpr int kWaitStepMilliseconds = 100;
 constexpr curl_off_t kMostReservedBytes = 64 << 20;  // the announced length is only the server's word
@@ -90,6 +95,52 @@ std::string HostOf(const std::optional<UrlParts>& parts) {
     return host.starts_with('[') && host.ends_with(']') ? std::string(host.substr(1, host.size() - 2)) : parts->host;
 }
 
+/// The proxy's scheme, host and port as the network library reads them: http where the scheme is left out, and a
+/// port of 1080 where it is, or 443 for https. None for one that it cannot read or speak.
+std::optional<UrlParts> ProxyPartsOf(const std::string& proxy) {
+    const std::string url = Contains(proxy, "://") ? proxy : "http://" + proxy;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != 0) return std::nullopt;
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        curl_url_get(parsed.get(), which, &text, 0);
+        return ToLower(TakeText(text));
+    };
+    UrlParts parts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
+    if (parts.host.empty() || std::ranges::find(kProxySchemes, parts.scheme) == kProxySchemes.end()) {
+        return std::nullopt;
+    }
+    if (parts.port.empty()) parts.port = parts.scheme == "https" ? "443" : "1080";
+    return parts;
+}
+
+/// An address needs no lookup, and is pinned to nothing.
+bool IsName(const std::optional<UrlParts>& parts) {
+    return parts && !ScopeOfAddress(HostOf(parts));
+}
+
+/// An address as it stands in a web address: an IPv6 one in brackets.
+std::string AsUrlHost(const std::string& address) {
+    return Contains(address, ":") ? "[" + address + "]" : address;
+}
+
+/// "HOST:PORT:ADDRESS,ADDRESS", as the network library takes the addresses of a name that it should not look up.
+std::string PinnedEntry(const UrlParts& parts, const std::vector<std::string>& addresses) {
+    std::vector<std::string> hosts;
+    for (const std::string& address : addresses) hosts.push_back(AsUrlHost(address));
+    return Format("{0}:{1}:{2}", HostOf(parts), parts.port, Join(hosts, ","));
+}
+
+/// The address with the host put in place of its name.
+std::string WithHost(const std::string& url, const std::string& host) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME);
+    curl_url_set(parsed.get(), CURLUPART_HOST, host.c_str(), 0);
+    char* text = nullptr;
+    curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
+    return TakeText(text);
+}
+
 std::string ProxyFor(const UrlParts& parts) {
     const std::string host = HostOf(parts);
     if (std::ranges::find(kNeverProxied, host) != kNeverProxied.end()) return "";
@@ -101,21 +152,27 @@ std::string ProxyFor(const UrlParts& parts) {
 class HttpRequest::Transfer {
 public:
     Transfer(std::string_view url, const HttpOptions& options)
-        : m_Url(url), m_Options(options), m_Begun(std::chrono::steady_clock::now()) {
+        : m_Url(url),
+          m_Options(options),
+          m_Begun(std::chrono::steady_clock::now()),
+          m_Rule(ToLower(url).starts_with(kSecureScheme)) {
         if (url.starts_with(kFileScheme)) {
             ReadFile(FileOf(url));
             return;
         }
         const std::string first = ReplaceAll(url, " ", "%20");
-        // Whoever sits on a plain hop could otherwise change what a secure mirror sends.
-        m_IsSecure = ToLower(first).starts_with(kSecureScheme);
         m_IsPost = options.form.has_value();
         m_Hop = HopTo(first);
         m_Origin = m_Hop.parts;
-        Begin();
+        LookUp();
     }
 
-    ~Transfer() { Release(); }
+    ~Transfer() {
+        Release();
+        curl_slist_free_all(m_Pinned);
+        curl_slist_free_all(m_Headers);
+        curl_slist_free_all(m_Tunnel);
+    }
 
     static void PollAll() {
         int count = 0;
@@ -127,12 +184,15 @@ public:
         }
     }
 
-    /// Moves on a redirect that waits for the addresses of a name.
+    /// Moves on a hop that waits for the addresses of its names.
     void Advance() {
         if (m_Stage != Stage::LookingUp) return;
         if (IsPastTime()) {
             Fail(TimeoutText());
-        } else if (m_SenderLookup->IsDone() && (!m_TargetLookup || m_TargetLookup->IsDone())) {
+        } else if (SecondsOfHop() >= kConnectTimeoutSeconds) {
+            Fail(Format("{0}: no address came for {1} within {2} seconds", m_Url, LookedUpNames(),
+                        kConnectTimeoutSeconds));
+        } else if (IsDone(m_TargetLookup) && IsDone(m_ProxyLookup)) {
             JudgeAndBegin();
         }
     }
@@ -156,16 +216,54 @@ private:
         std::string proxy;  // empty: connects directly
     };
 
-    /// The host that sent the redirect which the current hop follows, as near as it lies to this machine.
-    struct Sender {
-        std::string address;
-        AddressScope scope;
-    };
-
     static Hop HopTo(const std::string& url) {
         Hop hop{url, PartsOf(url), ""};
         if (hop.parts) hop.proxy = ProxyFor(*hop.parts);
         return hop;
+    }
+
+    static bool IsDone(const std::unique_ptr<AddressLookup>& lookup) { return !lookup || lookup->IsDone(); }
+
+    double SecondsOfHop() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_HopBegun).count();
+    }
+
+    std::string LookedUpNames() const {
+        std::vector<std::string> names;
+        if (m_TargetLookup && !m_TargetLookup->IsDone()) names.push_back(HostOf(m_Hop.parts));
+        if (m_ProxyLookup && !m_ProxyLookup->IsDone()) names.push_back("the proxy " + HostOf(m_ProxyParts));
+        return Join(names, " and ");
+    }
+
+    /// Looks up, on threads of their own, the names that the hop needs: no lookup of the network library's may hold
+    /// up a frame, neither while it runs nor when the transfer ends before it does. The host is looked up unless a
+    /// proxy takes the first hop, whose host is the proxy's to find; the proxy's name is looked up here too.
+    void LookUp() {
+        m_Stage = Stage::LookingUp;
+        m_HopBegun = std::chrono::steady_clock::now();
+        m_TargetLookup.reset();
+        m_ProxyLookup.reset();
+        m_ProxyParts.reset();
+        if (!m_Hop.proxy.empty()) {
+            m_ProxyParts = ProxyPartsOf(m_Hop.proxy);
+            if (!m_ProxyParts) {
+                RefuseProxy();
+                return;
+            }
+            m_ProxyLookup = std::make_unique<AddressLookup>(m_ProxyParts->host);
+        }
+        const bool isJudged = !IsNamedToTheProxy() || m_Rule.IsRedirected();
+        if (m_Hop.parts && !m_Hop.parts->host.empty() && isJudged) {
+            m_TargetLookup = std::make_unique<AddressLookup>(m_Hop.parts->host);
+        }
+        Advance();
+    }
+
+    /// A proxy that cannot be read is named without its user and password, and is not tried again.
+    void RefuseProxy() {
+        Fail(Format("{0} cannot be fetched: the proxy that the environment names, '{1}', cannot be read", m_Url,
+                    ProxyWithoutCredentials(m_Hop.proxy)));
+        isRefused = true;
     }
 
     void ReadFile(const std::filesystem::path& file) {
@@ -212,21 +310,22 @@ private:
     void Begin() {
         m_Stage = Stage::Transferring;
         m_IsRedirected = false;
-        m_RefusedHop.clear();
+        m_Rule.ClearRefusal();
         m_ReachedAddress.clear();
         *m_ErrorDetail = 0;
         m_Handle = curl_easy_init();
-        Set(CURLOPT_URL, m_Hop.url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, !m_Sender ? "http,https,ftp" : m_IsSecure ? "https" : "http,https");
+        Set(CURLOPT_URL, RequestUrl().c_str());
+        Set(CURLOPT_PROTOCOLS_STR, ProtocolsOfHop());
         // Each hop's proxy is chosen above, so that no exemption of the environment's lets a redirect pass unjudged.
         Set(CURLOPT_PROXY, m_Hop.proxy.c_str());
         Set(CURLOPT_NOPROXY, "");
+        Pin();
         if (const char* certificates = TrustedCertificates()) Set(CURLOPT_CAINFO, certificates);
         if (m_Options.largestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Options.largestBody));
         Set(CURLOPT_FAILONERROR, 1L);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
-        Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, std::lround((kConnectTimeoutSeconds - SecondsOfHop()) * 1000)));
         if (m_Options.timeoutSeconds > 0) Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(SecondsLeft() * 1000)));
         Set(CURLOPT_ERRORBUFFER, m_ErrorDetail);
         Set(CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenSocket);
@@ -247,6 +346,64 @@ private:
         curl_multi_add_handle(SharedMulti(), m_Handle);
     }
 
+    /// The addresses that were looked up and judged are the only ones that the hop may reach: the network library
+    /// looks up no name itself. Behind a proxy a redirect's hop goes to the one address that was judged, so that the
+    /// proxy's own lookup of the name cannot lead elsewhere: a plain one through an http proxy with that address in
+    /// place of its name; any other through a tunnel to that address, where a certificate is still checked against
+    /// the name.
+    void Pin() {
+        curl_slist_free_all(std::exchange(m_Pinned, nullptr));
+        curl_slist_free_all(std::exchange(m_Headers, nullptr));
+        curl_slist_free_all(std::exchange(m_Tunnel, nullptr));
+        if (m_ProxyLookup && IsName(m_ProxyParts)) {
+            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_ProxyParts, m_ProxyAddresses).c_str());
+        }
+        if (m_TargetLookup && IsName(m_Hop.parts) && !IsNamedToTheProxy()) {
+            const std::vector<std::string> reached =
+                m_Hop.proxy.empty() ? m_TargetAddresses : std::vector<std::string>{m_TargetAddresses.front()};
+            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_Hop.parts, reached).c_str());
+        }
+        Set(CURLOPT_RESOLVE, m_Pinned);
+        if (!IsPinnedThroughProxy()) return;
+        if (IsSentAsAddress()) {
+            const std::string port = m_Hop.parts->port == kDefaultHttpPort ? "" : ":" + m_Hop.parts->port;
+            m_Headers = curl_slist_append(nullptr, Format("Host: {0}{1}", m_Hop.parts->host, port).c_str());
+            Set(CURLOPT_HTTPHEADER, m_Headers);
+            return;
+        }
+        const std::string judged = AsUrlHost(m_TargetAddresses.front());
+        const std::string tunnel = Format("{0}:{1}:{2}:{1}", HostOf(m_Hop.parts), m_Hop.parts->port, judged);
+        m_Tunnel = curl_slist_append(nullptr, tunnel.c_str());
+        Set(CURLOPT_CONNECT_TO, m_Tunnel);
+    }
+
+    /// Whether the proxy is given the hop's host by its name, to look up itself: an http proxy, and a socks one of the
+    /// kinds that resolve names ("socks4a", "socks5h"); the others take an address, which is looked up here.
+    bool IsNamedToTheProxy() const {
+        if (!m_ProxyParts) return false;
+        return std::ranges::find(kProxiesThatResolve, m_ProxyParts->scheme) != kProxiesThatResolve.end();
+    }
+
+    /// A redirect's hop through a proxy that would look up its name anew.
+    bool IsPinnedThroughProxy() const { return IsNamedToTheProxy() && m_TargetLookup && IsName(m_Hop.parts); }
+
+    /// A plain hop through an http proxy names the address that was judged in its request.
+    bool IsSentAsAddress() const {
+        if (!IsPinnedThroughProxy() || m_Hop.parts->scheme != "http") return false;
+        return m_ProxyParts->scheme == "http" || m_ProxyParts->scheme == "https";
+    }
+
+    std::string RequestUrl() const {
+        if (!IsSentAsAddress()) return m_Hop.url;
+        return WithHost(m_Hop.url, AsUrlHost(m_TargetAddresses.front()));
+    }
+
+    /// Whoever sits on a plain hop could otherwise change what a secure mirror sends.
+    const char* ProtocolsOfHop() const {
+        if (!m_Rule.IsRedirected()) return "http,https,ftp";
+        return m_Rule.IsSecure() ? "https" : "http,https";
+    }
+
     /// Before every new connection, with the address it is about to reach.
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
         if (!static_cast<Transfer*>(self)->MayConnect(address->addr)) return CURL_SOCKET_BAD;
@@ -258,27 +415,17 @@ private:
         auto* transfer = static_cast<Transfer*>(self);
         if (!transfer->m_Hop.proxy.empty()) return CURL_PREREQFUNC_OK;
         transfer->m_ReachedAddress = address;
-        const OwnAddresses own = transfer->m_Sender ? OwnAddresses::Read() : OwnAddresses();
+        const OwnAddresses own = transfer->m_Rule.IsRedirected() ? OwnAddresses::Read() : OwnAddresses();
         const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        return !scope || transfer->MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        return !scope || transfer->m_Rule.MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     /// A proxy's address is the environment's to give, not the remote server's, and a redirect through it is judged
     /// before it begins.
     bool MayConnect(const sockaddr& address) {
-        if (!m_Sender || !m_Hop.proxy.empty()) return true;
+        if (!m_Rule.IsRedirected() || !m_Hop.proxy.empty()) return true;
         const std::optional<AddressScope> scope = ScopeOfAddress(address, OwnAddresses::Read());
-        return !scope || MayReach(AddressText(address), *scope);
-    }
-
-    /// A redirect may not lead nearer to this machine than the host that sent it, so that a remote server cannot
-    /// make the client call on the player's own services or network. Each address of the host it names is judged,
-    /// since that name too is the remote server's to give.
-    bool MayReach(const std::string& address, AddressScope scope) {
-        if (!m_Sender || !IsNearer(scope, m_Sender->scope)) return true;
-        m_RefusedHop = Format("it leads from {0}, a {1} address, to {2}, a {3} one", m_Sender->address,
-                              DescribeScope(m_Sender->scope), address, DescribeScope(scope));
-        return false;
+        return !scope || m_Rule.MayReach(AddressText(address), *scope);
     }
 
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
@@ -338,72 +485,65 @@ private:
             body.clear();
             error = TooLargeText();
             isRefused = true;
-        } else if (!m_RefusedHop.empty()) {
-            Refuse(m_Hop.url, m_RefusedHop);
+        } else if (!m_Rule.Refusal().empty()) {
+            Refuse(m_Hop.url, m_Rule.Refusal());
         } else {
-            error = *m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result);
+            error = WithoutProxyCredentials(*m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result));
         }
         Release();
         m_Stage = Stage::Done;
     }
 
-    /// Takes the next hop once the rules allow it. The host that sent the redirect is judged by where its request
-    /// went: the address it connected to or, behind a proxy, what its name resolves to here; and so is the target of
-    /// a hop through a proxy, whose own address says nothing of where it leads. A direct hop is judged at each
-    /// address that it connects to.
+    /// Takes the next hop once the rules allow it. The host that sent the redirect is not looked up again: it is
+    /// judged as its own hop was, by the address that its request reached, or that was judged for it behind a proxy;
+    /// a first hop through a proxy went where the caller sent it, and counts as public.
     void Follow(const std::string& target) {
-        if (const std::string rule = RuleAgainst(target); !rule.empty()) {
+        const std::optional<UrlParts> parts = PartsOf(target);
+        if (const std::string rule = m_Rule.Against(parts ? parts->scheme : ""); !rule.empty()) {
             Refuse(target, rule);
             return;
         }
-        ++m_Redirects;
         if (status != kTemporaryRedirect && status != kPermanentRedirect) m_IsPost = false;
-        const Hop sender = std::exchange(m_Hop, HopTo(target));
-        m_SenderHost = sender.proxy.empty() ? m_ReachedAddress : HostOf(sender.parts);
-        m_SenderLookup = std::make_unique<AddressLookup>(m_SenderHost);
-        m_TargetLookup.reset();
-        if (!m_Hop.proxy.empty()) m_TargetLookup = std::make_unique<AddressLookup>(HostOf(m_Hop.parts));
-        m_Stage = Stage::LookingUp;
-        Advance();
-    }
-
-    /// Empty when the redirect may be followed.
-    std::string RuleAgainst(const std::string& target) const {
-        const std::optional<UrlParts> parts = PartsOf(target);
-        const std::string scheme = parts ? parts->scheme : "";
-        if (m_IsSecure && scheme != "https") return "a transfer begun on https stays on https";
-        if (scheme != "http" && scheme != "https") return "only http and https are followed";
-        if (m_Redirects >= kMostRedirects) return Format("no more than {0} redirects are followed", kMostRedirects);
-        return "";
-    }
-
-    void JudgeAndBegin() {
-        const OwnAddresses own = OwnAddresses::Read();
-        m_Sender = FarthestOf(m_SenderLookup->Addresses(), own);
-        if (!m_Sender) m_Sender = Sender{m_SenderHost, AddressScope::Public};  // known only to the proxy
-        if (m_TargetLookup) {
-            for (const std::string& address : m_TargetLookup->Addresses()) {
-                const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-                if (scope && !MayReach(address, *scope)) {
-                    Refuse(m_Hop.url, m_RefusedHop);
-                    return;
-                }
-            }
+        if (!m_Hop.proxy.empty() && m_TargetLookup) {
+            m_Rule.SentBy(m_TargetAddresses.front(), m_TargetScope);
+        } else if (m_Hop.proxy.empty()) {
+            const std::optional<AddressScope> scope = ScopeOfAddress(m_ReachedAddress, OwnAddresses::Read());
+            m_Rule.SentBy(m_ReachedAddress, scope.value_or(AddressScope::Public));
+        } else {
+            m_Rule.SentBy(HostOf(m_Hop.parts), AddressScope::Public);
         }
-        m_SenderLookup.reset();
-        m_TargetLookup.reset();
+        m_Rule.CountFollowed();
+        m_Hop = HopTo(target);
+        LookUp();
+    }
+
+    /// Every address of the host that a redirect leads to is judged, since its name is the remote server's to give.
+    void JudgeAndBegin() {
+        m_TargetAddresses = m_TargetLookup ? m_TargetLookup->Addresses() : std::vector<std::string>();
+        m_ProxyAddresses = m_ProxyLookup ? m_ProxyLookup->Addresses() : std::vector<std::string>();
+        if (m_ProxyLookup && m_ProxyAddresses.empty()) {
+            Fail(Format("Could not resolve proxy: {0}", HostOf(m_ProxyParts)));
+            return;
+        }
+        if (m_TargetLookup && m_TargetAddresses.empty()) {
+            Fail(Format("Could not resolve host: {0}", HostOf(m_Hop.parts)));
+            return;
+        }
+        if (m_Rule.IsRedirected() && m_TargetLookup) {
+            const OwnAddresses own = OwnAddresses::Read();
+            if (!m_Rule.MayReachAll(m_TargetAddresses, own)) {
+                Refuse(m_Hop.url, m_Rule.Refusal());
+                return;
+            }
+            m_TargetScope = ScopeOfAddress(m_TargetAddresses.front(), own).value_or(AddressScope::Public);
+        }
         Begin();
     }
 
-    /// The address that lies farthest from this machine: a host whose name also names nearer addresses may send a
-    /// redirect to none of them.
-    static std::optional<Sender> FarthestOf(const std::vector<std::string>& addresses, const OwnAddresses& own) {
-        std::optional<Sender> farthest;
-        for (const std::string& address : addresses) {
-            const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-            if (scope && (!farthest || IsNearer(farthest->scope, *scope))) farthest = Sender{address, *scope};
-        }
-        return farthest;
+    /// The network library names the proxy as it was given, password and all.
+    std::string WithoutProxyCredentials(const std::string& text) const {
+        if (m_Hop.proxy.empty()) return text;
+        return ReplaceAll(text, m_Hop.proxy, ProxyWithoutCredentials(m_Hop.proxy));
     }
 
     void Refuse(const std::string& target, const std::string& rule) {
@@ -429,23 +569,28 @@ private:
     HttpOptions m_Options;
     std::chrono::steady_clock::time_point m_Begun;
     Stage m_Stage = Stage::Transferring;
-    bool m_IsSecure = false;
     bool m_IsPost = false;
     bool m_IsTooLarge = false;
     bool m_IsRedirected = false;
-    long m_Redirects = 0;
     /// Where the first request went: credentials go nowhere else.
     std::optional<UrlParts> m_Origin;
     Hop m_Hop;
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
-    /// None on the first hop, which goes where the caller sends it.
-    std::optional<Sender> m_Sender;
-    /// While a redirect waits: where the sender's request went, and what both ends resolve to.
-    std::string m_SenderHost;
-    std::unique_ptr<AddressLookup> m_SenderLookup;
-    std::unique_ptr<AddressLookup> m_TargetLookup;  // none for a direct hop, judged as it connects
-    std::string m_RefusedHop;
+    RedirectRule m_Rule;
+    /// The names of the current hop: its host's, unless a proxy that resolves names takes the first hop, and its
+    /// proxy's.
+    std::chrono::steady_clock::time_point m_HopBegun;
+    std::unique_ptr<AddressLookup> m_TargetLookup;
+    std::unique_ptr<AddressLookup> m_ProxyLookup;
+    std::optional<UrlParts> m_ProxyParts;
+    std::vector<std::string> m_TargetAddresses;
+    std::vector<std::string> m_ProxyAddresses;
+    /// Of the address that a hop through a proxy was sent to.
+    AddressScope m_TargetScope = AddressScope::Public;
+    curl_slist* m_Pinned = nullptr;
+    curl_slist* m_Headers = nullptr;
+    curl_slist* m_Tunnel = nullptr;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
 };

@@ -30,15 +30,17 @@ struct HttpOptions {
 /// system's, or those of the file that SSL_CERT_FILE names. It takes the proxy that the environment names for each
 /// request (`http_proxy`, `https_proxy`, `all_proxy`, `no_proxy`), except for localhost, 127.0.0.1 and ::1.
 ///
-/// It follows redirects itself: to http and https only, no more than ten, and one that began on https stays on
-/// https. Nor does a redirect lead nearer to this machine than the host that sent it (from a public address to a
-/// private, link-local or loopback one, or from a private one to loopback), where every address of this machine's own
-/// interfaces, as they are at that moment, counts as loopback. Each address is judged before it is connected to, and
-/// before each request on a connection left open. Behind a proxy, both the host that sent the redirect and the one it
-/// leads to are judged by their names as this machine resolves them (looked up without blocking), since the proxy's
-/// own address says nothing of where a request goes; a name that resolves to nothing here is the proxy's to find,
-/// and counts as public. A status of 400 or more and a body cut short are errors.
-/// Destroying it aborts the transfer. Main thread only.
+/// It looks up every name it needs (its host's, its proxy's) on threads of its own, and the network library looks up
+/// none, so that no poll waits for a name server; the lookup counts against the transfer's time. A proxy that cannot
+/// be read is refused, and named without its user and password, as the proxy is in every error.
+///
+/// It follows redirects itself, as `RedirectRule` allows, where every address that reaches this machine, as
+/// `OwnAddresses` has them at that moment, counts as loopback. The host that sent a redirect is judged as its own hop
+/// was, never looked up again; a first hop through a proxy counts as public. Every address of a redirect's target is
+/// judged, and the hop reaches only those: directly, or behind a proxy by handing it the address that was judged, so
+/// that the proxy's own lookup cannot lead elsewhere. Each address is also judged as it is connected to, and before
+/// each request on a connection left open. A status of 400 or more and a body cut short are errors.
+/// Destroying it aborts the transfer at once, also in the midst of a lookup. Main thread only.
 class HttpRequest {
 public:
     explicit HttpRequest(std::string_view url, const HttpOptions& options = {});

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/os/net/local_delivery.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,7 @@ std::optional<in6_addr> Parse(const sockaddr& address) {
 
 OwnAddresses OwnAddresses::Read() {
     OwnAddresses own;
+    own.m_AsksTheKernel = true;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return own;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(list, freeifaddrs);
@@ -67,7 +70,9 @@ bool OwnAddresses::Holds(const sockaddr& address) const {
 }
 
 bool OwnAddresses::Holds(const in6_addr& address) const {
-    return std::ranges::any_of(m_Addresses, [&](const in6_addr& own) { return IN6_ARE_ADDR_EQUAL(&own, &address); });
+    const bool isListed =
+        std::ranges::any_of(m_Addresses, [&](const in6_addr& own) { return IN6_ARE_ADDR_EQUAL(&own, &address); });
+    return isListed || (m_AsksTheKernel && IsDeliveredLocally(address));
 }
 
 }  // namespace engine

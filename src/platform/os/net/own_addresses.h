@@ -9,11 +9,12 @@
 
 namespace engine {
 
-/// The addresses of this machine's own interfaces. A connection to any of them reaches this machine as one to
-/// loopback does, whatever range the address lies in. An IPv4 address and its IPv6 form (::ffff:a.b.c.d) are one.
+/// The addresses that reach this machine: a connection to any of them reaches it as one to loopback does, whatever
+/// range the address lies in. An IPv4 address and its IPv6 form (::ffff:a.b.c.d) are one.
 class OwnAddresses {
 public:
-    /// As the system lists them at this moment: read it again where an address added since must count.
+    /// As the system has them at this moment: those of its own interfaces, and each that its routing delivers here,
+    /// as a local route does. Read it again where an address added since must count.
     static OwnAddresses Read();
 
     /// Of these addresses in text; one that is no address is left out.
@@ -28,6 +29,7 @@ private:
     bool Holds(const in6_addr& address) const;
 
     std::vector<in6_addr> m_Addresses;  // IPv4 ones in their IPv6 form
+    bool m_AsksTheKernel = false;
 };
 
 }  // namespace engine

@@ -44,6 +44,11 @@ TEST(HttpRequest, GivesTheBodyOrFails) {
     };
     for (const auto& [url, result] : cases) EXPECT_EQ(Fetch(url), result) << url;
 
+    // An address in the place of a name needs no lookup, in either family.
+    LoopbackHttpServer ipv6Server(LoopbackHttpServer::Scheme::Http, "::1");
+    ipv6Server.Serve("/plain", {.body = "over IPv6"});
+    EXPECT_EQ(Fetch(ReplaceAll(ipv6Server.Url("/plain"), "http://::1:", "http://[::1]:")), "over IPv6");
+
     HttpRequest absent(server.Url("/absent"));
     absent.Wait();
     EXPECT_FALSE(absent.IsRefused()) << "a missing file may be there on the next try";
@@ -244,8 +249,8 @@ TEST(HttpRequest, BehindAProxyANameIsJudgedAsThisMachineResolvesIt) {
                 const std::string url = byName("mirror.test", mirror->Url(Format("/{0}", name)));
                 HttpRequest request(url);
                 request.Wait();
-                EXPECT_EQ(request.ErrorText(),
-                          RefusalOf(url, service.UrlVia(name, "/"), OwnNetwork::kFarAddress, address));
+                EXPECT_EQ(request.ErrorText(), RefusalOf(url, service.UrlVia(name, "/"), "mirror.test", address))
+                    << "a first hop through the proxy counts as public, by its name";
             }
             unsetenv("http_proxy");
             EXPECT_EQ(proxy.Targets().size(), 4U) << "only the mirror's and the far host's requests";
