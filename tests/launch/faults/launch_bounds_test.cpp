@@ -136,7 +136,9 @@ TEST_F(LaunchBounds, ADigestFileLongerThanADigestIsRefusedAndNotStoredAndOneWith
         [&] {
             Installation device(guarded);
             const Outcome outcome = RunUnderAttack(device, guarded, latest, [&](Installation& attacked) {
-                attacked.server.Serve(digest, {.body = genuine + "\n" + std::string(64 << 20, 'x')});
+                // As long as any download may be.
+                std::string body = genuine + "\n";
+                attacked.server.Serve(digest, {.body = body.append((64 << 20) - body.size(), 'x')});
             });
             EXPECT_THAT(outcome.log, HasSubstr(Format("{0} sends more than the {1} bytes that it may",
                                                       device.server.Url(digest), kDigestBound)));
