@@ -50,10 +50,7 @@ Routine CheckNetState() {
 /// The configuration files are held to a bound of their own as well as to the one of every download.
 std::int64_t LargestConfigFile() {
     const ResClientConfig& settings = Client::ResourceClientInfo();
-    const std::int64_t own = settings.LargestConfigDownload;
-    const std::int64_t any = settings.LargestDownload;
-    if (own <= 0) return any;
-    return any <= 0 ? own : std::min(own, any);
+    return settings.WithinLargestDownload(settings.LargestConfigDownload);
 }
 
 std::optional<Bytes> ReadFromPackage(const std::string& file) {

@@ -1,5 +1,7 @@
 #include "launch/res_client_config.h"
 
+#include <algorithm>
+
 #include "platform/assets/asset_type.h"
 
 using namespace engine;
@@ -27,6 +29,8 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("LargestDownload", &ResClientConfig::LargestDownload)
         .Add("LargestInflatedEntry", &ResClientConfig::LargestInflatedEntry)
         .Add("LargestConfigDownload", &ResClientConfig::LargestConfigDownload)
+        .Add("LargestFileListDownload", &ResClientConfig::LargestFileListDownload)
+        .Add("LargestVersionDownload", &ResClientConfig::LargestVersionDownload)
         .Add("LeastDownloadRate", &ResClientConfig::LeastDownloadRate)
         .Add("DownloadRateWindow", &ResClientConfig::DownloadRateWindow)
         .Add("LaunchStepDeadline", &ResClientConfig::LaunchStepDeadline)
@@ -53,4 +57,9 @@ void ResClientConfig::Describe(Fields<ResClientConfig>& fields) {
         .Add("ageTipsPos", &ResClientConfig::ageTipsPos)
         .Add("ageTipsIcon", &ResClientConfig::ageTipsIcon)
         .Add("ageTipsContent", &ResClientConfig::ageTipsContent);
+}
+
+std::int64_t ResClientConfig::WithinLargestDownload(std::int64_t own) const {
+    if (own <= 0) return LargestDownload;
+    return LargestDownload <= 0 ? own : std::min(own, LargestDownload);
 }

@@ -37,6 +37,13 @@ public:
     /// The configuration files (package, group, server list, notices, ...) are texts of a few kilobytes, so they
     /// get a bound far below a bundle's; 0 leaves them to `LargestDownload`.
     std::int64_t LargestConfigDownload = std::int64_t{1} << 20;
+    /// The file list names each bundle in a line, and the version bundle holds the client's tables: each is held whole
+    /// before its check, so each gets a bound that fits it; 0 leaves it to `LargestDownload`.
+    std::int64_t LargestFileListDownload = std::int64_t{16} << 20;
+    std::int64_t LargestVersionDownload = std::int64_t{16} << 20;
+
+    /// The lower of a file's own bound and `LargestDownload`, where 0 sets none.
+    std::int64_t WithinLargestDownload(std::int64_t own) const;
 
     // A download that brings fewer bytes per second than the first over a window of the second fails its try, as
     // one that stalls does, so that a server cannot hold the launch with a byte now and then; 0 sets no floor.

@@ -303,4 +303,62 @@ TEST_F(Downloading, AnAnswerRefusedForWhatItIsGetsNoSecondTryOnThatMirror) {
     EXPECT_TRUE(log.Has("sends more than the 1000 bytes that it may"));
 }
 
+TEST_F(Downloading, ATryThatStoppedIsFollowedByOneForTheRestWhichAServerMaySendWhole) {
+    const std::string body(4000, 'b');
+    struct Mirror {
+        const char* name;
+        Delivery afterTheStall;  // whole, with a length, is cut to the range asked for
+        bool resumes;
+    };
+    const Mirror mirrors[] = {
+        {"sends the rest", Delivery::Whole, true},
+        {"ignores the range", Delivery::WithoutLength, true},
+        {"a download that does not go on", Delivery::Whole, false},
+    };
+    for (const Mirror& mirror : mirrors) {
+        SCOPED_TRACE(mirror.name);
+        LoopbackHttpServer server;
+        std::atomic<int> asked = 0;
+        server.Handle("/f", [&](const auto&) {
+            return Reply{.body = body, .delivery = ++asked == 1 ? Delivery::Stalled : mirror.afterTheStall};
+        });
+        HttpDownloader downloader({server.Url()});
+        downloader.resumes = mirror.resumes;
+        const int asksBefore = log.Count("asks for the rest, from byte 2000");
+        Fetch(downloader, "/f");
+        EXPECT_EQ(downloader.error, "");
+        EXPECT_EQ(ToText(downloader.bytes), body);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(log.Count("asks for the rest, from byte 2000") - asksBefore, mirror.resumes ? 1 : 0);
+    }
+}
+
+TEST_F(Downloading, ADownloadWithoutAByteOfItsOwnForItsSilenceGetsNoMoreTriesOnAnyMirror) {
+    constexpr double kOwnSilence = 30;
+    LoopbackHttpServer stalled, other;
+    stalled.Serve("/f", {.body = "0123456789", .delivery = Delivery::HeadersOnly});
+    other.Serve("/f", {.body = "0123456789"});
+    HttpDownloader downloader({stalled.Url(), other.Url()});
+    downloader.longestOwnSilence = kOwnSilence;
+
+    // Tries of 10 s after waits of 0, 1 and 2 s, and the silence ends the wait of 4 s.
+    EXPECT_NEAR(Fetch(downloader, "/f"), kOwnSilence, 0.1);
+    EXPECT_EQ(downloader.error, "HttpDownloader timeout");
+    EXPECT_EQ(stalled.Requests().size(), 3U);
+    EXPECT_TRUE(other.Requests().empty());
+    EXPECT_TRUE(log.Has("no byte of it has come for 30 s, so it gets no more tries"));
+}
+
+TEST_F(Downloading, ADownloadBegunPastItsDeadlineSaysSoAndAsksNothing) {
+    LoopbackHttpServer server;
+    server.Serve("/f", {.body = "0123456789"});
+    HttpDownloader downloader({server.Url()});
+    downloader.deadline = Deadline::In(1);
+    StepBy(2);
+
+    EXPECT_LT(Fetch(downloader, "/f"), 0.1);
+    EXPECT_EQ(downloader.error, "the 1 s that this step of the launch may take have passed");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 }  // namespace

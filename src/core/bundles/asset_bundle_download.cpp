@@ -50,6 +50,9 @@ void AssetBundleDownload::Start() {
     m_download = std::make_shared<HttpDownloader>(std::vector{url});
     const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
     if (listed && listed->size > 0) m_download->largestBody = listed->size;
+    // The list's digest checks what comes, so a try may go on from where the last one stopped.
+    m_download->resumes = true;
+    m_download->longestOwnSilence = HttpDownloader::kBundleSilenceSeconds;
     m_Transfer = AssetBundleModule::GetInst()->StartRoutine(m_download->Download(name));
 }
 

@@ -46,7 +46,9 @@ LinkMeter::Verdict LinkMeter::Judge(size_t received) {
     m_LastRate = static_cast<double>(linkBytes - m_LinkBytesAtWindowStart) / elapsed;
     m_WindowStart = now;
     m_LinkBytesAtWindowStart = linkBytes;
-    return m_LastRate >= static_cast<double>(m_LeastRate) ? Verdict::Holds : Verdict::Trickling;
+    if (m_LastRate < static_cast<double>(m_LeastRate)) return Verdict::Trickling;
+    m_HasHeldAWindow = true;
+    return Verdict::Holds;
 }
 
 }  // namespace KavoGame::Network

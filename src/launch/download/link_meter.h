@@ -24,6 +24,8 @@ public:
     Verdict Judge(size_t received);
     /// What the link brought over the last window judged, in bytes a second.
     double LastRate() const { return m_LastRate; }
+    /// A whole window of this try brought the floor: the try was moving before any trickle.
+    bool HasHeldAWindow() const { return m_HasHeldAWindow; }
 
 private:
     void BeginCounts(double now);
@@ -36,6 +38,7 @@ private:
     std::uint64_t m_LinkBytesAtWindowStart = 0;
     size_t m_Counted = 0;
     double m_LastRate = 0;
+    bool m_HasHeldAWindow = false;
 };
 
 }  // namespace KavoGame::Network

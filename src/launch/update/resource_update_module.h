@@ -150,7 +150,7 @@ private:
         bool isRefused = false;
     };
 
-    /// Asks the player to try again until the file of the server's platform folder is in `bytes`.
+    /// Asks the player to try again until the version bundle `name`, of the server's platform folder, is in `bytes`.
     static Routine DownloadAndWriteToFile(std::string name, Bytes& bytes);
     /// One try at a file of the platform folder that ends by the deadline.
     static Routine FetchPlatformFile(std::string name, Bytes& bytes, KavoGame::Network::Deadline round,

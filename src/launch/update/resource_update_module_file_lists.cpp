@@ -25,6 +25,13 @@ const std::string m_sFilesTextVerifyNamePath = AppConst::FilesTextVerifyName;
 const std::string kSignatureName = m_filsTextPathBase + std::string(MirrorSignature::kSuffix);
 const std::string kFailedCheckName = "CheckFileTxtMD5Ok";
 constexpr int kAutomaticRetries = 5;
+/// The digest file holds the list's MD5 in a line; a body far beyond is no digest, and is not stored.
+constexpr std::int64_t kDigestLimit = 512;
+
+std::int64_t LargestFileList() {
+    const ResClientConfig& settings = Client::ResourceClientInfo();
+    return settings.WithinLargestDownload(settings.LargestFileListDownload);
+}
 
 /// Empty when the file is missing or cannot be read.
 Bytes ReadCached(const std::string& name) {
@@ -93,7 +100,12 @@ MirrorSignature::Expected ExpectedFromMirror() {
 
 Routine Module::DownloadAndWriteToFile(std::string name, Bytes& bytes) {
     const std::string file = Format("/{0}/{1}", BundleNames::kPlatform, name);
+    const ResClientConfig& settings = Client::ResourceClientInfo();
     KavoGame::Network::HttpDownloader downloader({State().Url});
+    // The version bundle, which the list checks once it has come.
+    downloader.largestBody = settings.WithinLargestDownload(settings.LargestVersionDownload);
+    downloader.resumes = true;
+    downloader.longestOwnSilence = KavoGame::Network::HttpDownloader::kBundleSilenceSeconds;
     while (true) {
         co_await downloader.Download(file);
         if (downloader.error.empty()) break;
@@ -131,6 +143,10 @@ Routine Module::FetchPlatformFile(std::string name, Bytes& bytes, Deadline round
     const std::string file = Format("/{0}/{1}", BundleNames::kPlatform, name);
     KavoGame::Network::HttpDownloader downloader({State().Url});
     downloader.deadline = round;
+    const bool isDigest = name == m_filsTextMD5PathBase;
+    downloader.largestBody = isDigest ? kDigestLimit : LargestFileList();
+    // The list is checked against its digest once it has come.
+    downloader.resumes = !isDigest;
     co_await downloader.Download(file);
     if (downloader.error.empty()) {
         bytes = std::move(downloader.bytes);

@@ -21,8 +21,15 @@ void AppendPart(Bytes& message, std::string_view label, ByteView part) {
     message.push_back('\n');
 }
 
+/// Room for each part's head: its label, its length in digits and two separators.
+constexpr size_t kMostHeadSize = 32;
+
 Bytes MessageOf(ByteView bytes, const FileNames& names) {
-    Bytes message(kDomain.begin(), kDomain.end());
+    Bytes message;
+    // The file may be large, and a message that grew past it would hold it twice more while it moved.
+    message.reserve(kDomain.size() + 4 * kMostHeadSize + names.group.size() + names.file.size() + names.release.size() +
+                    bytes.size());
+    message.assign(kDomain.begin(), kDomain.end());
     AppendPart(message, "group", AsBytes(names.group));
     AppendPart(message, "file", AsBytes(names.file));
     AppendPart(message, "release", AsBytes(names.release));

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kLargestDownload = 8 << 20;
+constexpr std::int64_t kLargestDigestFile = 512;
 constexpr std::int64_t kLargestInflatedEntry = 2 << 20;
 constexpr std::int64_t kMostMemory = std::int64_t{1} << 30;
 constexpr const char* kAttackedBundle = "lua_chapter1_64.orvo3d";
@@ -87,6 +88,7 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
     const std::string servers = ToText(Files::Read(latest.Mirror() / "main/server_list.json"));
     const std::string serversSignature = ToText(Files::Read(latest.Mirror() / "main/server_list.json.sig"));
     const std::string digestFile = ToText(Files::Read(latest.PatchFile("FileList.json.md5")));
+    const std::string fileList = ToText(Files::Read(latest.PatchFile("FileList.json")));
     GameRelease bomb("1.2.3");
     bomb.Write("scripts/Chapter1/Story.lua", "return '1.2.3'\n--" + std::string(kLargestInflatedEntry + 1, ' '));
     bomb.Pack();
@@ -133,9 +135,15 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
          [&](Installation& device) { device.server.Serve(PatchPath(kAttackedBundle), {.body = bundle}); }},
         {"a file list without end", Scheme::Http,
          [&](Installation& device) {
-             device.server.Serve(PatchPath("FileList.json.md5"), {.body = "spam", .delivery = Delivery::Endless});
+             device.server.Serve(PatchPath("FileList.json"), {.body = "spam", .delivery = Delivery::Endless});
          },
          Format("sends more than the {0} bytes that it may", kLargestDownload),
+         [&](Installation& device) { device.server.Serve(PatchPath("FileList.json"), {.body = fileList}); }},
+        {"a file list's digest without end", Scheme::Http,
+         [&](Installation& device) {
+             device.server.Serve(PatchPath("FileList.json.md5"), {.body = "spam", .delivery = Delivery::Endless});
+         },
+         Format("sends more than the {0} bytes that it may", kLargestDigestFile),
          [&](Installation& device) { device.server.Serve(PatchPath("FileList.json.md5"), {.body = digestFile}); }},
         {"a listed bundle that inflates past the bound", Scheme::Http,
          [&](Installation& device) { device.server.ServeFolder(bomb.Mirror()); },
@@ -175,6 +183,7 @@ TEST_F(Refusals, ALinkAtADraftsPlaceTurnsNoWriteOutward) {
     Installation device(installed);
     device.server.ServeFolder(latest.Mirror());
     const std::string digestFile = ToText(Files::Read(latest.PatchFile("FileList.json.md5")));
+    const std::string fileList = ToText(Files::Read(latest.PatchFile("FileList.json")));
     std::atomic<bool> isPlanted = false;
     device.server.Handle(PatchPath("FileList.json.md5"), [&](const LoopbackHttpServer::Request&) {
         for (int wait = 0; wait < 1000 && !isPlanted; ++wait)

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kContentType = "application/octet-stream";
+constexpr int kOk = 200;
 constexpr int kThreadCount = 12;
 constexpr size_t kEndlessBlock = 64 << 10;
 constexpr std::int64_t kMostEndlessBytes = std::int64_t{4} << 30;
@@ -109,7 +110,11 @@ struct LoopbackHttpServer::State {
     }
 
     void Deliver(const Reply& reply, httplib::Response& response) {
-        response.status = reply.status;
+        // The status of a plain answer with a length is left to the server library, which answers a range request
+        // with its part and 206, as web servers do; one without a length comes whole, with its 200.
+        const bool hasLength = reply.delivery != Delivery::WithoutLength && reply.delivery != Delivery::Endless &&
+                               reply.delivery != Delivery::EndlessDripping;
+        if (reply.status != kOk || !hasLength) response.status = reply.status;
         for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         // The server has few threads, and an idle connection would hold one.
         response.set_header("Connection", "close");

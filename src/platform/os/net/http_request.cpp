@@ -36,6 +36,7 @@ constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so
 constexpr int kWaitStepMilliseconds = 100;
 constexpr curl_off_t kMostReservedBytes = 64 << 20;  // the announced length is only the server's word
 constexpr double kAssumedBytesLeft = 1 << 20;
+constexpr long kPartialContent = 206;
 
 /// All transfers share one multi handle, and with it their connections.
 CURLM* SharedMulti() {
@@ -199,6 +200,13 @@ public:
 
     bool IsDone() const { return m_Stage == Stage::Done; }
 
+    /// Also while the body arrives.
+    long CurrentStatus() const {
+        long code = status;
+        if (m_Handle) curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+
     Bytes body;
     std::string error;
     /// Failed for what it is, not by chance: another try would fail alike.
@@ -291,6 +299,13 @@ private:
         return m_Options.largestBody > 0 && size > static_cast<size_t>(m_Options.largestBody);
     }
 
+    /// The bytes of the file that come before the body: those that a range request left out, when it was answered.
+    size_t BytesBefore() const {
+        long code = 0;
+        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+        return code == kPartialContent ? static_cast<size_t>(m_Options.firstByte) : 0;
+    }
+
     std::string TooLargeText() const {
         return Format("{0} sends more than the {1} bytes that it may", m_Url, m_Options.largestBody);
     }
@@ -321,6 +336,7 @@ private:
         Set(CURLOPT_NOPROXY, "");
         Pin();
         if (const char* certificates = TrustedCertificates()) Set(CURLOPT_CAINFO, certificates);
+        if (m_Options.firstByte > 0) Set(CURLOPT_RANGE, Format("{0}-", m_Options.firstByte).c_str());
         if (m_Options.largestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Options.largestBody));
         Set(CURLOPT_FAILONERROR, 1L);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -456,7 +472,7 @@ private:
 
     /// False fails the transfer.
     bool Append(ByteView bytes) {
-        if (IsPastLargest(body.size() + bytes.size())) {
+        if (IsPastLargest(BytesBefore() + body.size() + bytes.size())) {
             m_IsTooLarge = true;
             return false;
         }
@@ -624,7 +640,7 @@ bool HttpRequest::IsRefused() const {
 }
 
 int HttpRequest::Status() const {
-    return static_cast<int>(m_Transfer->status);
+    return static_cast<int>(m_Transfer->CurrentStatus());
 }
 
 Bytes& HttpRequest::Body() {

@@ -24,6 +24,10 @@ struct HttpOptions {
     /// A body that passes it fails the transfer as soon as it does, so that a server cannot fill the memory; 0 sets
     /// no limit.
     std::int64_t largestBody = 0;
+    /// Asks for the body from this byte on (a range request), to go on from a transfer that stopped there. A server
+    /// that sends that part answers 206 and `Body` holds the part alone; one that ignores the range answers 200 with
+    /// the whole body. `largestBody` counts from the file's first byte either way. 0 asks for the whole body.
+    std::int64_t firstByte = 0;
 };
 
 /// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It checks certificates against the
@@ -58,7 +62,7 @@ public:
     /// The transfer failed for what it is rather than by chance: a body past its bound, or a redirect that may not be
     /// followed. Another try would fail the same way.
     bool IsRefused() const;
-    /// The HTTP status; 0 before there is one.
+    /// The HTTP status; 0 before there is one. 206 when the body is the part that `firstByte` asked for.
     int Status() const;
     /// What has arrived so far. The caller may move it out once the transfer is over.
     Bytes& Body();
