@@ -6,6 +6,7 @@
 #include <regex>
 #include <thread>
 
+#include "launch/faults/request_clock.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -35,6 +36,8 @@ constexpr const char* kBeforeTheFirstRequest = "isReadLocalSJson";
 constexpr auto kMostWaitToQuit = std::chrono::seconds(3);
 /// A bundle has no step deadline: its tries end by their silence. Frozen frames held its box back to 155 s.
 constexpr auto kMostWaitForABundlesBox = std::chrono::seconds(120);
+/// From a bundle's request to its box, however its mirror stalls it.
+constexpr double kMostSecondsFromABundlesRequestToItsBox = 60;
 
 /// The longest of the frames that the client logged as slow; 0 where it logged none.
 int LongestFrame(const std::string& log) {
@@ -82,10 +85,15 @@ protected:
             EXPECT_THAT(device->Run({.environment = kWithoutProxies}), HasSubstr(guarded.RunningLine()));
             device->server.ServeFolder(latest.Mirror());
             const std::string bundle = Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kVersionBundle);
-            device->server.Serve(
-                bundle, Reply{.status = 302, .headers = {{"Location", Format("http://{0}{1}", kHangingName, bundle)}}});
+            RequestClock requests;
+            requests.Answer(
+                device->server, bundle,
+                Reply{.status = 302, .headers = {{"Location", Format("http://{0}{1}", kHangingName, bundle)}}});
             outcome = RunUntilOver(*device, nullptr, {.environment = kWithoutProxies}, kMostWaitForABundlesBox);
             EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
+            const double sinceTheRequest = requests.SecondsSince(bundle);
+            EXPECT_GE(sinceTheRequest, 0) << "the version bundle was asked for";
+            EXPECT_LT(sinceTheRequest, kMostSecondsFromABundlesRequestToItsBox) << outcome.log;
         });
         EXPECT_EQ(failure, "");
         return outcome;

@@ -2,6 +2,7 @@
 // holds the file list's step until its time is up. Each ends at the box within a minute of its request, with little
 // memory held and nothing stored that the list has not vouched for; beside each, a file just past its bound, a file
 // within it, or a step in time shows that the bound is what stops it.
+#include "launch/faults/request_clock.h"
 #include "launch/faults/under_attack.h"
 #include "launch/files/md5_job.h"
 #include "platform/assets/bundle_names.h"
@@ -18,7 +19,6 @@ using testing::IsEmpty;
 using testing::Not;
 using Delivery = LoopbackHttpServer::Delivery;
 using Reply = LoopbackHttpServer::Reply;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -34,28 +34,6 @@ constexpr const char* kDeadlinePassed = "the 40 s that this step of the launch m
 std::string PatchPath(std::string_view file) {
     return Format("/{0}/{1}", GameRelease::kPatchFolder, file);
 }
-
-/// The moment of the first request for each path that it answers.
-class RequestClock {
-public:
-    void Answer(LoopbackHttpServer& server, const std::string& path, const Reply& reply) {
-        server.Handle(path, [this, path, reply](const LoopbackHttpServer::Request&) {
-            const std::scoped_lock lock(m_Mutex);
-            m_First.try_emplace(path, Clock::now());
-            return reply;
-        });
-    }
-    /// Until now; negative when no request came.
-    double SecondsSince(const std::string& path) const {
-        const std::scoped_lock lock(m_Mutex);
-        const auto found = m_First.find(path);
-        return found == m_First.end() ? -1 : std::chrono::duration<double>(Clock::now() - found->second).count();
-    }
-
-private:
-    mutable std::mutex m_Mutex;
-    std::map<std::string, Clock::time_point> m_First;
-};
 
 class LaunchBounds : public EngineTest {
 protected:
