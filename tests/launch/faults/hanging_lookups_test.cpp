@@ -84,7 +84,7 @@ protected:
             device->server.ServeFolder(guarded.Mirror());
             EXPECT_THAT(device->Run({.environment = kWithoutProxies}), HasSubstr(guarded.RunningLine()));
             device->server.ServeFolder(latest.Mirror());
-            const std::string bundle = Format("/{0}/{1}", GameRelease::kPatchFolder, GameRelease::kVersionBundle);
+            const std::string bundle = GameRelease::PatchPath(GameRelease::kVersionBundle);
             RequestClock requests;
             requests.Answer(
                 device->server, bundle,

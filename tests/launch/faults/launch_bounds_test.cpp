@@ -31,10 +31,6 @@ constexpr size_t kVersionBound = 16 << 20;
 constexpr double kMostSecondsFromRequestToBox = 60;
 constexpr const char* kDeadlinePassed = "the 40 s that this step of the launch may take have passed";
 
-std::string PatchPath(std::string_view file) {
-    return Format("/{0}/{1}", GameRelease::kPatchFolder, file);
-}
-
 class LaunchBounds : public EngineTest {
 protected:
     LaunchBounds() {
@@ -53,10 +49,10 @@ TEST_F(LaunchBounds, EveryFileOfTheLaunchAtItsBoundAtOnceStaysUnderTheMemoryBoun
         std::string path;
         size_t bound;
     };
-    const std::string list = PatchPath("FileList.json");
-    const std::string digest = PatchPath("FileList.json.md5");
-    const std::string signature = PatchPath("FileList.json.sig");
-    const std::string version = PatchPath(GameRelease::kVersionBundle);
+    const std::string list = GameRelease::PatchPath("FileList.json");
+    const std::string digest = GameRelease::PatchPath("FileList.json.md5");
+    const std::string signature = GameRelease::PatchPath("FileList.json.sig");
+    const std::string version = GameRelease::PatchPath(GameRelease::kVersionBundle);
     const File files[] = {{version, kVersionBound}, {digest, kDigestBound}, {list, kFileListBound}};
     // Each at its bound, without a length, so that the client cannot reserve the room at once; the digest names the
     // long list, so that the list's signature is all that refuses it.
@@ -106,7 +102,7 @@ TEST_F(LaunchBounds, EveryFileOfTheLaunchAtItsBoundAtOnceStaysUnderTheMemoryBoun
 }
 
 TEST_F(LaunchBounds, ADigestFileLongerThanADigestIsRefusedAndNotStoredAndOneWithinItsBoundIsTaken) {
-    const std::string digest = PatchPath("FileList.json.md5");
+    const std::string digest = GameRelease::PatchPath("FileList.json.md5");
     const std::string genuine = Served(digest);
     // A line break of another system, and room to spare.
     const std::string longer = genuine + "\r\n" + std::string(200, ' ') + "\n";
@@ -144,13 +140,13 @@ TEST_F(LaunchBounds, EveryStalledBundleEndsAtTheBoxWithinAMinuteOfItsRequestWhat
         std::string trickling;  // beside the stalls, just above the floor rate
     };
     std::vector<std::string> nine;
-    for (int i = 1; i <= 9; ++i) nine.push_back(PatchPath(Format("art/more{0}.orvo3d", i)));
+    for (int i = 1; i <= 9; ++i) nine.push_back(GameRelease::PatchPath(Format("art/more{0}.orvo3d", i)));
     const Stall stalls[] = {
-        {"the version bundle", &latest, {PatchPath(GameRelease::kVersionBundle)}, ""},
-        {"the manifest", &latest, {PatchPath(BundleNames::kPlatform)}, ""},
-        {"a patch bundle", &latest, {PatchPath(GameRelease::kArtBundle)}, ""},
+        {"the version bundle", &latest, {GameRelease::PatchPath(GameRelease::kVersionBundle)}, ""},
+        {"the manifest", &latest, {GameRelease::PatchPath(BundleNames::kPlatform)}, ""},
+        {"a patch bundle", &latest, {GameRelease::PatchPath(GameRelease::kArtBundle)}, ""},
         {"nine patch bundles beside one that trickles at 1.1 KiB/s", &crowded, nine,
-         PatchPath(GameRelease::kArtBundle)},
+         GameRelease::PatchPath(GameRelease::kArtBundle)},
     };
     constexpr int kStalls = std::size(stalls);
     std::vector<double> seconds(kStalls);
@@ -200,9 +196,9 @@ TEST_F(LaunchBounds, EveryStalledBundleEndsAtTheBoxWithinAMinuteOfItsRequestWhat
 }
 
 TEST_F(LaunchBounds, ADownloadBegunPastItsStepsDeadlineSaysSo) {
-    const std::string list = PatchPath("FileList.json");
-    const std::string digest = PatchPath("FileList.json.md5");
-    const std::string signature = PatchPath("FileList.json.sig");
+    const std::string list = GameRelease::PatchPath("FileList.json");
+    const std::string digest = GameRelease::PatchPath("FileList.json.md5");
+    const std::string signature = GameRelease::PatchPath("FileList.json.sig");
     struct Step {
         const char* name;
         std::chrono::milliseconds digestDrip;  // for each of its 32 bytes
@@ -243,7 +239,7 @@ TEST_F(LaunchBounds, ATransferThatWasMovingAndFallsBelowTheFloorGoesOnFromWhereI
     constexpr double kSlack = 2;
     GameRelease shortWindow("1.2.0");
     WithSettings(shortWindow, Format(R"("DownloadRateWindow": {0})", kShortRateWindow)).Pack();
-    const std::string art = PatchPath(GameRelease::kArtBundle);
+    const std::string art = GameRelease::PatchPath(GameRelease::kArtBundle);
     const std::string body = Served(art);
     struct Mirror {
         const char* name;

@@ -22,10 +22,6 @@ namespace {
 constexpr double kWellAfterTheBox = 10;
 constexpr const char* kDeadlinePassed = "the 40 s that this step of the launch may take have passed";
 
-std::string PatchPath(std::string_view file) {
-    return Format("/{0}/{1}", GameRelease::kPatchFolder, file);
-}
-
 class LaunchDeadlines : public EngineTest {
 protected:
     LaunchDeadlines() {
@@ -68,12 +64,12 @@ TEST_F(LaunchDeadlines, EveryWayOfHoldingAStepEndsAtTheBoxWithinAMinute) {
          {.body = servers, .delivery = Delivery::Stalled},
          kDeadlinePassed},
         {"the list's digest's headers, and then nothing",
-         PatchPath("FileList.json.md5"),
-         {.body = Served(PatchPath("FileList.json.md5")), .delivery = Delivery::HeadersOnly},
+         GameRelease::PatchPath("FileList.json.md5"),
+         {.body = Served(GameRelease::PatchPath("FileList.json.md5")), .delivery = Delivery::HeadersOnly},
          kDeadlinePassed},
         {"a signature of the list that stalls",
-         PatchPath("FileList.json.sig"),
-         {.body = Served(PatchPath("FileList.json.sig")), .delivery = Delivery::HeadersOnly},
+         GameRelease::PatchPath("FileList.json.sig"),
+         {.body = Served(GameRelease::PatchPath("FileList.json.sig")), .delivery = Delivery::HeadersOnly},
          "FileList.json.sig: no signature came within"},
     };
     constexpr int kAttacks = std::size(attacks);

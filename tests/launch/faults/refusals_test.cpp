@@ -24,10 +24,6 @@ constexpr std::int64_t kLargestInflatedEntry = 2 << 20;
 constexpr std::int64_t kMostMemory = std::int64_t{1} << 30;
 constexpr const char* kAttackedBundle = "lua_chapter1_64.orvo3d";
 
-std::string PatchPath(std::string_view file) {
-    return Format("/{0}/{1}", GameRelease::kPatchFolder, file);
-}
-
 int CountLines(std::string_view log, std::string_view part) {
     return static_cast<int>(
         std::ranges::count_if(Split(log, '\n'), [&](const auto& line) { return Contains(line, part); }));
@@ -102,16 +98,17 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
         std::function<void(Installation&)> undo = [](Installation&) {};
     };
     LoopbackHttpServer plainHop;
-    plainHop.Serve(PatchPath(kAttackedBundle), {.body = bundle});
+    plainHop.Serve(GameRelease::PatchPath(kAttackedBundle), {.body = bundle});
     const std::vector<Attack> attacks = {
         {"an https mirror that sends a bundle on over plain http", Scheme::Https,
          [&](Installation& device) {
-             device.server.Serve(PatchPath(kAttackedBundle),
-                                 {.status = 302, .headers = {{"Location", plainHop.Url(PatchPath(kAttackedBundle))}}});
+             device.server.Serve(
+                 GameRelease::PatchPath(kAttackedBundle),
+                 {.status = 302, .headers = {{"Location", plainHop.Url(GameRelease::PatchPath(kAttackedBundle))}}});
          },
          Format("redirects to {0}, which is refused: a transfer begun on https stays on https",
-                plainHop.Url(PatchPath(kAttackedBundle))),
-         [&](Installation& device) { device.server.Serve(PatchPath(kAttackedBundle), {.body = bundle}); }},
+                plainHop.Url(GameRelease::PatchPath(kAttackedBundle))),
+         [&](Installation& device) { device.server.Serve(GameRelease::PatchPath(kAttackedBundle), {.body = bundle}); }},
         {"a patch address that names a file", Scheme::Http,
          [&](Installation& device) {
              // Signed, as a slip of the team's would be: the address is refused for what it is.
@@ -129,22 +126,29 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
          }},
         {"a bundle without end", Scheme::Http,
          [&](Installation& device) {
-             device.server.Serve(PatchPath(kAttackedBundle), {.body = "spam", .delivery = Delivery::Endless});
+             device.server.Serve(GameRelease::PatchPath(kAttackedBundle),
+                                 {.body = "spam", .delivery = Delivery::Endless});
          },
          Format("sends more than the {0} bytes that it may", bundle.size()),
-         [&](Installation& device) { device.server.Serve(PatchPath(kAttackedBundle), {.body = bundle}); }},
+         [&](Installation& device) { device.server.Serve(GameRelease::PatchPath(kAttackedBundle), {.body = bundle}); }},
         {"a file list without end", Scheme::Http,
          [&](Installation& device) {
-             device.server.Serve(PatchPath("FileList.json"), {.body = "spam", .delivery = Delivery::Endless});
+             device.server.Serve(GameRelease::PatchPath("FileList.json"),
+                                 {.body = "spam", .delivery = Delivery::Endless});
          },
          Format("sends more than the {0} bytes that it may", kLargestDownload),
-         [&](Installation& device) { device.server.Serve(PatchPath("FileList.json"), {.body = fileList}); }},
+         [&](Installation& device) {
+             device.server.Serve(GameRelease::PatchPath("FileList.json"), {.body = fileList});
+         }},
         {"a file list's digest without end", Scheme::Http,
          [&](Installation& device) {
-             device.server.Serve(PatchPath("FileList.json.md5"), {.body = "spam", .delivery = Delivery::Endless});
+             device.server.Serve(GameRelease::PatchPath("FileList.json.md5"),
+                                 {.body = "spam", .delivery = Delivery::Endless});
          },
          Format("sends more than the {0} bytes that it may", kLargestDigestFile),
-         [&](Installation& device) { device.server.Serve(PatchPath("FileList.json.md5"), {.body = digestFile}); }},
+         [&](Installation& device) {
+             device.server.Serve(GameRelease::PatchPath("FileList.json.md5"), {.body = digestFile});
+         }},
         {"a listed bundle that inflates past the bound", Scheme::Http,
          [&](Installation& device) { device.server.ServeFolder(bomb.Mirror()); },
          InflationRefusal(bomb.PatchFile(kAttackedBundle))},
@@ -185,7 +189,7 @@ TEST_F(Refusals, ALinkAtADraftsPlaceTurnsNoWriteOutward) {
     const std::string digestFile = ToText(Files::Read(latest.PatchFile("FileList.json.md5")));
     const std::string fileList = ToText(Files::Read(latest.PatchFile("FileList.json")));
     std::atomic<bool> isPlanted = false;
-    device.server.Handle(PatchPath("FileList.json.md5"), [&](const LoopbackHttpServer::Request&) {
+    device.server.Handle(GameRelease::PatchPath("FileList.json.md5"), [&](const LoopbackHttpServer::Request&) {
         for (int wait = 0; wait < 1000 && !isPlanted; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return LoopbackHttpServer::Reply{.body = digestFile};
@@ -193,7 +197,8 @@ TEST_F(Refusals, ALinkAtADraftsPlaceTurnsNoWriteOutward) {
 
     // The client waits for its digest file, and every write after it goes through one of these names.
     ChildProcess client = device.Start();
-    ASSERT_TRUE(client.WaitUntil([&] { return device.server.CountRequests(PatchPath("FileList.json.md5")) > 0; }));
+    ASSERT_TRUE(
+        client.WaitUntil([&] { return device.server.CountRequests(GameRelease::PatchPath("FileList.json.md5")) > 0; }));
     Files::CreateFolder(device.Downloads());
     for (int number = 1; number <= kPlantedDrafts; ++number) {
         fs::create_symlink(victim, device.Downloads() / Format(".draft-{0}-{1}", client.Id(), number));

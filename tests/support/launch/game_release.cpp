@@ -45,6 +45,10 @@ std::string Noise(const std::string& seed, size_t bytes) {
 
 }  // namespace
 
+std::string GameRelease::PatchPath(std::string_view name) {
+    return Format("/{0}/{1}", kPatchFolder, name);
+}
+
 GameRelease::GameRelease(std::string version) : m_Version(std::move(version)) {
     for (const char* file : {"resources/Scenes_Launcher.scene.json", "mirror/package.json", "mirror/group.json",
                              "mirror/package_config.json", "mirror/product.json"}) {

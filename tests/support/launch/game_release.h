@@ -44,6 +44,8 @@ public:
     std::filesystem::path Package() const { return m_Folder / "package"; }
     std::filesystem::path Mirror() const { return m_Folder / "mirror"; }
     std::filesystem::path PatchFile(std::string_view name) const { return Mirror() / kPatchFolder / name; }
+    /// The address of a patch file on the mirror's server, from its root: "/main/assets/Android/NAME".
+    static std::string PatchPath(std::string_view name);
     /// Replaces a file of the packed mirror, and signs it as the packer's `--sign` does, with the key it was packed
     /// with.
     void Publish(std::string_view path, std::string_view text) const;
