@@ -178,14 +178,14 @@ TEST_P(AFailingStep, ShowsItsFirstLineInABox) {
 
 INSTANTIATE_TEST_SUITE_P(
     TinyGame, AFailingStep,
-    testing::Values(FailingStep{"scripts/Main.lua", "error('at the top')", "Main.lua:1: at the top", false},
-                    FailingStep{"scripts/Main.lua", "function Main() error('in Main') end", "Main.lua:1: in Main",
-                                false},
-                    FailingStep{"scripts/Main.lua", "order = ''", "Main.lua defines no function Main", false},
-                    FailingStep{"scripts/PreLoad.lua", "\nerror('in PreLoad')", "PreLoad:2: in PreLoad", false},
-                    FailingStep{"scripts/Base/Game_C.lua", "Game = { OnInitOK = function() error('in the hook') end }",
-                                "Base/Game_C:1: in the hook", true},
-                    FailingStep{"scripts/Base/EventManager.lua", "error('last')", "Base/EventManager:1: last", false}));
+    testing::Values(
+        FailingStep{"scripts/Main.lua", "error('at the top')", "Main.lua:1: at the top", false},
+        FailingStep{"scripts/Main.lua", "function Main() error('in Main') end", "Main.lua:1: in Main", false},
+        FailingStep{"scripts/Main.lua", "order = ''", "Main.lua defines no function Main", false},
+        FailingStep{"scripts/PreLoad.lua", "\nerror('in PreLoad')", "PreLoad.lua:2: in PreLoad", false},
+        FailingStep{"scripts/Base/Game_C.lua", "Game = { OnInitOK = function() error('in the hook') end }",
+                    "Base/Game_C.lua:1: in the hook", true},
+        FailingStep{"scripts/Base/EventManager.lua", "error('last')", "Base/EventManager.lua:1: last", false}));
 
 TEST_F(TinyGame, ASecondTryOfAFailedStartSaysNothingNewAndANewStartSaysItAgain) {
     content.Write("scripts/Main.lua", "function Main()\n    NoSuchFunction(42)\nend");
