@@ -48,8 +48,10 @@ std::string StackOf(lua_State* lua) {
 /// The error names the place where the interrupt found the script, where it held the frame, also when it is raised
 /// again further out.
 void RaiseInterrupt(lua_State* lua) {
-    const std::string text = "interrupted at " + interruptedAt;
-    lua_pushlstring(lua, text.data(), text.size());
+    {
+        const std::string text = "interrupted at " + interruptedAt;
+        lua_pushlstring(lua, text.data(), text.size());
+    }  // nothing of ours is left on the way of the error
     lua_error(lua);
 }
 
@@ -90,10 +92,6 @@ void ScriptGuard::Interrupt() {
 void ScriptGuard::EndInterrupts() {
     isInterrupting = false;
     script::OnReturnToHost();
-}
-
-bool ScriptGuard::IsInterrupting() {
-    return isInterrupting;
 }
 
 void ScriptGuard::BeginFrame() {

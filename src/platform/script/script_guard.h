@@ -11,7 +11,6 @@ namespace engine::ScriptGuard {
 void Interrupt();
 /// Lets scripts run undisturbed again, as those of the shutdown should.
 void EndInterrupts();
-bool IsInterrupting();
 
 /// Marks the start of a frame, from which a script's hold on it is timed. The host calls it as each frame begins.
 void BeginFrame();
