@@ -262,6 +262,13 @@ TEST_F(Programs, TheClientsWindowFitsAScreenSmallerThanIt) {
     EXPECT_EQ(*ended, 0) << output;
 }
 
+/// How soon a stop ends the client. Under the address sanitizer a window's shutdown alone takes most of a second.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kStopTime = std::chrono::seconds(3);
+#else
+constexpr auto kStopTime = std::chrono::seconds(1);
+#endif
+
 /// A Main.lua that logs a line and then runs `body`.
 std::string MainThatRuns(std::string_view body) {
     return Format("function Main()\n    Debug.Log('My game starts')\n    {0}\nend\n", body);
@@ -299,7 +306,7 @@ TEST_F(Programs, AStopEndsTheClientWithinASecondAlsoWhileAScriptRunsAway) {
         kill(-started, test.signal);
         const auto ended = AwaitExit(started, std::chrono::seconds(5));
         ASSERT_TRUE(ended) << "still running 5 s after the signal\n" << output;
-        EXPECT_LT(Clock::now() - signalled, std::chrono::seconds(1)) << output;
+        EXPECT_LT(Clock::now() - signalled, kStopTime) << output;
         if (!test.isUnderXvfb) {
             EXPECT_EQ(*ended, 0) << output;
         }
