@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <regex>
 #include <thread>
 
 #include "platform/base/format.h"
@@ -87,11 +88,26 @@ protected:
         return answer;
     }
 
+    /// Packs the sample with `scripts` laid over it (file name, text) into a folder of its own, whose package reads
+    /// the mirror from the disk. Gives the client's arguments for it, with a data folder of its own.
+    std::string PackGame(const std::vector<std::pair<std::string, std::string>>& scripts) {
+        const std::string game = Format("game{0}", m_Games++);
+        for (const auto& [name, text] : scripts) folder.Write(game + "/content/scripts/" + name, text);
+        // With the default signing key, that of the sample's package, as a game maker packs it.
+        EXPECT_EQ(Run(Format("orvo-pack '{0}' '{1}' {2}/content {2}/out", SAMPLE_CONTENT, SAMPLE_ART, game)), 0)
+            << output;
+        const std::string mirror = (folder / game / "out/mirror/").string();
+        folder.Write(game + "/out/package/extra.json", Format(R"({{"FileServerUrl": "file://{0}"}})", mirror));
+        return Format("--package {0}/out/package --data {0}/data", game);
+    }
+
     TempFolder folder;
     std::string output;
 
 private:
     static constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+    int m_Games = 0;
 
     std::string ShellLine(std::string_view command) const {
         return Format("cd '{0}' && PATH='{1}':$PATH && {{ {2}; }} >output 2>&1", folder.Path(),
@@ -251,7 +267,7 @@ TEST_F(Programs, AStartThatFailsSaysWhereInAMessageBox) {
          "Main.lua:3: attempt to index local 'settings' (a nil value)", 2},
         {"a fault in Game.OnInitOK, after which the start goes on", "Base/Game_C.lua",
          "Game = {}\nfunction Game.OnInitOK()\n    Debug.Log('My game starts')\n    Debug.Log(#Game.features)\nend",
-         "Base/Game_C:4: attempt to get length of field 'features' (a nil value)", 1},
+         "Base/Game_C.lua:4: attempt to get length of field 'features' (a nil value)", 1},
         {"a fault whose first line is empty", "Main.lua",
          "function Main()\n    Debug.Log('My game starts')\n    error('\\nthe fault', 0)\nend", "the fault", 2,
          "\nthe fault"},
@@ -395,6 +411,122 @@ TEST_F(Programs, TheClientsWindowFitsAScreenSmallerThanIt) {
     const auto ended = AwaitExit(client, std::chrono::seconds(10));
     ASSERT_TRUE(ended) << "the client was still running\n" << output;
     EXPECT_EQ(*ended, 0) << output;
+}
+
+/// How soon a stop ends the client. Under the address sanitizer a window's shutdown alone takes most of a second.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kStopTime = std::chrono::seconds(3);
+#else
+constexpr auto kStopTime = std::chrono::seconds(1);
+#endif
+
+/// A Main.lua that logs a line and then runs `body`.
+std::string MainThatRuns(std::string_view body) {
+    return Format("function Main()\n    Debug.Log('My game starts')\n    {0}\nend\n", body);
+}
+
+TEST_F(Programs, AStopEndsTheClientWithinASecondAlsoWhileAScriptRunsAway) {
+    const struct {
+        const char* name;
+        std::string main;
+        int signal;
+        bool isUnderXvfb;
+        const char* logLine;  // none for a script that ends by itself
+    } cases[] = {
+        {"a loop in Main(), by Ctrl-C", MainThatRuns("while true do end"), SIGINT, false, "interrupted at Main.lua:3"},
+        {"a loop in Main(), by SIGTERM", MainThatRuns("while true do end"), SIGTERM, false,
+         "interrupted at Main.lua:3"},
+        {"a loop in a pcall, in a function of every frame",
+         MainThatRuns("UpdateBeat:Add(function() while true do pcall(function() while true do end end) end end)"),
+         SIGTERM, false, "interrupted at Main.lua:3"},
+        {"a loop in Main(), by Ctrl-C under xvfb-run", MainThatRuns("while true do end"), SIGINT, true,
+         "interrupted at Main.lua:3"},
+        {"a Main() that ends", MainThatRuns(""), SIGINT, false, nullptr},
+        {"a Main() that ends, under xvfb-run", MainThatRuns(""), SIGINT, true, nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        // A session of its own, so that the signal reaches the whole group as Ctrl-C in a terminal does.
+        const std::string client = "orvo-client " + PackGame({{"Main.lua", test.main}});
+        const pid_t started =
+            Start(test.isUnderXvfb ? "setsid xvfb-run --auto-servernum " + client : "setsid " + client + " --headless");
+        ASSERT_TRUE(AwaitOutput("My game starts", std::chrono::seconds(60))) << output;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+
+        const auto signalled = Clock::now();
+        kill(-started, test.signal);
+        const auto ended = AwaitExit(started, std::chrono::seconds(5));
+        ASSERT_TRUE(ended) << "still running 5 s after the signal\n" << output;
+        EXPECT_LT(Clock::now() - signalled, kStopTime) << output;
+        if (!test.isUnderXvfb) {
+            EXPECT_EQ(*ended, 0) << output;
+        }
+        if (test.logLine) {
+            EXPECT_THAT(output, HasSubstr(test.logLine));
+        } else {
+            EXPECT_THAT(output, Not(HasSubstr("interrupted")));
+        }
+        EXPECT_THAT(output, HasSubstr("~GameManager was destroyed")) << "the usual end";
+    }
+}
+
+TEST_F(Programs, ASecondStopEndsTheClientAtOnce) {
+    const pid_t client = Start("orvo-client --headless " + PackGame({{"Main.lua", MainThatRuns("while true do end")}}));
+    ASSERT_TRUE(AwaitOutput("My game starts", std::chrono::seconds(60))) << output;
+
+    // Two of one kind that come together are one to the process; the system picks the order of two kinds.
+    kill(client, SIGINT);
+    kill(client, SIGTERM);
+    const auto ended = AwaitExit(client, std::chrono::seconds(5));
+    ASSERT_TRUE(ended) << output;
+    EXPECT_THAT(*ended, testing::AnyOf(128 + SIGINT, 128 + SIGTERM)) << "ended by the second, in either order\n"
+                                                                     << output;
+    EXPECT_THAT(output, HasSubstr("orvo-client: stopped at once"));
+}
+
+TEST_F(Programs, AnErrorOfEveryFrameIsLoggedOnceAndThenCounted) {
+    const std::string game =
+        PackGame({{"Main.lua", MainThatRuns("UpdateBeat:Add(function() local account\n print(account.name) end)\n"
+                                            "    LateUpdateBeat:Add(function() local list\n return #list end)")}});
+    const pid_t client = Start("orvo-client --headless " + game);
+    ASSERT_TRUE(AwaitOutput("My game starts", std::chrono::seconds(60))) << output;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10'500));
+    kill(client, SIGINT);
+    ASSERT_TRUE(AwaitExit(client, std::chrono::seconds(5))) << output;
+
+    for (const char* fault : {"Main.lua:4: attempt to index local 'account' (a nil value)",
+                              "Main.lua:6: attempt to get length of local 'list' (a nil value)"}) {
+        EXPECT_EQ(CountOf(output, Format("{0}\nstack traceback:", fault)), 1) << fault << "\n" << output;
+        EXPECT_LE(CountOf(output, fault), 3) << fault;
+        EXPECT_TRUE(
+            std::regex_search(output, std::regex(Format("{0} … [1-9][0-9]+ times more in the last 1?[0-9] s",
+                                                        std::regex_replace(fault, std::regex(R"([()'.])"), R"(\$&)")))))
+            << fault << "\n"
+            << output;
+    }
+}
+
+TEST_F(Programs, ErrorsNameTheScriptFileAndTheLineOfTheFaultInARoutine) {
+    const std::string game = PackGame({{"Panels/Faulty.lua",
+                                        "local Faulty = {}\nfunction Faulty.OnClick()\n    local account\n"
+                                        "    print(account.name)\nend\nreturn Faulty\n"},
+                                       {"Main.lua", MainThatRuns(R"(local button = OrvoEngine.GameObject.New("Sign in")
+        :AddComponent(typeof(OrvoEngine.UI.Button))
+    button.onClick:AddListener(require("Panels.Faulty").OnClick)
+    button.onClick:Invoke()
+    StartCoroutine(function()
+        Yield()
+        local settings
+        settings.volume = 1
+    end))")}});
+    const pid_t client = Start("orvo-client --headless " + game);
+    ASSERT_TRUE(AwaitOutput("attempt to index local 'settings'", std::chrono::seconds(60))) << output;
+    kill(client, SIGINT);
+    ASSERT_TRUE(AwaitExit(client, std::chrono::seconds(5))) << output;
+
+    EXPECT_THAT(output, HasSubstr("listener: Panels/Faulty.lua:4: attempt to index local 'account' (a nil value)"));
+    EXPECT_THAT(output, HasSubstr("Main.lua:10: attempt to index local 'settings' (a nil value)\nstack traceback:\n"
+                                  "\tMain.lua:10: in function <Main.lua:7>"));
 }
 
 }  // namespace

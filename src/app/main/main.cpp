@@ -1,4 +1,7 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <iostream>
@@ -11,6 +14,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
+#include "platform/script/script_guard.h"
 
 using namespace engine;
 
@@ -20,13 +24,25 @@ constexpr const char* kWindowTitle = "Orvo";
 /// A frame that holds the screen still for longer is logged, so that a stall of the main thread shows.
 constexpr double kSlowFrameSeconds = 0.1;
 
-volatile std::sig_atomic_t isStopRequested = 0;
+std::atomic<int> stopRequests = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "counted in a signal handler");
+
+/// The first stop interrupts a script that holds the frame; a second, when that has not ended the client, ends it at
+/// once.
+void OnStopSignal(int signal) {
+    if (stopRequests.fetch_add(1) == 0) return ScriptGuard::Interrupt();
+    constexpr std::string_view kAtOnce = "orvo-client: stopped at once\n";
+    (void)!write(STDERR_FILENO, kAtOnce.data(), kAtOnce.size());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 /// Lets an interrupt end the client as closing its window does.
 void QuitOnSignals(Engine& engine) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isStopRequested = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnStopSignal);
     Engine::On(Phase::BeginFrame).Connect([&engine] {
-        if (isStopRequested) engine.Quit();
+        ScriptGuard::BeginFrame();
+        if (stopRequests > 0) engine.Quit();
     });
 }
 
@@ -53,6 +69,7 @@ int RunClient(bool isHeadless) {
     if (!isHeadless) OpenWindowAndSpeakers();
     ClientApp::Start();
     engine.Run();
+    ScriptGuard::EndInterrupts();
     return engine.GetExitCode();
 }
 
@@ -70,7 +87,9 @@ int main(int argc, char** argv) {
 
     try {
         Roots::Set(package, data);
-        return RunClient(isHeadless);
+        const int exitCode = RunClient(isHeadless);
+        Log::WriteRepeatCounts();
+        return exitCode;
     } catch (const std::exception& error) {
         std::cerr << "orvo-client: " << error.what() << "\n";
         return EXIT_FAILURE;

@@ -3,9 +3,11 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
+#include "platform/base/repeated_errors.h"
 #include "platform/base/strings.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ struct LogState {
     std::recursive_mutex mutex;
     std::vector<const LogListener::Handler*> handlers;
     bool isNotifying = false;
+    RepeatedErrors repeatedErrors;  // of the console
 };
 
 /// Never freed, since destructors of other statics may still log.
@@ -35,6 +38,18 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
     return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void WriteToConsole(LogLevel level, std::string_view message) {
+    State().console.log(ConsoleLevel(level), spdlog::string_view_t(message.data(), message.size()));
+}
+
+void WriteCounts(const std::vector<std::string>& counts) {
+    for (const std::string& count : counts) WriteToConsole(LogLevel::Error, count);
+}
+
 void NotifyListeners(LogLevel level, std::string_view message) {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
@@ -49,8 +64,20 @@ void NotifyListeners(LogLevel level, std::string_view message) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    State().console.log(ConsoleLevel(level), spdlog::string_view_t(message.data(), message.size()));
+    LogState& state = State();
+    {
+        const std::lock_guard lock(state.mutex);
+        const double now = SteadySeconds();
+        WriteCounts(state.repeatedErrors.TakeDueCounts(now));
+        if (level != LogLevel::Error || state.repeatedErrors.ShouldWrite(message, now)) WriteToConsole(level, message);
+    }
     NotifyListeners(level, message);
+}
+
+void Log::WriteRepeatCounts() {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    WriteCounts(state.repeatedErrors.TakeAllCounts(SteadySeconds()));
 }
 
 void Log::Exception(std::string_view context, const std::exception& exception) {

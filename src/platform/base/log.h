@@ -11,6 +11,9 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 /// The one log. Texts take the arguments of `Format`: `Log::Warning("no bundle {0}", name)`. Safe on any thread.
+///
+/// The console writes an error that comes again with the same text within ten seconds only once, and then counts it:
+/// "… 515 times more in the last 10 s" (`RepeatedErrors`). Listeners hear every message as it comes.
 namespace Log {
 
 void Write(LogLevel level, std::string_view message);
@@ -36,6 +39,9 @@ void Exception(std::string_view context, const std::exception& exception);
 /// Where the running script is; empty outside scripts.
 std::string ScriptStack();
 void SetScriptStackProvider(std::function<std::string()> provider);
+
+/// Writes the counts of repeated errors that are not written yet, as the program ends.
+void WriteRepeatCounts();
 
 /// Messages below this level are kept from the console; listeners still hear them.
 void SetConsoleLevel(LogLevel level);

@@ -1,5 +1,6 @@
 #include "platform/script/profiling.h"
 
+#include "platform/script/machine/guard.h"
 #include "platform/script/machine/machine.h"
 
 namespace engine::script {
@@ -11,12 +12,17 @@ void CallProfiler(const char* operation) {
     profiler.Get(operation).AsFunction().Call(profiler);
 }
 
+/// LuaJIT samples for one user at a time: the profiler's samples take the place of those of the guard, which come
+/// back when it stops.
+void StopProfiler() {
+    CallProfiler("stop");
+    StartGuarding(Machine::Of(runningThread).MainThread());
+}
+
 }  // namespace
 
 void BindScriptProfiler(Module& module) {
-    module.Library("ScriptProfiler").Function("Start", [] { CallProfiler("start"); }).Function("Stop", [] {
-        CallProfiler("stop");
-    });
+    module.Library("ScriptProfiler").Function("Start", [] { CallProfiler("start"); }).Function("Stop", StopProfiler);
 }
 
 }  // namespace engine::script

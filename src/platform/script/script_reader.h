@@ -23,10 +23,10 @@ public:
 
     void AddSearchPath(std::filesystem::path folder) { m_SearchPaths.push_back(std::move(folder)); }
 
-    bool beZip = false;  // a derived reader takes the scripts from bundles
-
-protected:
+    /// The name of the file, with ".lua", as its author wrote it; errors and traces name the script so.
     static std::string WithExtension(const std::string& fileName);
+
+    bool beZip = false;  // a derived reader takes the scripts from bundles
 
 private:
     std::vector<std::filesystem::path> m_SearchPaths;

@@ -182,10 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"scripts/Main.lua", "error('at the top')", "Main.lua:1: at the top", false},
         FailingStep{"scripts/Main.lua", "function Main() error('in Main') end", "Main.lua:1: in Main", false},
         FailingStep{"scripts/Main.lua", "order = ''", "Main.lua defines no function Main", false},
-        FailingStep{"scripts/PreLoad.lua", "\nerror('in PreLoad')", "PreLoad:2: in PreLoad", false},
+        FailingStep{"scripts/PreLoad.lua", "\nerror('in PreLoad')", "PreLoad.lua:2: in PreLoad", false},
         FailingStep{"scripts/Base/Game_C.lua", "Game = { OnInitOK = function() error('in the hook') end }",
-                    "Base/Game_C:1: in the hook", true},
-        FailingStep{"scripts/Base/EventManager.lua", "error('last')", "Base/EventManager:1: last", false},
+                    "Base/Game_C.lua:1: in the hook", true},
+        FailingStep{"scripts/Base/EventManager.lua", "error('last')", "Base/EventManager.lua:1: last", false},
         // The box takes the first line that has text, and has words of its own for a failure without any.
         FailingStep{"scripts/Main.lua", "error('\\n  \\nthe fault\\nand more', 0)", "the fault", false},
         FailingStep{"scripts/PreLoad.lua", "error('', 0)", "a script failed and gave no message", false},
@@ -225,12 +225,12 @@ TEST_F(TinyGame, ASecondTryOfAStartThatFailedInTwoFilesSaysNothingNew) {
     content.Write("scripts/Base/Game_C.lua", "Game = { OnInitOK = function() error('in the hook') end }");
     content.Write("scripts/Base/EventManager.lua", "error('last')");
     StartManagers();
-    EXPECT_EQ(log.TakeErrors("Base/Game_C:1: in the hook"), 1);
-    EXPECT_EQ(log.TakeErrors("Base/EventManager:1: last"), 1);
-    EXPECT_EQ(ShownBox(), StartFailureBox("Base/EventManager:1: last")) << "the later box over the earlier";
+    EXPECT_EQ(log.TakeErrors("Base/Game_C.lua:1: in the hook"), 1);
+    EXPECT_EQ(log.TakeErrors("Base/EventManager.lua:1: last"), 1);
+    EXPECT_EQ(ShownBox(), StartFailureBox("Base/EventManager.lua:1: last")) << "the later box over the earlier";
     UI_MessageBox_Manager::GetInst()->CloseUI();
     Step();
-    EXPECT_EQ(ShownBox(), StartFailureBox("Base/Game_C:1: in the hook"));
+    EXPECT_EQ(ShownBox(), StartFailureBox("Base/Game_C.lua:1: in the hook"));
     UI_MessageBox_Manager::GetInst()->CloseUI();
 
     for (int start = 2; start <= 3; ++start) {

@@ -17,7 +17,7 @@ TEST_F(Scripts, AreLoadedOnlyThroughTheReader) {
     RunLua("check(require('Base.Counter').name, 'Base.Counter'); require 'Base.Counter'; dofile 'Base/Counter.lua'");
     Lua().DoFile("Base/Counter");
     EXPECT_EQ(Eval("loads").AsInt(), 3);
-    EXPECT_THAT(ErrorOf("require 'Broken'"), HasSubstr("Broken:1:"));
+    EXPECT_THAT(ErrorOf("require 'Broken'"), HasSubstr("Broken.lua:1:"));
     EXPECT_THAT(ErrorOf("require 'ltn12'"), HasSubstr("module 'ltn12' not found"));
     EXPECT_THROW(Lua().DoFile("Missing"), ScriptError);
 }

@@ -1,6 +1,7 @@
 #include "platform/script/binder/script_call.h"
 
 #include "platform/base/strings.h"
+#include "platform/script/machine/guard.h"
 #include "platform/script/machine/machine.h"
 
 namespace engine::script {
@@ -68,7 +69,9 @@ ScriptCall::ScriptCall(const ScriptTarget& target) : ScriptCall(target.function)
 
 void ScriptCall::Run() {
     const int argumentCount = lua_gettop(State()) - FirstIndex();
-    if (lua_pcall(State(), argumentCount, LUA_MULTRET, Base() + 1) == LUA_OK) return;
+    const int status = lua_pcall(State(), argumentCount, LUA_MULTRET, Base() + 1);
+    if (IsOutermost()) OnReturnToHost();
+    if (status == LUA_OK) return;
     const char* message = lua_tostring(State(), -1);
     throw ScriptError("{0}", message ? message : "unknown script error");
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     int Base() const { return m_Top; }
+    /// Whether no script was running when the scope began.
+    bool IsOutermost() const { return m_OuterThread == nullptr; }
 
 private:
     std::shared_ptr<Machine> m_Machine;

@@ -1,6 +1,6 @@
 -- Script routines: Lua coroutines that wait for the engine. The waits work in any coroutine.
 local runner = ...
-local Waits, logError = Runtime.Waits, Debug.LogError
+local Waits, logError, traceback = Runtime.Waits, Debug.LogError, debug.traceback
 
 local stopped = setmetatable({}, { __mode = "k" })
 
@@ -21,10 +21,16 @@ local function wait(schedule, ...)
     coroutine.yield()
 end
 
+-- The trace is taken inside the routine, at the fault: that of a dead coroutine lacks the line of its last frame.
+local function run(body, ...)
+    local succeeded, failure = xpcall(body, traceback, ...)
+    if not succeeded then logError(failure) end
+end
+
 -- Runs `body` at once, up to its first wait, and returns the coroutine.
 function StartCoroutine(body, ...)
-    local routine = coroutine.create(body)
-    resume(routine, ...)
+    local routine = coroutine.create(run)
+    resume(routine, body, ...)
     return routine
 end
 

@@ -48,7 +48,7 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
 std::optional<LuaFunction> TryLoadScriptFile(const std::shared_ptr<Machine>& machine, const std::string& fileName) {
     const auto content = machine->reader->ReadFile(fileName);
     if (!content) return std::nullopt;
-    return Compile(machine, WithoutByteOrderMark(AsText(*content)), fileName);
+    return Compile(machine, WithoutByteOrderMark(AsText(*content)), ScriptReader::WithExtension(fileName));
 }
 
 std::shared_ptr<Machine> RunningMachine() {

@@ -1,6 +1,7 @@
 #include "platform/script/machine/machine.h"
 
 #include "platform/script/live_references.h"
+#include "platform/script/machine/guard.h"
 #include "platform/script/machine/math_values.h"
 
 namespace engine::script {
@@ -55,10 +56,12 @@ Machine::Machine(std::shared_ptr<ScriptReader> scriptReader) : reader(std::move(
     CreateMathSlots(m_Lua);
     luaL_openlibs(m_Lua);
     Log::SetScriptStackProvider(RunningScriptStack);
+    StartGuarding(m_Lua);
 }
 
 Machine::~Machine() {
     m_IsClosed = true;
+    StopGuarding(m_Lua);
     lua_close(m_Lua);
 }
 
