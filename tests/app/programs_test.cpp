@@ -13,6 +13,7 @@
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 #include "support/engine/temp_folder.h"
+#include "support/http/loopback_http_server.h"
 #include "support/render/virtual_display.h"
 
 namespace {
@@ -89,15 +90,17 @@ protected:
     }
 
     /// Packs the sample with `scripts` laid over it (file name, text) into a folder of its own, whose package reads
-    /// the mirror from the disk. Gives the client's arguments for it, with a data folder of its own.
+    /// the mirror from a server of the test's own on loopback, as the client takes a file server only over HTTP.
+    /// Gives the client's arguments for it, with a data folder of its own.
     std::string PackGame(const std::vector<std::pair<std::string, std::string>>& scripts) {
         const std::string game = Format("game{0}", m_Games++);
         for (const auto& [name, text] : scripts) folder.Write(game + "/content/scripts/" + name, text);
         // With the default signing key, that of the sample's package, as a game maker packs it.
         EXPECT_EQ(Run(Format("orvo-pack '{0}' '{1}' {2}/content {2}/out", SAMPLE_CONTENT, SAMPLE_ART, game)), 0)
             << output;
-        const std::string mirror = (folder / game / "out/mirror/").string();
-        folder.Write(game + "/out/package/extra.json", Format(R"({{"FileServerUrl": "file://{0}"}})", mirror));
+        LoopbackHttpServer& mirror = *m_Mirrors.emplace_back(std::make_unique<LoopbackHttpServer>());
+        mirror.ServeFolder(folder / game / "out/mirror");
+        folder.Write(game + "/out/package/extra.json", Format(R"({{"FileServerUrl": "{0}"}})", mirror.Url("/")));
         return Format("--package {0}/out/package --data {0}/data", game);
     }
 
@@ -108,6 +111,7 @@ private:
     static constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
     int m_Games = 0;
+    std::vector<std::unique_ptr<LoopbackHttpServer>> m_Mirrors;  // one for each packed game
 
     std::string ShellLine(std::string_view command) const {
         return Format("cd '{0}' && PATH='{1}':$PATH && {{ {2}; }} >output 2>&1", folder.Path(),
