@@ -8,116 +8,19 @@
 #include <regex>
 #include <thread>
 
+#include "app/programs.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
-#include "support/engine/temp_folder.h"
-#include "support/http/loopback_http_server.h"
 #include "support/render/virtual_display.h"
 
 namespace {
 
+using namespace programs;
 using engine::Format;
 using testing::HasSubstr;
 using testing::Not;
-using Clock = std::chrono::steady_clock;
-
-/// The lead of the box that says why the scripts did not start.
-constexpr const char* kFileFailed = "Loading file failed, please try to download client again.";
-
-int CountOf(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-/// Runs the built programs as a user would.
-class Programs : public testing::Test {
-protected:
-    /// Gives the exit code, and leaves what was printed in `output`.
-    int Run(std::string_view command) {
-        const int status = std::system(ShellLine(command).c_str());
-        output = folder.Read("output");
-        return WEXITSTATUS(status);
-    }
-
-    /// Starts the command in the background; what it prints goes to the file "output".
-    pid_t Start(std::string_view command) {
-        const std::string line = ShellLine("exec " + std::string(command));
-        const pid_t shell = fork();
-        if (shell == 0) {
-            execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
-            _exit(127);
-        }
-        return shell;
-    }
-
-    /// Whether the output came to hold `text` within the time.
-    bool AwaitOutput(std::string_view text, Clock::duration patience) {
-        const auto deadline = Clock::now() + patience;
-        for (; Clock::now() < deadline; std::this_thread::sleep_for(kPollInterval)) {
-            output = folder.Read("output");
-            if (output.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    /// The exit code of a started command, or none when it still runs after the time; it is then killed.
-    std::optional<int> AwaitExit(pid_t program, Clock::duration patience) {
-        const auto deadline = Clock::now() + patience;
-        int status = 0;
-        while (waitpid(program, &status, WNOHANG) == 0) {
-            if (Clock::now() > deadline) {
-                kill(program, SIGKILL);
-                waitpid(program, &status, 0);
-                return std::nullopt;
-            }
-            std::this_thread::sleep_for(kPollInterval);
-        }
-        output = folder.Read("output");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-    /// What a command that runs at once prints; it must succeed.
-    static std::string Ask(const std::string& command) {
-        std::string answer;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return answer;
-        for (int next; (next = std::fgetc(pipe)) != EOF;) answer += static_cast<char>(next);
-        EXPECT_EQ(pclose(pipe), 0) << command;
-        return answer;
-    }
-
-    /// Packs the sample with `scripts` laid over it (file name, text) into a folder of its own, whose package reads
-    /// the mirror from a server of the test's own on loopback, as the client takes a file server only over HTTP.
-    /// Gives the client's arguments for it, with a data folder of its own.
-    std::string PackGame(const std::vector<std::pair<std::string, std::string>>& scripts) {
-        const std::string game = Format("game{0}", m_Games++);
-        for (const auto& [name, text] : scripts) folder.Write(game + "/content/scripts/" + name, text);
-        // With the default signing key, that of the sample's package, as a game maker packs it.
-        EXPECT_EQ(Run(Format("orvo-pack '{0}' '{1}' {2}/content {2}/out", SAMPLE_CONTENT, SAMPLE_ART, game)), 0)
-            << output;
-        LoopbackHttpServer& mirror = *m_Mirrors.emplace_back(std::make_unique<LoopbackHttpServer>());
-        mirror.ServeFolder(folder / game / "out/mirror");
-        folder.Write(game + "/out/package/extra.json", Format(R"({{"FileServerUrl": "{0}"}})", mirror.Url("/")));
-        return Format("--package {0}/out/package --data {0}/data", game);
-    }
-
-    TempFolder folder;
-    std::string output;
-
-private:
-    static constexpr auto kPollInterval = std::chrono::milliseconds(20);
-
-    int m_Games = 0;
-    std::vector<std::unique_ptr<LoopbackHttpServer>> m_Mirrors;  // one for each packed game
-
-    std::string ShellLine(std::string_view command) const {
-        return Format("cd '{0}' && PATH='{1}':$PATH && {{ {2}; }} >output 2>&1", folder.Path(),
-                      engine::Roots::Program(), command);
-    }
-};
 
 TEST_F(Programs, TheRunnerReportsHowAScriptEnded) {
     folder.Write("waits.lua", "WaitForSeconds(2); print('waited in', Game and 'the game')");
@@ -415,18 +318,6 @@ TEST_F(Programs, TheClientsWindowFitsAScreenSmallerThanIt) {
     const auto ended = AwaitExit(client, std::chrono::seconds(10));
     ASSERT_TRUE(ended) << "the client was still running\n" << output;
     EXPECT_EQ(*ended, 0) << output;
-}
-
-/// How soon a stop ends the client. Under the address sanitizer a window's shutdown alone takes most of a second.
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto kStopTime = std::chrono::seconds(3);
-#else
-constexpr auto kStopTime = std::chrono::seconds(1);
-#endif
-
-/// A Main.lua that logs a line and then runs `body`.
-std::string MainThatRuns(std::string_view body) {
-    return Format("function Main()\n    Debug.Log('My game starts')\n    {0}\nend\n", body);
 }
 
 TEST_F(Programs, AStopEndsTheClientWithinASecondAlsoWhileAScriptRunsAway) {
