@@ -71,7 +71,7 @@ end
 
 local function componentAt(self, path, class, level)
     local component = objectAt(self, path, level + 1):GetComponent(typeof(class))
-    if not component then error(self.name .. "'s " .. path .. " has no " .. tostring(class.__name or class), level + 1) end
+    if not component then error(self.name .. "'s " .. path .. " has no " .. tostring(typeof(class)), level + 1) end
     return component
 end
 
