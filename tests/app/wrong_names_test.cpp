@@ -156,14 +156,22 @@ TEST_F(WrongNames, AModelLoadsByItsFilesNameWithOrWithoutItsSuffix) {
     ASSERT_NO_FATAL_FAILURE(Play({{"bundles/props/Beetle.gltf", beetle},
                                   {"bundles/props/BeetleOnALeaf.template.json", R"({"template": "Beetle.gltf"})"},
                                   {"scripts/Main.lua", GameThatRuns(R"(
-        for _, name in ipairs({ "BeetleOnALeaf", "Beetle.gltf", "Beetle", "beetle", "Tree", "Tree.glb", "Beetel" }) do
-            local answer = "none"
+        local names = { "BeetleOnALeaf", "Beetle.gltf", "Beetle", "beetle", "Tree", "Tree.glb", "Beetel" }
+        local answers = {}
+        for _, name in ipairs(names) do
+            answers[name] = "none"
             ResourceManager.LoadPrefabAsync(name, function(template)
-                answer = template and template.name .. " with " .. template.transform.childCount .. " children" or "nil"
+                answers[name] = template and template.name .. " with " .. template.transform.childCount .. " children"
+                    or "nil"
             end)
-            WaitForSeconds(0.5)
-            print("template", name, answer)
-        end)")}}));
+        end
+        local giveUp = Time.realtimeSinceStartup + 30
+        Yield(function()
+            local waiting = 0
+            for _, name in ipairs(names) do if answers[name] == "none" then waiting = waiting + 1 end end
+            return waiting <= 1 or Time.realtimeSinceStartup > giveUp  -- the wrong name is never answered
+        end)
+        for _, name in ipairs(names) do print("template", name, answers[name]) end)")}}));
 
     for (const char* answer : {"BeetleOnALeaf\tBeetleOnALeaf with 0 children", "Beetle.gltf\tBeetle with 0 children",
                                "Beetle\tBeetle with 0 children", "beetle\tBeetle with 0 children", "Tree\tTree with",
@@ -193,7 +201,8 @@ function Garden.OpenTwice()
     Yield()
     PanelManager.CreatePanel("UI_Garden_Panel", onOpened, Garden)
     PanelManager.CreatePanel("UI_Garden_Panel", onOpened, Garden)
-    WaitForSeconds(0.5)
+    Yield(function() return Garden.opened == 2 end)
+    WaitForSeconds(0.5)  -- for an answer to the last call, which would come with the one before
 end
 
 return Garden
@@ -233,10 +242,12 @@ TEST_F(WrongNames, TheExamplesOfTheUIPagesRunAsWrittenAndAPanelOfNoAreaIsLogged)
         Yield()
         print("shop open after its close:", tostring(GameObject.Find("UI_Shop_Panel") ~= nil))
         for _, name in ipairs({ "UI_Garden_Panel", "UI_Flat_Panel" }) do
+            local isOpen = false
             OrvoFramework.PanelManager.CreatePanel(name, function(self, panel)
                 print("rectangle", name, panel.transform.rect.width, panel.transform.rect.height)
+                isOpen = true
             end, {})
-            WaitForSeconds(0.5)
+            Yield(function() return isOpen end)
         end)")}}));
 
     EXPECT_THAT(output, HasSubstr("shop open after its close:\tfalse"));
@@ -269,7 +280,6 @@ return Pond
               {"scripts/Main.lua", GameThatRuns(R"(
         local Pond = require("Panels.Pond")
         Pond:Open():Wait()
-        WaitForSeconds(0.5)
         Pond:Close()
         print("a closed panel:", select(2, pcall(function() Pond:Find("Close") end))))")}}));
 
@@ -281,7 +291,7 @@ return Pond
                       "error   script function: Panels/Pond.lua:9: UI_Garden_Panel has no Window/Close\n"
                       "stack traceback:"),
               1);
-    EXPECT_THAT(output, HasSubstr("a closed panel:\tMain.lua:10: UI_Garden_Panel is not open"));
+    EXPECT_THAT(output, HasSubstr("a closed panel:\tMain.lua:9: UI_Garden_Panel is not open"));
     EXPECT_FALSE(std::regex_search(output, std::regex("(error   |\t[a-z ]+:\t)[^\n]*Base/Panel\\.lua")))
         << "no error names the sample's own file on its first line";
 }

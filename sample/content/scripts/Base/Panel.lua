@@ -60,8 +60,9 @@ function Panel:Close()
     self.gameObject, self.transform, self.behaviour = nil, nil, nil
 end
 
--- The errors below are raised at the line of the panel's script that called the method, which the maker can mend:
--- `level` counts from the method, and no call here is a tail call, which would drop the method's own level.
+-- These raise their errors at the line of the panel's script that called the method, which the maker can mend. `level`
+-- is that line's level as `error` would count it in the function that calls these, and no call here is a tail call,
+-- which would take a level away.
 local function objectAt(self, path, level)
     if not self.transform then error(self.name .. " is not open", level + 1) end
     local child = self.transform:Find(path)

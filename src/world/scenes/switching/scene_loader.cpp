@@ -59,7 +59,8 @@ Routine SceneLoader::Load() {
     }
     if (!Scenes().CanLoad(SceneName)) {
         Fail(Format("there is no scene {0}", SceneName),
-             Format("its bundle {0} holds no scene of that name", BundleName()));
+             NeedsBundle() ? Format("its bundle {0} holds no scene of that name", BundleName())
+                           : std::string("the package holds no scene of that name"));
         if (std::exchange(isAssetbundleScene, false)) ReleaseBundle(SceneName);
         co_return;
     }

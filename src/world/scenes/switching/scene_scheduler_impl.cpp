@@ -78,7 +78,7 @@ void SceneSchedulerImpl::Goto(int alias, ScriptFunctions functions, float ratio)
         Log::Error("[SceneLoad] to-scene({0}) is undefined", alias);
         m_Failure = Format("no scene has the alias {0}", alias);
         m_Script = {};
-    } else if (std::string failure = FailureOf(alias, false); !failure.empty()) {
+    } else if (std::string failure = MissingSceneOf(alias); !failure.empty()) {
         m_Failure = std::move(failure);  // before any loading screen goes up
         m_Script = {};
     } else {
@@ -127,7 +127,7 @@ Routine SceneSchedulerImpl::Switch(int alias) {
 
     m_kLoadingScene.SetVisible(false);
     co_await m_kLoadingScene.Load();
-    if (std::string failure = FailureOf(alias, true); !failure.empty()) {
+    if (std::string failure = FailedLoadOf(alias); !failure.empty()) {
         GiveUp(std::move(failure), screenType, needLoading);
         co_return;
     }
@@ -191,15 +191,22 @@ void SceneSchedulerImpl::ShowTarget(int alias) {
     if (std::exchange(hasTempSceneForClear, false)) Scenes().UnloadScene(TEMP_SCENENAME);
 }
 
-std::string SceneSchedulerImpl::FailureOf(int alias, bool isLoaded) {
+std::string SceneSchedulerImpl::MissingSceneOf(int alias) {
+    const SceneBundle* target = FindBundle(alias);
+    if (!target) return {};
+    for (const SceneLoaderPtr& loader : target->GetLoaders()) {
+        if (!loader->IsLoaded() && !loader->CanLoad()) return loader->GetFailure();
+    }
+    return {};
+}
+
+std::string SceneSchedulerImpl::FailedLoadOf(int alias) {
     const SceneBundle* target = FindBundle(alias);
     if (!target) return {};
     for (const SceneLoaderPtr& loader : target->GetLoaders()) {
         if (loader->IsLoaded()) continue;
-        if (isLoaded)
-            return loader->GetFailure().empty() ? Format("the scene {0} did not load", loader->SceneName)
-                                                : loader->GetFailure();
-        if (!loader->CanLoad()) return loader->GetFailure();
+        const std::string& failure = loader->GetFailure();
+        return failure.empty() ? Format("the scene {0} did not load", loader->SceneName) : failure;
     }
     return {};
 }

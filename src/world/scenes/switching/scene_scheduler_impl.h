@@ -49,8 +49,10 @@ private:
     SceneBundle* FindBundle(int alias);
     SceneBundle CollectLoadingSet(int alias);
     bool DecideCleanUp();
-    /// The first failure among the target's scenes, or none.
-    std::string FailureOf(int alias, bool isLoaded);
+    /// Why a scene of the alias is known at once not to load, or none.
+    std::string MissingSceneOf(int alias);
+    /// Why the first scene of the alias that did not load did not, once the loads are over, or none.
+    std::string FailedLoadOf(int alias);
 
     Routine Switch(int alias);
     Routine PollContributor();
