@@ -4,6 +4,7 @@
 #include <set>
 
 #include "pack/dependencies.h"
+#include "pack/faults.h"
 #include "pack/layer_check.h"
 #include "pack/lua_syntax.h"
 #include "pack/mirror_signing.h"
@@ -20,31 +21,6 @@ using namespace engine;
 
 namespace pack {
 namespace {
-
-/// Collects faults, so that one run shows all of a kind, each once. A long list is cut short, since its first
-/// lines show what to mend, and the rest would bury them.
-class Faults {
-public:
-    void Add(const std::string& fault) {
-        if (m_Known.insert(fault).second) m_Lines.push_back(fault);
-    }
-    void Add(const std::vector<std::string>& faults) {
-        for (const std::string& fault : faults) Add(fault);
-    }
-    void ThrowIfAny() const {
-        if (m_Lines.empty()) return;
-        if (m_Lines.size() <= kMostShown) throw ContentError(Join(m_Lines, "\n"));
-        const std::vector<std::string> shown(m_Lines.begin(), m_Lines.begin() + kMostShown);
-        const size_t more = m_Lines.size() - kMostShown;
-        throw ContentError("{0}\n... and {1} more {2}", Join(shown, "\n"), more, more == 1 ? "fault" : "faults");
-    }
-
-private:
-    static constexpr size_t kMostShown = 20;
-
-    std::vector<std::string> m_Lines;
-    std::set<std::string> m_Known;
-};
 
 constexpr std::string_view kTablesFolder = "tables/";
 constexpr std::string_view kTableSuffix = ".json";
