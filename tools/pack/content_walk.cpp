@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "pack/faults.h"
 #include "platform/base/error.h"
@@ -62,18 +63,10 @@ public:
         while (!pending.empty()) {
             const PendingFolder folder = std::move(pending.back());
             pending.pop_back();
-            for (const fs::path& entry : ListEntries(folder.path)) {
-                const std::string name = entry.filename();
-                if (name.starts_with('.')) continue;
-                if (FindBrokenUtf8(name)) {
-                    m_Faults.push_back(
-                        Format("{0}: the name \"{1}\" in it is not UTF-8, which bundles and the client "
-                               "take names in; rename it",
-                               folder.path, Printable(name)));
-                    continue;
-                }
-                Enter({entry, JoinPath(folder.relative, name), folder.realFolders}, pending, files);
-            }
+            // Subfolders are walked in order, so that their faults are told in order.
+            std::vector<PendingFolder> subfolders;
+            ListFolder(folder, subfolders, files);
+            std::ranges::move(subfolders | std::views::reverse, std::back_inserter(pending));
         }
         return files;
     }
@@ -81,11 +74,31 @@ public:
     std::vector<std::string> TakeFaults() { return std::exchange(m_Faults, {}); }
 
 private:
-    /// `entry.realFolders` holds those of its folder; a folder is added to `pending` with its own.
-    void Enter(PendingFolder entry, std::vector<PendingFolder>& pending, std::vector<std::string>& files) {
+    void ListFolder(const PendingFolder& folder, std::vector<PendingFolder>& subfolders,
+                    std::vector<std::string>& files) {
+        for (const fs::path& entry : ListEntries(folder.path)) {
+            const std::string name = entry.filename();
+            if (name.starts_with('.')) continue;
+            if (FindBrokenUtf8(name)) {
+                m_Faults.push_back(
+                    Format("{0}: the name \"{1}\" in it is not UTF-8, which bundles and the client "
+                           "take names in; rename it",
+                           folder.path, Printable(name)));
+                continue;
+            }
+            Enter({entry, JoinPath(folder.relative, name), folder.realFolders}, subfolders, files);
+        }
+    }
+
+    /// `entry.realFolders` holds those of its folder; a folder is added to `folders` with its own.
+    void Enter(PendingFolder entry, std::vector<PendingFolder>& folders, std::vector<std::string>& files) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(entry.path, error);
-        if (error || status.type() == fs::file_type::not_found) return;
+        if (status.type() == fs::file_type::not_found) return;
+        if (error) {
+            m_Faults.push_back(Format("cannot read {0}: {1}", entry.path, error.message()));
+            return;
+        }
 
         fs::path real;
         fs::file_type type = status.type();
@@ -103,7 +116,7 @@ private:
             files.push_back(entry.relative);
         } else if (type == fs::file_type::directory) {
             entry.realFolders.push_back(real);
-            pending.push_back(std::move(entry));
+            folders.push_back(std::move(entry));
         } else {
             m_Faults.push_back(Format("{0}: it is neither a file nor a folder, so it cannot be packed", entry.path));
         }
