@@ -27,15 +27,23 @@ struct DataFolderLock {
 };
 
 /// Two clients on one data folder would download into the same files, so the second one does not start. A folder that
-/// cannot be locked, such as one that is read-only, is used all the same, as it was before there was a lock.
+/// cannot be locked, such as one that is read-only, is used all the same, as it was before there was a lock; one that
+/// is a file, or cannot be made, holds nothing, and the launch would fail later for a reason that names no folder.
 void LockDataFolder() {
     const std::filesystem::path folder = Roots::Data();
+    if (Files::Exists(folder) && !Files::FolderExists(folder)) {
+        throw Error(
+            "the data folder {0} is a file; --data names the folder where downloads and settings go, which "
+            "the client makes when it is missing",
+            folder);
+    }
     try {
         Files::CreateFolder(folder);
         std::optional<FileLock> lock = FileLock::TryTake(folder / kLockFileName);
         if (!lock) throw Error("another client is using the data folder {0}", folder);
         Single<DataFolderLock>().held = std::move(lock);
     } catch (const FileError& error) {
+        if (!Files::FolderExists(folder)) throw Error("the data folder {0} cannot be made: {1}", folder, error.what());
         Log::Warning("the data folder is not locked against a second client: {0}", error.what());
     }
 }

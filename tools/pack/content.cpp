@@ -1,6 +1,7 @@
 #include "pack/content.h"
 
 #include <algorithm>
+#include <set>
 
 #include "pack/content_walk.h"
 #include "pack/faults.h"
@@ -24,6 +25,11 @@ constexpr std::string_view kWideScriptPostfix = "_64";
 constexpr std::string_view kTableStemPrefix = "lua_config_";
 constexpr std::string_view kClientTablesStem = "lua_config_client";
 constexpr const char* kTemplateTableFile = "PrefabDict.json";
+constexpr std::array<std::string_view, 2> kModelSuffixes = {".gltf", ".glb"};
+
+bool IsModel(std::string_view lowerPath) {
+    return std::ranges::any_of(kModelSuffixes, [&](std::string_view suffix) { return lowerPath.ends_with(suffix); });
+}
 constexpr const char* kPlainJson = "x.json";  // of the type of a table
 
 bool IsHidden(const fs::path& relative) {
@@ -174,20 +180,34 @@ SourceBundle& Content::Claim(const std::string& name, const std::string& folder,
     return *bundle;
 }
 
+// A model is a template too, named like its file, "Tree.glb", and also without the suffix where no template and no
+// model of another bundle has that name.
 void Content::AddTemplateTable() {
     std::vector<SourceBundle*> tables = GetVariants(kClientTablesStem);
     std::erase_if(tables, [](const SourceBundle* bundle) { return bundle->HasFile(kTemplateTableFile); });
     if (tables.empty()) return;
 
     std::map<std::string, std::string> bundleOfTemplate;
+    std::map<std::string, std::string> bundleOfModel;
+    std::set<std::string> sharedModelNames;
     for (const SourceBundle* bundle : GetBundles()) {
         const std::string bundleName = BundleNames::Full(bundle->GetStem());
         for (const std::string& path : bundle->ListFiles()) {
-            if (!ToLower(path).ends_with(kTemplateSuffix)) continue;
+            const std::string lower = ToLower(path);
+            if (IsModel(lower)) {
+                for (const std::string& name : {lower, std::string(AssetType::WithoutSuffix(lower))}) {
+                    const auto [entry, isNew] = bundleOfModel.emplace(name, bundleName);
+                    if (entry->second != bundleName) sharedModelNames.insert(name);
+                }
+            }
+            if (!lower.ends_with(kTemplateSuffix)) continue;
             const auto [entry, isNew] = bundleOfTemplate.emplace(ToLower(AssetType::WithoutSuffix(path)), bundleName);
             if (entry->second == bundleName) continue;
             throw ContentError("{0}: {1} has a template of this name too", bundle->SourceOf(path), entry->second);
         }
+    }
+    for (const auto& [name, bundleName] : bundleOfModel) {
+        if (!sharedModelNames.contains(name)) bundleOfTemplate.emplace(name, bundleName);
     }
     for (SourceBundle* bundle : tables) bundle->AddFile(kTemplateTableFile, ToBytes(ToJsonText(bundleOfTemplate)));
 }

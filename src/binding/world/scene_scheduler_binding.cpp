@@ -10,6 +10,7 @@ void BindSceneScheduler(script::Module& module) {
         .Function("SetPreloadScene", SceneSchedulerNative::SetPreloadScene)
         .Function("Goto", SceneSchedulerNative::Goto)
         .Function("IsBusy", SceneSchedulerNative::IsBusy)
+        .Function("GetFailure", SceneSchedulerNative::GetFailure)
         .Function("GetLoadProgress", SceneSchedulerNative::GetLoadProgress)
         .Function("SetFadeDuration", SceneSchedulerNative::SetFadeDuration)
         .Function("SetNeedLoading", SceneSchedulerNative::SetNeedLoading)

@@ -126,6 +126,11 @@ public:
     bool IsLoadingBGM(const std::string& name);
     /// Opens the scene's bundle, after which the scene loads by name.
     void LoadSceneAsync(const std::string& _sSceneName, Done _kCallBack);
+    /// The bundle that a scene is requested from, remapped; whether the manifest lists it, and whether a
+    /// `LoadSceneAsync` of that name may still answer. Without a manifest every bundle counts as listed.
+    std::string SceneBundleOf(const std::string& _sSceneName);
+    bool HasSceneBundle(const std::string& _sSceneName);
+    bool IsLoadingScene(const std::string& _sSceneName);
 
     /// "Base/Game_C" with ".lua" is the asset "Game_C.lua.bytes" of the bundle "lua_base" + `postfix`.
     Ref<engine::TextAsset> GetTextAsset(std::string_view file, std::string_view _sExt, std::string_view postfix = {});

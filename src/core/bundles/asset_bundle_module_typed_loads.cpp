@@ -92,6 +92,20 @@ void AssetBundleModule::LoadSceneAsync(const std::string& _sSceneName, Done _kCa
     });
 }
 
+std::string AssetBundleModule::SceneBundleOf(const std::string& _sSceneName) {
+    return RemapVariantName(BundleNamed(_sSceneName));
+}
+
+bool AssetBundleModule::HasSceneBundle(const std::string& _sSceneName) {
+    if (!AssetBundleManifestObject) return true;
+    const std::string bundle = SceneBundleOf(_sSceneName);
+    return FindOpen(bundle) || std::ranges::count(AssetBundleManifestObject->GetAllAssetBundles(), bundle) > 0;
+}
+
+bool AssetBundleModule::IsLoadingScene(const std::string& _sSceneName) {
+    return FindPendingOpen(SceneBundleOf(_sSceneName)) != nullptr;
+}
+
 Ref<TextAsset> AssetBundleModule::GetTextAsset(std::string_view file, std::string_view _sExt,
                                                std::string_view postfix) {
     std::string stem = "Lua";

@@ -121,7 +121,14 @@ std::shared_ptr<AssetLoad> LoadedAB::GetAssetAsync(const std::string& _sAssetNam
     };
     if (*_Type.type == typeid(Sprite))
         return std::make_shared<AssetLoad>(*m_kBundle, _Type, _kCallBack, cacheAndAnswer);
-    return std::make_shared<AssetLoad>(_sAssetName, *m_kBundle, _Type, _kCallBack, cacheAndAnswer);
+    // Asked for by its file's whole name, "Tree.glb", an asset comes under its own, "Tree".
+    const auto cacheAsAskedAndAnswer = [self = shared_from_this(), _sAssetName](const std::vector<Ref<Object>>& assets,
+                                                                                const AssetLoadCallBack& answer) {
+        self->CacheAssets(assets);
+        if (!assets.empty()) self->CacheAsset(_sAssetName, assets.front());
+        answer(self->FindCached(_sAssetName));
+    };
+    return std::make_shared<AssetLoad>(_sAssetName, *m_kBundle, _Type, _kCallBack, cacheAsAskedAndAnswer);
 }
 
 void LoadedAB::LoadAllAssets() {

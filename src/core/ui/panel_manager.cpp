@@ -5,6 +5,7 @@
 #include "core/ui/bridge/lua_behaviour.h"
 #include "core/ui/ui_manager.h"
 #include "platform/assets/bundle_names.h"
+#include "platform/script/script_place.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/events/graphic_raycaster.h"
 #include "services/my_component_ctrl.h"
@@ -21,12 +22,45 @@ std::string ShortName(std::string_view path) {
     return std::string(BundleNames::Stem(path.substr(path.rfind('/') + 1)));
 }
 
+/// On an axis where its anchors stretch, a panel fills the UI root exactly; on one where they do not, it keeps its
+/// size and place, as a window docked in the middle does.
 void Place(GameObject& panel, const Ref<Transform>& parent) {
     panel.SetLayer(Layers::kUI);
     PlaceInScene(panel, parent);
     panel.transform().SetLocalScale(Vector3::One());
-    panel.transform().SetLocalPosition({});
-    if (const Ref<RectTransform> rect = panel.GetComponent<RectTransform>()) rect->SetSizeDelta({});
+    const Ref<RectTransform> rect = panel.GetComponent<RectTransform>();
+    if (!rect) {
+        panel.transform().SetLocalPosition({});
+        return;
+    }
+    Vector2 position = rect->GetAnchoredPosition();
+    Vector2 size = rect->GetSizeDelta();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rect->GetAnchorMin()[axis] == rect->GetAnchorMax()[axis]) continue;
+        position[axis] = 0;
+        size[axis] = 0;
+    }
+    rect->SetAnchoredPosition3D(Vector3(position, 0));
+    rect->SetSizeDelta(size);
+}
+
+/// A root of no area shows only what reaches outside it, and nothing says why the rest is missing.
+void WarnOfNoArea(const GameObject& panel) {
+    const Ref<RectTransform> rect = panel.GetComponent<RectTransform>();
+    if (!rect || (rect->GetRect().width > 0 && rect->GetRect().height > 0)) return;
+    Log::Warning(
+        "[PanelManager]the panel {0} is {1} x {2}, so only what reaches outside it shows; dock its root "
+        "\"Fill\", or give it a size",
+        panel.GetName(), rect->GetRect().width, rect->GetRect().height);
+}
+
+/// The message for a panel that is open already, which names the script's call when a script made it.
+std::string SecondPanelMessage(std::string_view name, const std::string& caller) {
+    return Format(
+        "[PanelManager]{0} is open already, and there is one panel of a name at a time, so CreatePanel{1} "
+        "made none and its callback does not run; close the open one first with PanelManager.ClosePanelUI, "
+        "or use it as it is",
+        name, caller.empty() ? "" : " at " + caller);
 }
 
 }  // namespace
@@ -72,8 +106,14 @@ void PanelManager::LoadPrefab(const std::string& path, PanelCallBack callback, b
 }
 
 void PanelManager::CreatePanel(const std::string& path, PanelCallBack callback, bool isFromLocalRes) {
+    // Taken now, since a panel from a bundle arrives when the script has gone on.
+    const std::string caller = RunningScriptPlace();
+    if (m_PanelNameToObject.contains(path)) {
+        Log::Write(LogLevel::Error, SecondPanelMessage(ShortName(path), caller));
+        return;
+    }
     const auto instantiate = [=](const Ref<GameObject>& prefab) {
-        const bool isMade = InstantiateObject(prefab, path, callback);
+        const bool isMade = InstantiateObject(prefab, path, callback, caller);
         if (!isMade && !isFromLocalRes) ResourceManager::ReleaseResource(path);
     };
     LoadPrefab(path, instantiate, isFromLocalRes);
@@ -88,9 +128,9 @@ void PanelManager::CreatePanel(const std::string& path, LuaFunction func, LuaTab
 }
 
 bool PanelManager::InstantiateObject(const Ref<GameObject>& prefab, const std::string& path,
-                                     const PanelCallBack& callback) {
+                                     const PanelCallBack& callback, const std::string& caller) {
     if (m_PanelNameToObject.contains(path)) {
-        Log::Error("{0} panel has existed that can NOT create again", prefab ? prefab->GetName() : path);
+        Log::Write(LogLevel::Error, SecondPanelMessage(prefab ? prefab->GetName() : ShortName(path), caller));
         return false;
     }
     if (!prefab) {
@@ -108,6 +148,7 @@ bool PanelManager::InstantiateObject(const Ref<GameObject>& prefab, const std::s
     panel->SetActive(true);
     // Only now, so that components that follow their element's size see the wide screen's change as one.
     if (const Ref<RectTransform> rect = panel->GetComponent<RectTransform>()) FitPanelToWideScreen(*rect);
+    if (panel) WarnOfNoArea(*panel);
 
     if (panel) panel->GetOrAddComponent<LuaBehaviour>();
     if (panel && callback) callback(panel);

@@ -23,7 +23,8 @@ public:
     static Ref<engine::Camera> UICamera();
 
     /// From the package the panel is there when this returns; from a bundle it may come frames later. A path that is
-    /// open already, or that names no template, is logged and not answered.
+    /// open already is logged with the script's line that asked, and one that names no template is logged; neither is
+    /// answered.
     static void CreatePanel(const std::string& path, PanelCallBack callback, bool isFromLocalRes = false);
     /// For scripts: from a bundle, with a sorting canvas of its own. Calls `func(table, panel)`.
     static void CreatePanel(const std::string& path, engine::LuaFunction func, engine::LuaTable table);
@@ -34,9 +35,9 @@ public:
     static void Clear();
 
     static void LoadPrefab(const std::string& path, PanelCallBack callback, bool isLocal);
-    /// False, after logging, when no panel was made.
-    static bool InstantiateObject(const Ref<GameObject>& prefab, const std::string& path,
-                                  const PanelCallBack& callback);
+    /// False, after logging, when no panel was made. `caller` is the script's place that asked, if any.
+    static bool InstantiateObject(const Ref<GameObject>& prefab, const std::string& path, const PanelCallBack& callback,
+                                  const std::string& caller = {});
 
 private:
     void OnCreate() override;

@@ -87,9 +87,12 @@ std::vector<NamedAsset> AssetBundle::TryLoadFile(std::string_view path, ObjectKi
 
 Ref<Object> AssetBundle::LoadAsset(std::string_view name, ObjectKind kind) {
     for (const BundleIndex::Item& item : m_Index.assets) {
-        if (!EqualsIgnoreCase(item.name, name)) continue;
+        // A file's main asset answers to the file's whole name too, as a model is placed by "Tree.glb".
+        const bool isFileName =
+            EqualsIgnoreCase(item.path, name) && EqualsIgnoreCase(item.name, AssetType::WithoutSuffix(item.path));
+        if (!isFileName && !EqualsIgnoreCase(item.name, name)) continue;
         for (const NamedAsset& asset : TryLoadFile(item.path, kind)) {
-            if (EqualsIgnoreCase(asset.name, name)) return asset.object;
+            if (EqualsIgnoreCase(asset.name, item.name)) return asset.object;
         }
     }
     return nullptr;

@@ -42,7 +42,8 @@ public:
     bool HasScene(std::string_view name) const { return FindItem(m_Index.scenes, name); }
     bool Contains(std::string_view name) const { return FindItem(m_Index.assets, name); }
 
-    /// Among assets of one name, a template comes first.
+    /// Among assets of one name, a template comes first. The asset named like its file answers to the file's whole
+    /// name too: a model to "Tree.glb".
     Ref<Object> LoadAsset(std::string_view name, ObjectKind kind = ObjectKind::Of<Object>());
     std::vector<Ref<Object>> LoadAllAssets(ObjectKind kind = ObjectKind::Of<Object>());
     template <class T>

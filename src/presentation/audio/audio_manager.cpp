@@ -78,6 +78,7 @@ void AudioManager::Clear() {
         }
     }
     m_CacheClips.clear();
+    m_ToldMissingClips.clear();
 }
 
 void AudioManager::OnFrame() {
@@ -102,7 +103,7 @@ AudioManager::SourceRef AudioManager::Play(SoundType type, int id) {
     info->Clip = *clip;
     info->Type = type;
     info->Source->loop = clip->PlayTimes <= 0;
-    if (type == SoundType::SE) info->Source->SetClip(GetAudioClip(clip->ClipPath));
+    if (type == SoundType::SE) info->Source->SetClip(GetEffectClip(id, clip->ClipPath));
 
     if (type == SoundType::BGM) {
         RequestMusic(info);
@@ -196,6 +197,18 @@ Ref<AudioClip> AudioManager::GetAudioClip(const std::string& path) {
     Ref<AudioClip>& clip = m_CacheClips[path];
     const auto bundles = AssetBundleModule::GetInst();
     if (!clip && bundles) clip = bundles->LoadSE(path);
+    return clip;
+}
+
+Ref<AudioClip> AudioManager::GetEffectClip(int id, const std::string& path) {
+    const Ref<AudioClip> clip = GetAudioClip(path);
+    // A sound of every step would say it every step.
+    if (!clip && m_ToldMissingClips.emplace(id, path).second) {
+        Log::Warning(
+            "[AudioManager]sound not loaded: {0}, of the row {1} of {2}; the bundle se holds no clip of that "
+            "name",
+            path, id, kConfigName);
+    }
     return clip;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "core/framework/manager.h"
@@ -97,6 +98,8 @@ private:
     SourceRef TakeSource();
     InfoPtr FindInfo(const SourceRef& source) const;
     Ref<engine::AudioClip> GetAudioClip(const std::string& path);
+    /// The clip of an effect of the table's row `id`. One that is missing is logged once.
+    Ref<engine::AudioClip> GetEffectClip(int id, const std::string& path);
     void BeginEffect(const InfoPtr& info, const Ducking& ducking);
     void _Play(const InfoPtr& info, int times);
 
@@ -124,6 +127,7 @@ private:
     std::vector<InfoPtr> m_ActiveSrcs;
     std::deque<SourceRef> m_CacheSrc;
     std::unordered_map<std::string, Ref<engine::AudioClip>> m_CacheClips;
+    std::set<std::pair<int, std::string>> m_ToldMissingClips;  // rows and clips
 
     SourceRef m_CurBGM;
     SourceRef m_LoadingBGM;

@@ -31,6 +31,11 @@ void SceneSchedulerNative::Goto(int alias, engine::LuaFunction startCallback, en
     Impl().Goto(alias, {startCallback, completeCallback, progressContributor}, ratio);
 }
 
+std::optional<std::string> SceneSchedulerNative::GetFailure() {
+    const std::string& failure = Impl().GetFailure();
+    return failure.empty() ? std::nullopt : std::optional(failure);
+}
+
 void SceneSchedulerNative::SetNeedLoading(bool need, bool keep) {
     Impl().NeedLoading = need;
     Impl().KeepLoading = keep;

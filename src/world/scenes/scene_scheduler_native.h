@@ -19,6 +19,9 @@ public:
     static void Goto(int alias, engine::LuaFunction startCallback, engine::LuaFunction completeCallback,
                      engine::LuaFunction progressContributor, float ratio);
     static bool IsBusy() { return Impl().IsBusy(); }
+    /// Why the last switch showed no scene, such as "there is no scene Gardn"; none after one that did, and while one
+    /// runs. The scene that was shown before stays.
+    static std::optional<std::string> GetFailure();
     static float GetLoadProgress() { return Impl().GetLoadProgress(); }
 
     static void SetFadeDuration(float duration) { Impl().FadeDuration = duration; }

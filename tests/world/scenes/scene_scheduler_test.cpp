@@ -121,6 +121,36 @@ TEST_F(SceneSchedulerTest, SurvivesFaultyScripts) {
     EXPECT_FALSE(SceneSchedulerNative::IsBusy());
 }
 
+TEST_F(SceneSchedulerTest, ASceneThatCannotLoadEndsItsSwitchAndTheShownSceneStays) {
+    Visit("MEADOW");
+    const struct {
+        const char* scene;
+        const char* cause;  // in the log
+    } cases[] = {
+        {"Gardn", "there is no bundle gardn.orvo3d"},
+        {"props", "its bundle props.orvo3d holds no scene of that name"},
+    };
+    for (int alias = 103; const auto& test : cases) {
+        SCOPED_TRACE(test.scene);
+        RunLua(Format("events = '' Scheduler.AddScene({0}, '{1}') go({0})", alias++, test.scene));
+        FinishSwitch();
+        Step();
+        EXPECT_EQ(Eval("Scheduler.GetFailure()").AsString(), Format("there is no scene {0}", test.scene));
+        EXPECT_EQ(Events(), "") << "neither function of the switch runs";
+        EXPECT_TRUE(log.Has(test.cause));
+        EXPECT_TRUE(IsShown("Meadow"));
+        EXPECT_FALSE(IsShown("UI_Loading_Panel"));
+        EXPECT_EQ(Scenes().GetActiveScene().GetName(), "Demo_Meadow");
+    }
+    EXPECT_FALSE(log.Has("[UpdateAssetBundleLoad]")) << "no bundle that the manifest lacks is opened";
+
+    RunLua("events = ''");
+    Visit("COURTYARD");
+    EXPECT_EQ(Events(), "<>");
+    EXPECT_TRUE(IsShown("Courtyard"));
+    EXPECT_TRUE(Eval("Scheduler.GetFailure() == nil").AsBool());
+}
+
 // A device with much memory cleans up on request, but at most once in ten minutes.
 class LargeMemorySchedulerTest : public SceneSchedulerTest {
 protected:

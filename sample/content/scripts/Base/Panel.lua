@@ -60,30 +60,46 @@ function Panel:Close()
     self.gameObject, self.transform, self.behaviour = nil, nil, nil
 end
 
--- The object at a path below the panel, active or not.
-function Panel:Find(path)
+-- These raise their errors at the line of the panel's script that called the method, which the maker can mend. `level`
+-- is that line's level as `error` would count it in the function that calls these, and no call here is a tail call,
+-- which would take a level away.
+local function objectAt(self, path, level)
+    if not self.transform then error(self.name .. " is not open", level + 1) end
     local child = self.transform:Find(path)
-    if not child then error(self.name .. " has no " .. path, 2) end
+    if not child then error(self.name .. " has no " .. path, level + 1) end
     return child.gameObject
 end
 
--- A component of that object: panel:Get("Volume", OrvoEngine.UI.Slider).
+local function componentAt(self, path, class, level)
+    local component = objectAt(self, path, level + 1):GetComponent(typeof(class))
+    if not component then error(self.name .. "'s " .. path .. " has no " .. tostring(typeof(class)), level + 1) end
+    return component
+end
+
+-- The object at a path below the panel, active or not.
+function Panel:Find(path)
+    local object = objectAt(self, path, 2)
+    return object
+end
+
+-- A component of that object, or nil: panel:Get("Volume", OrvoEngine.UI.Slider).
 function Panel:Get(path, class)
-    return self:Find(path):GetComponent(typeof(class))
+    local component = objectAt(self, path, 2):GetComponent(typeof(class))
+    return component
 end
 
 function Panel:SetText(path, text)
-    self:Get(path, OrvoEngine.UI.Text).text = text
+    componentAt(self, path, OrvoEngine.UI.Text, 2).text = text
 end
 
 -- Calls method(panel, control) when the button at that path is clicked; a toggle also passes its state.
 function Panel:BindClick(path, method)
-    self.behaviour:AddClick(self:Find(path), method, self)
+    self.behaviour:AddClick(objectAt(self, path, 2), method, self)
 end
 
 -- An active copy of the object at that path, beside it and under a new name: for the rows of a short list.
 function Panel:Copy(path, name)
-    local original = self:Find(path)
+    local original = objectAt(self, path, 2)
     local copy = OrvoEngine.Object.Instantiate(original, original.transform.parent)
     copy.name = name
     copy:SetActive(true)

@@ -30,12 +30,15 @@ local function dropLoginBackdrop()
 end
 
 -- In a routine: shows the scene in place of the last one, and waits until it is there. `isReady` is optional; the
--- loading screen stays up until it returns true.
+-- loading screen stays up until it returns true. A scene that does not load raises an error at the caller's line,
+-- such as "there is no scene Gardn", and the last scene stays.
 function Scenes.Show(name, isReady)
     waitUntilIdle()
     if name == shown then return end
     Scheduler.Goto(aliasOf(name), nil, nil, isReady, isReady and PREPARING_SHARE or 0)
     waitUntilIdle()
+    local failure = Scheduler.GetFailure()
+    if failure then error(failure, 2) end
     shown = name
     dropLoginBackdrop()
     DynamicResolution.Inst:SceneChange()

@@ -2,7 +2,9 @@
 
 #include "core/app_const.h"
 #include "core/bundles/asset_bundle_module.h"
+#include "platform/assets/bundle_names.h"
 #include "platform/assets/resources.h"
+#include "platform/base/strings.h"
 
 using namespace engine;
 
@@ -28,10 +30,40 @@ Routine Discard(std::shared_ptr<SceneLoad> load, std::string sceneName, bool hol
 
 }  // namespace
 
+bool SceneLoader::NeedsBundle() const {
+    return OrvoFramework::AppConst::SceneBundleMode && !Resources::HasScene(SceneName);
+}
+
+bool SceneLoader::CanLoad() {
+    m_Failure.clear();
+    if (!NeedsBundle() || isAssetbundleScene) return true;
+    const auto bundles = AssetBundleModule::GetInst();
+    if (!bundles) {
+        Fail(Format("the scene {0} did not load, as the bundles are not open yet", SceneName));
+    } else if (!bundles->HasSceneBundle(SceneName)) {
+        Fail(Format("there is no scene {0}", SceneName),
+             Format("there is no bundle {0}, and a scene loads from the bundle of its own name, as "
+                    "bundles/{1}/{1}.scene.json does",
+                    BundleName(), SceneName));
+    }
+    return m_Failure.empty();
+}
+
 Routine SceneLoader::Load() {
     LoadProgress = 0;
-    const bool needsBundle = OrvoFramework::AppConst::SceneBundleMode && !Resources::HasScene(SceneName);
-    if (needsBundle && !isAssetbundleScene) co_await OpenBundle();
+    if (!CanLoad()) co_return;
+    if (NeedsBundle() && !isAssetbundleScene) co_await OpenBundle();
+    if (NeedsBundle() && !isAssetbundleScene) {
+        Fail(Format("the scene {0} did not load, as its bundle {1} did not open", SceneName, BundleName()));
+        co_return;
+    }
+    if (!Scenes().CanLoad(SceneName)) {
+        Fail(Format("there is no scene {0}", SceneName),
+             NeedsBundle() ? Format("its bundle {0} holds no scene of that name", BundleName())
+                           : std::string("the package holds no scene of that name"));
+        if (std::exchange(isAssetbundleScene, false)) ReleaseBundle(SceneName);
+        co_return;
+    }
 
     const std::shared_ptr<SceneLoad> load = Scenes().LoadSceneAsync(SceneName, LoadSceneMode::Additive);
     m_kLoadAsynOp = load;
@@ -41,18 +73,34 @@ Routine SceneLoader::Load() {
 
     m_kLoadAsynOp = nullptr;
     LoadProgress = 1;
-    if (load->scene) Adopt(load->scene);
+    if (load->scene) {
+        Adopt(load->scene);
+    } else {
+        Fail(Format("the scene {0} could not be read", SceneName));
+    }
 }
 
+std::string SceneLoader::BundleName() const {
+    const auto bundles = AssetBundleModule::GetInst();
+    return bundles ? bundles->SceneBundleOf(SceneName) : BundleNames::Full(ToLower(SceneName));
+}
+
+// A bundle that does not open never answers, so the wait ends too once its open is no longer under way.
 Routine SceneLoader::OpenBundle() {
-    AssetBundleModule::GetInst()->LoadSceneAsync(SceneName, [loader = weak_from_this(), name = SceneName] {
+    const auto bundles = AssetBundleModule::GetInst();
+    bundles->LoadSceneAsync(SceneName, [loader = weak_from_this(), name = SceneName] {
         if (const SceneLoaderPtr waiting = loader.lock()) {
             waiting->isAssetbundleScene = true;
         } else {
             ReleaseBundle(name);
         }
     });
-    co_await WaitUntil([this] { return isAssetbundleScene; });
+    co_await WaitUntil([&] { return isAssetbundleScene || !bundles || !bundles->IsLoadingScene(SceneName); });
+}
+
+void SceneLoader::Fail(std::string failure, std::string_view cause) {
+    m_Failure = std::move(failure);
+    Log::Warning("[SceneLoad] {0}{1}{2}", m_Failure, cause.empty() ? "" : ": ", cause);
 }
 
 void SceneLoader::Adopt(const Ref<Scene>& scene) {

@@ -8,8 +8,12 @@ class SceneLoader : public std::enable_shared_from_this<SceneLoader> {
 public:
     explicit SceneLoader(std::string sceneName) : SceneName(std::move(sceneName)) {}
 
-    /// Adds the scene to those loaded, hidden. A scene that cannot be read is logged and stays unloaded.
+    /// Adds the scene to those loaded, hidden. A scene that cannot be had stays unloaded, and says why in `Failure`.
     Routine Load();
+    /// Why the last load gave no scene, said to the script that asked for it; empty after one that did.
+    const std::string& GetFailure() const { return m_Failure; }
+    /// Whether there is such a scene to load, in the package or in a bundle of its name. False is logged.
+    bool CanLoad();
     /// Also withdraws a load under way.
     void Unload();
 
@@ -25,14 +29,19 @@ public:
     const std::string SceneName;
 
 private:
+    bool NeedsBundle() const;
+    std::string BundleName() const;
     Routine OpenBundle();
     void Adopt(const Ref<engine::Scene>& scene);
+    /// Keeps what the script is told, and logs it with the cause.
+    void Fail(std::string failure, std::string_view cause = {});
 
     std::shared_ptr<engine::SceneLoad> m_kLoadAsynOp;
     bool isAssetbundleScene = false;  // it holds the scene's bundle
     float LoadProgress = 0;
     Ref<engine::Scene> m_Scene;
     std::vector<Ref<GameObject>> m_Roots;
+    std::string m_Failure;
 };
 
 using SceneLoaderPtr = std::shared_ptr<SceneLoader>;

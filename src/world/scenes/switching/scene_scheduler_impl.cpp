@@ -67,6 +67,7 @@ void SceneSchedulerImpl::Goto(int alias, ScriptFunctions functions, float ratio)
         m_Script = std::move(functions);
         m_fProgressContributorRatio = ratio;
     }
+    if (!m_bIsBusy) m_Failure.clear();
 
     if (m_bIsBusy) {
         Log::Warning("[SceneLoad] Scene({0}) is loading... you can NOT go to the specified scene({1})",
@@ -75,6 +76,11 @@ void SceneSchedulerImpl::Goto(int alias, ScriptFunctions functions, float ratio)
         Log::Warning("[SceneLoad] Scene({0}) is the current scene.", alias);
     } else if (!FindBundle(alias)) {
         Log::Error("[SceneLoad] to-scene({0}) is undefined", alias);
+        m_Failure = Format("no scene has the alias {0}", alias);
+        m_Script = {};
+    } else if (std::string failure = MissingSceneOf(alias); !failure.empty()) {
+        m_Failure = std::move(failure);  // before any loading screen goes up
+        m_Script = {};
     } else {
         m_bIsBusy = true;
         m_LoadingAlias = alias;
@@ -121,6 +127,10 @@ Routine SceneSchedulerImpl::Switch(int alias) {
 
     m_kLoadingScene.SetVisible(false);
     co_await m_kLoadingScene.Load();
+    if (std::string failure = FailedLoadOf(alias); !failure.empty()) {
+        GiveUp(std::move(failure), screenType, needLoading);
+        co_return;
+    }
     LuaFunction(m_Script.m_luaLoadStartCallback).TryCall();
     if (GCFlag) UnloadReleasedBundles();
     if (!isContributorCached && clearCount == m_ClearCount) co_await PollContributor();
@@ -179,6 +189,37 @@ void SceneSchedulerImpl::ShowTarget(int alias) {
     target.SetVisible(true);
     target.MakeActive();
     if (std::exchange(hasTempSceneForClear, false)) Scenes().UnloadScene(TEMP_SCENENAME);
+}
+
+std::string SceneSchedulerImpl::MissingSceneOf(int alias) {
+    const SceneBundle* target = FindBundle(alias);
+    if (!target) return {};
+    for (const SceneLoaderPtr& loader : target->GetLoaders()) {
+        if (!loader->IsLoaded() && !loader->CanLoad()) return loader->GetFailure();
+    }
+    return {};
+}
+
+std::string SceneSchedulerImpl::FailedLoadOf(int alias) {
+    const SceneBundle* target = FindBundle(alias);
+    if (!target) return {};
+    for (const SceneLoaderPtr& loader : target->GetLoaders()) {
+        if (loader->IsLoaded()) continue;
+        const std::string& failure = loader->GetFailure();
+        return failure.empty() ? Format("the scene {0} did not load", loader->SceneName) : failure;
+    }
+    return {};
+}
+
+void SceneSchedulerImpl::GiveUp(std::string failure, DisplayLoadingType screenType, bool isScreenUp) {
+    ShowTarget(m_sCurrSceneAlias);  // the switch hid every scene that it had loaded
+    if (isScreenUp) m_Owner.StartRoutine(LoadingManager::Complete(screenType, FadeDuration));
+    InLoading = false;
+    GCFlag = false;
+    m_bIsBusy = false;
+    m_LoadingAlias = kNoAlias;
+    m_Script = {};
+    m_Failure = std::move(failure);
 }
 
 void SceneSchedulerImpl::Finish(int alias) {

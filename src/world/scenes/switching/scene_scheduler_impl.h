@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/script/handles.h"
+#include "world/scenes/switching/loading_manager.h"
 #include "world/scenes/switching/scene_bundle.h"
 
 /// When a switch frees memory: when asked or forced, when asked, or when asked and not too often.
@@ -28,6 +29,8 @@ public:
     Ref<GameObject> Find(std::string_view path) const;
 
     bool IsBusy() const { return m_bIsBusy; }
+    /// Why the last switch did not show its scene; empty after one that did, and while one runs.
+    const std::string& GetFailure() const { return m_Failure; }
     bool IsInLoading() const { return InLoading; }
     bool IsCleaningUp() const { return GCFlag; }
     float GetLoadProgress() const;
@@ -46,6 +49,10 @@ private:
     SceneBundle* FindBundle(int alias);
     SceneBundle CollectLoadingSet(int alias);
     bool DecideCleanUp();
+    /// Why a scene of the alias is known at once not to load, or none.
+    std::string MissingSceneOf(int alias);
+    /// Why the first scene of the alias that did not load did not, once the loads are over, or none.
+    std::string FailedLoadOf(int alias);
 
     Routine Switch(int alias);
     Routine PollContributor();
@@ -53,6 +60,8 @@ private:
     bool IsContributorDone() const;
     void ShowTarget(int alias);
     void Finish(int alias);
+    /// Ends a switch whose scene did not load: the scene that was shown stays.
+    void GiveUp(std::string failure, DisplayLoadingType screenType, bool isScreenUp);
 
     Component& m_Owner;
     std::vector<std::pair<int, SceneBundle>> m_kSceneBundles;
@@ -61,6 +70,7 @@ private:
     int m_sCurrSceneAlias = kNoAlias;
     int m_LoadingAlias = kNoAlias;
     int m_ClearCount = 0;  // tells a switch that a script it called has cleared it away
+    std::string m_Failure;
 
     ScriptFunctions m_Script;
     float m_fProgressContributorRatio = 0;
