@@ -14,6 +14,7 @@
 #include "platform/os/net/own_addresses.h"
 #include "platform/os/net/proxy_route.h"
 #include "platform/os/net/redirect_rule.h"
+#include "platform/os/net/web_address.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,7 @@ std::filesystem::path FileOf(std::string_view url) {
 class HttpRequest::Transfer {
 public:
     Transfer(std::string_view url, const HttpOptions& options)
-        : m_Url(url),
+        : m_Url(WithoutCredentials(url)),
           m_Options(options),
           m_Begun(std::chrono::steady_clock::now()),
           m_Rule(ToLower(url).starts_with(kSecureScheme)) {
@@ -403,7 +404,7 @@ private:
     }
 
     void Refuse(const std::string& target, const std::string& rule) {
-        error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
+        error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, WithoutCredentials(target), rule);
         isRefused = true;
         body.clear();
         m_Stage = Stage::Done;
@@ -421,6 +422,7 @@ private:
         curl_easy_cleanup(std::exchange(m_Handle, nullptr));
     }
 
+    /// As errors name it.
     std::string m_Url;
     HttpOptions m_Options;
     std::chrono::steady_clock::time_point m_Begun;

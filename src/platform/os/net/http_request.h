@@ -36,7 +36,7 @@ struct HttpOptions {
 ///
 /// It looks up every name it needs (its host's, its proxy's) on threads of its own, and the network library looks up
 /// none, so that no poll waits for a name server; the lookup counts against the transfer's time. A proxy that cannot
-/// be read is refused, and named without its user and password, as the proxy is in every error.
+/// be read is refused. Its errors name every address (its own, a redirect's, the proxy) without a user and password.
 ///
 /// It follows redirects itself, as `RedirectRule` allows, where every address that reaches this machine, as
 /// `OwnAddresses` has them at that moment, counts as loopback. The host that sent a redirect is judged as its own hop

@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/os/net/address_scope.h"
 #include "platform/os/net/environment_proxy.h"
+#include "platform/os/net/web_address.h"
 
 namespace engine {
 namespace {
@@ -124,7 +125,7 @@ ProxyRoute& ProxyRoute::operator=(ProxyRoute&& other) noexcept {
 }
 
 std::string ProxyRoute::Shown() const {
-    return ProxyWithoutCredentials(m_Proxy);
+    return WithoutCredentials(m_Proxy, AddressForm::ProxyAlone);
 }
 
 std::string ProxyRoute::ShownIn(const std::string& text) const {

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
+constexpr std::string_view kSchemeEnd = "://";
+/// What ends the part of an address in a text that may hold its user and password: its path, or the text around it.
+constexpr std::string_view kEndsOfHost = "/ \t\r\n\"'<>";
 constexpr unsigned char kDelete = 0x7F;
 
 bool IsControl(char character) {
@@ -46,6 +49,29 @@ std::string QuotedAddress(std::string_view address) {
         }
     }
     return quoted + '"';
+}
+
+std::string WithoutCredentials(std::string_view text, AddressForm form) {
+    if (form == AddressForm::ProxyAlone) {
+        const size_t scheme = text.find(kSchemeEnd);
+        const size_t host = scheme == std::string_view::npos ? 0 : scheme + kSchemeEnd.size();
+        const size_t credentials = text.rfind('@');
+        if (credentials == std::string_view::npos || credentials < host) return std::string(text);
+        return std::string(text.substr(0, host)) + std::string(text.substr(credentials + 1));
+    }
+    std::string shown;
+    size_t kept = 0;  // what comes before it is in `shown`
+    size_t host = 0;
+    for (size_t scheme = text.find(kSchemeEnd); scheme != std::string_view::npos;
+         scheme = text.find(kSchemeEnd, std::max(kept, host))) {
+        host = scheme + kSchemeEnd.size();
+        const size_t end = std::min(text.find_first_of(kEndsOfHost, host), text.size());
+        const size_t credentials = text.substr(host, end - host).rfind('@');
+        if (credentials == std::string_view::npos) continue;
+        shown += text.substr(kept, host - kept);
+        kept = host + credentials + 1;
+    }
+    return shown + std::string(text.substr(kept));
 }
 
 }  // namespace engine
