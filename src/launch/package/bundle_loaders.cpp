@@ -4,6 +4,7 @@
 #include "launch/client.h"
 #include "launch/files/listed_path.h"
 #include "platform/os/files.h"
+#include "platform/os/net/web_address.h"
 #include "platform/os/roots.h"
 #include "platform/render/textures/texture2d.h"
 
@@ -42,7 +43,7 @@ Json BundleConfigLoader::LoadBundleConfig(const std::string& fileName) {
         Log::Info("加载包体配置成功，路径：{0}", path);  // its text is a secret
         return ParseJson(Client::DecryptorByBytes(bytes), fileName);
     }
-    Log::Info("加载包体配置成功，路径：{0}，配置：\n{1}", path, AsText(bytes));
+    Log::Info("加载包体配置成功，路径：{0}，配置：\n{1}", path, WithoutCredentials(AsText(bytes)));
     return ParseJson(AsText(bytes), fileName);
 }
 

@@ -10,9 +10,22 @@ namespace {
 
 constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
 constexpr std::string_view kSchemeEnd = "://";
-/// What ends the part of an address in a text that may hold its user and password: its path, or the text around it.
-constexpr std::string_view kEndsOfHost = "/ \t\r\n\"'<>";
+/// What follows the scheme's ':' of an address in a text, as it stands or as JSON may write it.
+constexpr std::string_view kSchemeSlashes[] = {"//", "\\/\\/"};
+/// What ends the part of an address in a text that may hold its user and password: its path (also as JSON may write
+/// it), or the text around it.
+constexpr std::string_view kEndsOfHost = "/\\ \t\r\n\"'<>";
 constexpr unsigned char kDelete = 0x7F;
+
+/// Where the host part of the next address in the text begins, from `from` on.
+size_t FindNextHost(std::string_view text, size_t from) {
+    for (size_t colon = text.find(':', from); colon != std::string_view::npos; colon = text.find(':', colon + 1)) {
+        for (const std::string_view slashes : kSchemeSlashes) {
+            if (text.substr(colon + 1).starts_with(slashes)) return colon + 1 + slashes.size();
+        }
+    }
+    return std::string_view::npos;
+}
 
 bool IsControl(char character) {
     const auto code = static_cast<unsigned char>(character);
@@ -61,10 +74,8 @@ std::string WithoutCredentials(std::string_view text, AddressForm form) {
     }
     std::string shown;
     size_t kept = 0;  // what comes before it is in `shown`
-    size_t host = 0;
-    for (size_t scheme = text.find(kSchemeEnd); scheme != std::string_view::npos;
-         scheme = text.find(kSchemeEnd, std::max(kept, host))) {
-        host = scheme + kSchemeEnd.size();
+    for (size_t host = FindNextHost(text, 0); host != std::string_view::npos;
+         host = FindNextHost(text, std::max(kept, host))) {
         const size_t end = std::min(text.find_first_of(kEndsOfHost, host), text.size());
         const size_t credentials = text.substr(host, end - host).rfind('@');
         if (credentials == std::string_view::npos) continue;

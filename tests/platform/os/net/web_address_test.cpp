@@ -26,6 +26,9 @@ TEST(WebAddress, IsShownWithoutItsUserAndPassword) {
          "http://one.test/;http://two.test/;https://three.test"},
         {"\"http://a:S3cr3t@one.test\" redirects to http://b:S3cr3t@two.test/x, which is refused",
          "\"http://one.test\" redirects to http://two.test/x, which is refused"},
+        // as a configuration file in JSON may name them
+        {R"({"FileServerUrl": "http:\/\/a:S3cr3t@one.test\/;https:\/\/b:S3cr3t@two.test"})",
+         R"({"FileServerUrl": "http:\/\/one.test\/;https:\/\/two.test"})"},
         // an '@' of the path or the text around an address is no part of a password
         {"http://mirror.test/ui@2x.ab", "http://mirror.test/ui@2x.ab"},
         {"http://mirror.test from player@home", "http://mirror.test from player@home"},
