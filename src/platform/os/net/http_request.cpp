@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "platform/os/files.h"
 #include "platform/os/net/address_lookup.h"
 #include "platform/os/net/address_scope.h"
+#include "platform/os/net/connection_address.h"
 #include "platform/os/net/own_addresses.h"
 #include "platform/os/net/proxy_route.h"
 #include "platform/os/net/redirect_rule.h"
@@ -51,6 +54,24 @@ std::string EncodeForm(const HttpOptions::Form& form) {
 const char* TrustedCertificates() {
     const char* file = std::getenv("SSL_CERT_FILE");
     return file && *file ? file : nullptr;
+}
+
+/// The port that a hop connects to; 0 where it has none.
+std::uint16_t PortOf(const std::optional<UrlParts>& parts) {
+    std::uint16_t port = 0;
+    if (parts) std::from_chars(parts->port.data(), parts->port.data() + parts->port.size(), port);
+    return port;
+}
+
+/// Binds the socket to a port of the kernel's choice on any address, as a connection would be; gives its address.
+std::optional<sockaddr_storage> BoundToAnyPort(int opened, int family) {
+    if (family != AF_INET && family != AF_INET6) return std::nullopt;
+    sockaddr_storage bound = {};
+    bound.ss_family = static_cast<sa_family_t>(family);
+    socklen_t size = family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    if (bind(opened, reinterpret_cast<sockaddr*>(&bound), size) != 0) return std::nullopt;
+    if (getsockname(opened, reinterpret_cast<sockaddr*>(&bound), &size) != 0) return std::nullopt;
+    return bound;
 }
 
 /// Callers join "file://" and a plain path, so the name is taken as it stands before it is taken as escaped.
@@ -230,6 +251,7 @@ private:
         m_IsRedirected = false;
         m_Rule.ClearRefusal();
         m_ReachedAddress.clear();
+        m_Reached.reset();
         *m_ErrorDetail = 0;
         m_Handle = curl_easy_init();
         m_Hop.route.Apply(m_Handle, m_Hop.url, m_Hop.parts, m_TargetAddresses, m_ProxyAddresses);
@@ -269,26 +291,34 @@ private:
 
     /// Before every new connection, with the address it is about to reach.
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
-        if (!static_cast<Transfer*>(self)->MayConnect(address->addr)) return CURL_SOCKET_BAD;
-        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        const int opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (opened < 0 || static_cast<Transfer*>(self)->MayConnect(opened, address->addr)) return opened;
+        close(opened);
+        return CURL_SOCKET_BAD;
     }
 
-    /// Before every request, also on a connection that an earlier transfer left open.
-    static int BeforeRequest(void* self, char* address, char*, int, int) {
+    /// Before every request, also on a connection that an earlier transfer left open: by then the connection has its
+    /// whole address, and the kernel is asked about all of it.
+    static int BeforeRequest(void* self, char* address, char* local, int port, int localPort) {
         auto* transfer = static_cast<Transfer*>(self);
         if (!transfer->m_Hop.route.IsDirect()) return CURL_PREREQFUNC_OK;
         transfer->m_ReachedAddress = address;
-        const OwnAddresses own = transfer->m_Rule.IsRedirected() ? OwnAddresses::Read() : OwnAddresses();
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        return !scope || transfer->m_Rule.MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        transfer->m_Reached = ConnectionAddress::Of(address, port, local, localPort);
+        if (!transfer->m_Rule.IsRedirected() || !transfer->m_Reached) return CURL_PREREQFUNC_OK;
+        const AddressScope scope = ScopeOfConnection(*transfer->m_Reached, OwnAddresses::Read());
+        return transfer->m_Rule.MayReach(address, scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     /// A proxy's address is the environment's to give, not the remote server's, and a redirect through it is judged
-    /// before it begins.
-    bool MayConnect(const sockaddr& address) {
+    /// before it begins. A direct one is judged by all that its connection has before it is made: the socket is
+    /// bound here, so that a policy rule by its source port is seen too.
+    bool MayConnect(int opened, const sockaddr& address) {
         if (!m_Rule.IsRedirected() || !m_Hop.route.IsDirect()) return true;
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, OwnAddresses::Read());
-        return !scope || m_Rule.MayReach(AddressText(address), *scope);
+        const std::optional<sockaddr_storage> source = BoundToAnyPort(opened, address.sa_family);
+        const auto* from = source ? reinterpret_cast<const sockaddr*>(&*source) : nullptr;
+        const std::optional<ConnectionAddress> connection = ConnectionAddress::Of(address, from);
+        return !connection ||
+               m_Rule.MayReach(AddressText(address), ScopeOfConnection(*connection, OwnAddresses::Read()));
     }
 
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
@@ -370,8 +400,9 @@ private:
         if (!m_Hop.route.IsDirect() && m_TargetLookup) {
             m_Rule.SentBy(m_TargetAddresses.front(), m_TargetScope);
         } else if (m_Hop.route.IsDirect()) {
-            const std::optional<AddressScope> scope = ScopeOfAddress(m_ReachedAddress, OwnAddresses::Read());
-            m_Rule.SentBy(m_ReachedAddress, scope.value_or(AddressScope::Public));
+            const AddressScope scope =
+                m_Reached ? ScopeOfConnection(*m_Reached, OwnAddresses::Read()) : AddressScope::Public;
+            m_Rule.SentBy(m_ReachedAddress, scope);
         } else {
             m_Rule.SentBy(HostOf(m_Hop.parts), AddressScope::Public);
         }
@@ -394,11 +425,14 @@ private:
         }
         if (m_Rule.IsRedirected() && m_TargetLookup) {
             const OwnAddresses own = OwnAddresses::Read();
-            if (!m_Rule.MayReachAll(m_TargetAddresses, own)) {
+            const std::uint16_t port = PortOf(m_Hop.parts);
+            if (!m_Rule.MayReachAll(m_TargetAddresses, port, own)) {
                 Refuse(m_Hop.url, m_Rule.Refusal());
                 return;
             }
-            m_TargetScope = ScopeOfAddress(m_TargetAddresses.front(), own).value_or(AddressScope::Public);
+            const std::optional<in6_addr> judged = AsIpv6(m_TargetAddresses.front());
+            m_TargetScope =
+                judged ? ScopeOfConnection(ConnectionAddress::To(*judged, port), own) : AddressScope::Public;
         }
         Begin();
     }
@@ -435,6 +469,7 @@ private:
     Hop m_Hop;
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
+    std::optional<ConnectionAddress> m_Reached;
     RedirectRule m_Rule;
     /// The names of the current hop: its host's, unless a proxy that resolves names takes the first hop, and its
     /// proxy's.
