@@ -23,12 +23,6 @@ constexpr const char* kFailingBundle = "lua_chapter1_64.orvo3d";
 /// The downloader's line for each try of a file that failed.
 constexpr const char* kTried = ",retry:";
 
-int Occurrences(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 /// The address with the user and password before its host.
 std::string WithLogin(const std::string& url) {
     return ReplaceAll(url, "http://", Format("http://{0}:{1}@", kUser, kPassword));
