@@ -20,7 +20,6 @@
 #include "platform/base/strings.h"
 #include "platform/os/clocks.h"
 #include "platform/os/device.h"
-#include "platform/os/net/web_address.h"
 
 using namespace engine;
 using KavoGame::Network::Deadline;
@@ -113,7 +112,7 @@ Routine LaunchManager::LocateGroup() {
     co_await DownloadAndLoad(kGroupFile, groups, "Failed to load group config!");
     if (!m_IsLoaded) co_return;
 
-    const std::string url = WithoutCredentials(Client::FileServerUrl().value_or(""));  // as it is shown
+    const std::string url = Client::FileServerUrl().value_or("");
     const int channel = Client::ChannelToLocateGroup;
     Log::Info("FindGroup:Url[{0}],Version[{1}],Channel[{2}]", url, Client::Version, channel);
     if (const GroupConfig::Group* group = groups.FindGroup(Client::Version, channel)) {

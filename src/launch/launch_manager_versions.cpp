@@ -26,7 +26,7 @@ Routine LaunchManager::Download() {
     const std::string version = Client::Version;
     Log::Info("ClientVer({0})[{1}],ServerMinVer[{2}],ServerMaxVer[{3}],FileServerUrl[{4}]",
               Module::GetClientVersionType(), version, servers.GetServerMinVersoin(), servers.GetServerMaxVersoin(),
-              WithoutCredentials(Client::FileServerUrl().value_or("")));
+              Client::FileServerUrl().value_or(""));
 
     if (Module::ReviewMode) {
         co_await DownloadPatchFiles(_group.group, false);
@@ -69,12 +69,11 @@ bool LaunchManager::SetPatchDownloadUrl(const std::string& group) const {
         refusal = "the list came over https, and its bundles must too";
     }
     if (!url.empty() && !refusal.empty()) {
-        Log::Error("[ResUpdate]the patch_url {0} of {1} is refused: {2}", QuotedAddress(WithoutCredentials(url)),
-                   kServerListName, refusal);
+        Log::Error("[ResUpdate]the patch_url {0} of {1} is refused: {2}", QuotedAddress(url), kServerListName, refusal);
         return false;
     }
     if (url.empty()) url = _downloader->CurrentUrl() + group + "/assets";
-    Log::Warning("[ResUpdate]SetPatchDownloadUrl:{0}", WithoutCredentials(url));
+    Log::Warning("[ResUpdate]SetPatchDownloadUrl:{0}", url);
     Single<UpdateState>().Url = std::move(url);
     Single<UpdateState>().Group = group;
     return true;

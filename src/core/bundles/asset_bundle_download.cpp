@@ -5,7 +5,6 @@
 #include "launch/update/mirror_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
-#include "platform/os/net/web_address.h"
 #include "platform/os/zip_archive.h"
 
 using namespace engine;
@@ -81,11 +80,11 @@ bool AssetBundleDownload::OnFinish() {
     if (!m_download->error.empty()) return false;
     m_IsUnstored = true;
     if (!IsGenuine(m_download->bytes)) {
-        Log::Error("[AssetBundleDownload]{0}{1} is not the file that the server lists", WithoutCredentials(url), name);
+        Log::Error("[AssetBundleDownload]{0}{1} is not the file that the server lists", url, name);
         return false;
     }
     if (const std::string refusal = WhyNotOpenable(m_download->bytes); !refusal.empty()) {
-        Log::Error("[AssetBundleDownload]{0}{1} is refused: {2}", WithoutCredentials(url), name, refusal);
+        Log::Error("[AssetBundleDownload]{0}{1} is refused: {2}", url, name, refusal);
         return false;
     }
 

@@ -4,7 +4,6 @@
 #include "launch/download/link_meter.h"
 #include "platform/os/clocks.h"
 #include "platform/os/net/http_request.h"
-#include "platform/os/net/web_address.h"
 
 using namespace engine;
 
@@ -59,8 +58,7 @@ Routine HttpDownloader::TryMirror(std::string address) {
         if (deadline.HasPassed() || _isOwnSilenceTooLong) co_return;
         co_await TryOnce(address);
         if (error.empty()) co_return;
-        Log::Warning("[HttpDownloader]{0},error:{1},retry:{2}", WithoutCredentials(address), error,
-                     ++_times_trydownload);
+        Log::Warning("[HttpDownloader]{0},error:{1},retry:{2}", address, error, ++_times_trydownload);
         // A server that trickles does so again, and each try would hold the player a window more; an answer refused
         // for what it is would be refused again.
         if (_isTrickling || _isRefused || _isOwnSilenceTooLong) co_return;
@@ -76,7 +74,7 @@ Routine HttpDownloader::TryOnce(std::string address) {
     _counted = 0;
     if (!resumes) bytes.clear();
     const auto held = static_cast<std::int64_t>(bytes.size());
-    if (held > 0) Log::Info("[HttpDownloader]{0}: asks for the rest, from byte {1}", WithoutCredentials(address), held);
+    if (held > 0) Log::Info("[HttpDownloader]{0}: asks for the rest, from byte {1}", address, held);
     HttpRequest request(address, {.largestBody = largestBody, .firstByte = held});
     LinkMeter link(leastRate, rateWindow);
     while (!request.Poll()) {
@@ -89,11 +87,10 @@ Routine HttpDownloader::TryOnce(std::string address) {
             Log::Warning(
                 "[HttpDownloader]{0}: the transfers brought {1} bytes a second in all over {2} s, fewer than "
                 "the {3} that a download needs{4}",
-                WithoutCredentials(address), static_cast<std::int64_t>(link.LastRate()), rateWindow, leastRate,
+                address, static_cast<std::int64_t>(link.LastRate()), rateWindow, leastRate,
                 _isTrickling ? "" : "; it was moving before, so it is tried again from where it stopped");
         }
-        if (deadline.HasPassed())
-            Log::Warning("[HttpDownloader]{0}: {1}", WithoutCredentials(address), DeadlineText(deadline));
+        if (deadline.HasPassed()) Log::Warning("[HttpDownloader]{0}: {1}", address, DeadlineText(deadline));
         const bool isSilent = IsOwnSilenceTooLong(request.Body().size());
         if (isSilent) LogOwnSilence(address);
         const bool isTimeOut = verdict != LinkMeter::Verdict::Holds || deadline.HasPassed() || isSilent;
@@ -124,8 +121,8 @@ bool HttpDownloader::IsOwnSilenceTooLong(size_t received) {
 }
 
 void HttpDownloader::LogOwnSilence(const std::string& address) const {
-    Log::Warning("[HttpDownloader]{0}: no byte of it has come for {1} s, so it gets no more tries",
-                 WithoutCredentials(address), longestOwnSilence);
+    Log::Warning("[HttpDownloader]{0}: no byte of it has come for {1} s, so it gets no more tries", address,
+                 longestOwnSilence);
 }
 
 void HttpDownloader::Keep(HttpRequest& request) {

@@ -4,7 +4,6 @@
 #include "launch/client.h"
 #include "launch/files/listed_path.h"
 #include "platform/os/files.h"
-#include "platform/os/net/web_address.h"
 #include "platform/os/roots.h"
 #include "platform/render/textures/texture2d.h"
 
@@ -43,7 +42,7 @@ Json BundleConfigLoader::LoadBundleConfig(const std::string& fileName) {
         Log::Info("加载包体配置成功，路径：{0}", path);  // its text is a secret
         return ParseJson(Client::DecryptorByBytes(bytes), fileName);
     }
-    Log::Info("加载包体配置成功，路径：{0}，配置：\n{1}", path, WithoutCredentials(AsText(bytes)));
+    Log::Info("加载包体配置成功，路径：{0}，配置：\n{1}", path, AsText(bytes));
     return ParseJson(AsText(bytes), fileName);
 }
 

@@ -6,7 +6,6 @@
 #include "launch/package/bundle_loaders.h"
 #include "platform/base/strings.h"
 #include "platform/os/clocks.h"
-#include "platform/os/net/web_address.h"
 #include "platform/render/textures/texture2d.h"
 #include "platform/ui/graphics/image.h"
 
@@ -29,7 +28,7 @@ void SetFileServerUrl(const std::string& url) {
     if (!Contains(url, "http")) return;
     ResClientConfig& settings = Client::ResourceClientInfo();
     settings.FileServerUrl = Trim(url);
-    Log::Info("Set ResourceClientInfo.FileServerUrl:[{0}]", WithoutCredentials(*settings.FileServerUrl));
+    Log::Info("Set ResourceClientInfo.FileServerUrl:[{0}]", *settings.FileServerUrl);
 }
 
 void SetSdkid(int sdkid) {
@@ -108,7 +107,7 @@ void PackageCustomCfgMgr::ReadExtraJson() {
 bool PackageCustomCfgMgr::ReadWebServerUrlConfig() {
     return ReadAlone(AppConst::FileServerUrlFileName, [](const FieldReader& data) {
         const FileServerUrlCfg cfg = FileServerUrlCfg::Read(data);
-        Log::Info("ReadWebServerUrlConfig,FileServerUrl:{0}", WithoutCredentials(cfg.FileServerUrl));
+        Log::Info("ReadWebServerUrlConfig,FileServerUrl:{0}", cfg.FileServerUrl);
         SetFileServerUrl(cfg.FileServerUrl);
     });
 }

@@ -10,7 +10,6 @@
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
 #include "platform/os/net/http_request.h"
-#include "platform/os/net/web_address.h"
 
 using namespace engine;
 
@@ -115,11 +114,11 @@ bool Check(ByteView bytes, ByteView signature, const std::optional<std::string>&
     }
     const std::string_view text = Trim(AsText(signature));
     if (text.empty()) {
-        Log::Error("[ResourceUpdate]{0}: signature missing", WithoutCredentials(source));
+        Log::Error("[ResourceUpdate]{0}: signature missing", source);
         return false;
     }
     const std::optional<std::string> fault = FindFault(bytes, text, *publicKey, expected);
-    if (fault) Log::Error("[ResourceUpdate]{0}: {1}", WithoutCredentials(source), *fault);
+    if (fault) Log::Error("[ResourceUpdate]{0}: {1}", source, *fault);
     return !fault;
 }
 
@@ -138,7 +137,7 @@ Routine Fetch(std::string address, Bytes& signature, KavoGame::Network::Deadline
     while (!request.Poll()) {
         if (ownTime.HasPassed() || deadline.HasPassed()) {
             const double seconds = ownTime.HasPassed() ? kFetchSeconds : deadline.Length();
-            Log::Warning("[ResourceUpdate]{0}: no signature came within {1} s", WithoutCredentials(address), seconds);
+            Log::Warning("[ResourceUpdate]{0}: no signature came within {1} s", address, seconds);
             co_return;
         }
         co_await NextFrame();
@@ -146,7 +145,7 @@ Routine Fetch(std::string address, Bytes& signature, KavoGame::Network::Deadline
     if (request.ErrorText().empty()) {
         signature = std::move(request.Body());
     } else {
-        Log::Warning("[ResourceUpdate]{0}: {1}", WithoutCredentials(address), request.ErrorText());
+        Log::Warning("[ResourceUpdate]{0}: {1}", address, request.ErrorText());
     }
 }
 

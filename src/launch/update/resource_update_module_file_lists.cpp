@@ -10,7 +10,6 @@
 #include "platform/assets/bundle_names.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
-#include "platform/os/net/web_address.h"
 
 using namespace engine;
 using KavoGame::Network::Deadline;
@@ -158,7 +157,7 @@ Routine Module::FetchPlatformFile(std::string name, Bytes& bytes, Deadline round
 }
 
 Routine Module::DoDownloadFileTxt() {
-    Log::Info("DoDownloadFileTxt>>>,url:{0}", WithoutCredentials(State().Url));
+    Log::Info("DoDownloadFileTxt>>>,url:{0}", State().Url);
     if (State().Url.empty()) {
         Log::Error("DoDownloadFileTxt Error: url is null");
         co_return;

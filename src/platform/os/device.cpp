@@ -92,8 +92,7 @@ void OpenInBrowser(std::string url) {
     char* const arguments[] = {opener.data(), url.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
-        Log::Warning("cannot open {0}: {1}: {2}", WithoutCredentials(url), opener,
-                     std::generic_category().message(error));
+        Log::Warning("cannot open {0}: {1}: {2}", url, opener, std::generic_category().message(error));
         return;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
@@ -118,7 +117,7 @@ Device::Device() : systemLanguage(LanguageOfLocale(UserLocale())), urlOpener(Ope
 void Device::OpenUrl(const std::string& url) const {
     const std::string address(Trim(url));
     if (const std::string refusal = WhyNotWebAddress(address); !refusal.empty()) {
-        Log::Error("{0} is not opened: {1}", QuotedAddress(WithoutCredentials(url)), refusal);
+        Log::Error("{0} is not opened: {1}", QuotedAddress(url), refusal);
         return;
     }
     urlOpener(address);

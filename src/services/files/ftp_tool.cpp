@@ -66,12 +66,12 @@ void FTPTool::Download(const std::string& url) {
     // The login belongs to the transfer servers, and only SFTP checks the host and keeps the password from the wire.
     if (!ToLower(url).starts_with(kSftpScheme)) {
         Log::Error("FTPTool.Download: {0} is refused: the transfer login goes only to sftp addresses",
-                   QuotedAddress(WithoutCredentials(url)));
+                   QuotedAddress(url));
         return;
     }
     const SftpLogin& login = Single<Transfers>().Credentials;
     RunGuarded("FTPTool.Download", [&] {
         const size_t size = Sftp::Download(login, url).size();
-        Log::Info("FTPTool.Download: {0} bytes from {1}", size, QuotedAddress(WithoutCredentials(url)));
+        Log::Info("FTPTool.Download: {0} bytes from {1}", size, QuotedAddress(url));
     });
 }

@@ -64,11 +64,10 @@ std::optional<ConnectionAddress> ConnectionAddress::Of(const sockaddr& destinati
 std::optional<ConnectionAddress> ConnectionAddress::Of(std::string_view destination, long destinationPort,
                                                        std::string_view source, long sourcePort) {
     const std::optional<in6_addr> to = AsIpv6(destination);
-    const std::optional<in6_addr> from = AsIpv6(source);
-    if (!to || !from) return std::nullopt;
+    if (!to) return std::nullopt;
     return ConnectionAddress{.destination = *to,
                              .destinationPort = AsPort(destinationPort),
-                             .source = from,
+                             .source = AsIpv6(source),
                              .sourcePort = AsPort(sourcePort)};
 }
 

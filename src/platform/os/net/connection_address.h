@@ -26,8 +26,8 @@ struct ConnectionAddress {
     /// Of a connection about to be made from `source` (its port, if it is bound, or none), over TCP. None for a
     /// socket address of another family.
     static std::optional<ConnectionAddress> Of(const sockaddr& destination, const sockaddr* source = nullptr);
-    /// Of a connection that is made, in text, as the network library names its ends; over TCP. None where either
-    /// address is no address.
+    /// Of a connection that is made, in text, as the network library names its ends; over TCP. None where the
+    /// destination is no address; a source that is none is left out.
     static std::optional<ConnectionAddress> Of(std::string_view destination, long destinationPort,
                                                std::string_view source, long sourcePort);
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/base/credentials.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/net/address_lookup.h"
@@ -17,7 +18,6 @@
 #include "platform/os/net/own_addresses.h"
 #include "platform/os/net/proxy_route.h"
 #include "platform/os/net/redirect_rule.h"
-#include "platform/os/net/web_address.h"
 
 namespace engine {
 namespace {

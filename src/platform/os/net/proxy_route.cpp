@@ -5,11 +5,11 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/credentials.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/os/net/address_scope.h"
 #include "platform/os/net/environment_proxy.h"
-#include "platform/os/net/web_address.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,16 @@
-#include "platform/os/net/web_address.h"
+#include "platform/base/credentials.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/log.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(WebAddress, IsShownWithoutItsUserAndPassword) {
+TEST(Credentials, IsShownWithoutItsUserAndPassword) {
     struct Case {
         const char* text;
         const char* shown;
@@ -39,7 +43,7 @@ TEST(WebAddress, IsShownWithoutItsUserAndPassword) {
     for (const Case& address : cases) EXPECT_EQ(WithoutCredentials(address.text), address.shown) << address.text;
 }
 
-TEST(WebAddress, AProxyAloneLosesAllUpToItsLastAt) {
+TEST(Credentials, AProxyAloneLosesAllUpToItsLastAt) {
     struct Case {
         const char* proxy;
         const char* shown;
@@ -53,6 +57,14 @@ TEST(WebAddress, AProxyAloneLosesAllUpToItsLastAt) {
     for (const Case& proxy : cases) {
         EXPECT_EQ(WithoutCredentials(proxy.proxy, AddressForm::ProxyAlone), proxy.shown) << proxy.proxy;
     }
+}
+
+// Whatever a caller logs, the console and every listener hear it without the password.
+TEST(Credentials, LeaveNoMessageOfTheLog) {
+    std::string heard;
+    const LogListener listener([&](LogLevel, std::string_view message) { heard = message; });
+    Log::Warning("{0},error:{1}", "http://player:S3cr3t@mirror.test/a.ab", "refused");
+    EXPECT_EQ(heard, "http://mirror.test/a.ab,error:refused");
 }
 
 }  // namespace
