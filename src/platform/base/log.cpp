@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/credentials.h"
 #include "platform/base/repeated_errors.h"
 #include "platform/base/strings.h"
 
@@ -63,7 +64,8 @@ void NotifyListeners(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view text) {
+    const std::string message = WithoutCredentials(text);
     LogState& state = State();
     {
         const std::lock_guard lock(state.mutex);

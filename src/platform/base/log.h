@@ -13,7 +13,8 @@ enum class LogLevel { Info, Warning, Error };
 /// The one log. Texts take the arguments of `Format`: `Log::Warning("no bundle {0}", name)`. Safe on any thread.
 ///
 /// The console writes an error that comes again with the same text within ten seconds only once, and then counts it:
-/// "… 515 times more in the last 10 s" (`RepeatedErrors`). Listeners hear every message as it comes.
+/// "… 515 times more in the last 10 s" (`RepeatedErrors`). Listeners hear every message as it comes. Console and
+/// listeners alike have each web address of a message without its user and password (`WithoutCredentials`).
 namespace Log {
 
 void Write(LogLevel level, std::string_view message);

@@ -32,12 +32,6 @@ std::vector<std::string> BehindTheProxy(const std::string& proxy) {
 /// The downloader's line for each try that failed so.
 constexpr const char* kTried = "cannot be read,retry:";
 
-int Occurrences(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 Reply RedirectTo(const std::string& url) {
     return {.status = 302, .headers = {{"Location", url}}};
 }

@@ -3,11 +3,6 @@
 // a proxy on loopback stands between them. Each attempt ends at the box that offers another try within a minute,
 // with little memory held, and leaves the download folder as it was, and no service on this machine hears of it;
 // beside it, a redirect to another far host, and a loopback mirror's within loopback, are followed.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -30,16 +25,6 @@ Reply RedirectTo(const std::string& url) {
 std::string RefusalOf(const std::string& target, std::string_view address) {
     return Format("redirects to {0}, which is refused: it leads from {1}, a public address, to {2}, a loopback one",
                   target, OwnNetwork::kFarAddress, address);
-}
-
-/// Whether a connection from here to the address and port is taken: the service is there to be reached.
-bool Connects(const std::string& address, int port) {
-    sockaddr_in6 target = {.sin6_family = AF_INET6, .sin6_port = htons(port)};
-    inet_pton(AF_INET6, address.c_str(), &target.sin6_addr);
-    const int connection = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool isTaken = connect(connection, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
-    close(connection);
-    return isTaken;
 }
 
 /// A redirect that leads to this machine, and the address that its refusal names.
@@ -126,7 +111,7 @@ TEST_F(Redirects, NorToThisMachinesOwnPublicAddressInEitherForm) {
              {service.UrlVia(mapped, kServerList), mapped}},
             kWithoutProxies);
         EXPECT_FALSE(service.WasReached()) << "refused before it connects";
-        EXPECT_TRUE(Connects(mapped, service.Port()) && service.WasReached()) << "though it is there to be reached";
+        EXPECT_TRUE(service.ConnectVia(mapped) && service.WasReached()) << "though it is there to be reached";
     });
     if (!failure.empty()) GTEST_SKIP() << failure;
 }

@@ -20,6 +20,12 @@ std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
     return contents;
 }
 
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 GameRelease& WithSettings(GameRelease& release, std::string_view settings) {
     return release.Write("resources/ClientConfig.client.json",
                          Format(R"({{"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"],

@@ -21,6 +21,9 @@ inline const std::vector<std::string> kWithoutProxies = {
 /// Every file below the folder with its bytes, so that a test can tell whether anything changed.
 std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder);
 
+/// How often `part` stands in `text`, such as a line of the log.
+int Occurrences(std::string_view text, std::string_view part);
+
 /// Gives the release's package these settings of `ClientConfig` besides those that every test release has.
 GameRelease& WithSettings(GameRelease& release, std::string_view settings);
 

@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/safe_path.h"
 
@@ -238,7 +239,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return Format("{0}://{1}:{2}{3}", m_State->certificate ? "https" : "http", m_State->host, m_State->port, path);
+    const std::string& host = m_State->host;
+    const std::string named = Contains(host, ":") ? "[" + host + "]" : host;  // an IPv6 address in brackets
+    return Format("{0}://{1}:{2}{3}", m_State->certificate ? "https" : "http", named, m_State->port, path);
 }
 
 std::filesystem::path LoopbackHttpServer::CertificateFile() const {

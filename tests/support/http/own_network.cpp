@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kNearLink = "orvo-near";
 constexpr const char* kFarLink = "orvo-far";
 constexpr const char* kPrefixLength = "/24";
+constexpr const char* kIpv6PrefixLength = "/64";
 constexpr auto kMostWaitForTheLink = std::chrono::seconds(5);
 constexpr auto kLinkCheckInterval = std::chrono::milliseconds(10);
 
@@ -166,6 +167,17 @@ std::string OwnNetwork::Run(const std::function<void()>& body) {
 
 void OwnNetwork::OnFarSide(const std::function<void()>& work) const {
     InsideNamespace(m_Far, work);
+}
+
+void OwnNetwork::AddIpv6() const {
+    const auto add = [](const char* address, const char* link) {
+        // Without waiting for the kernel to find that no other host holds it.
+        return RunIp({"-6", "address", "add", std::string(address) + kIpv6PrefixLength, "dev", link, "nodad"});
+    };
+    std::string failure;
+    InsideNamespace(m_Near, [&] { failure = add(kOwnIpv6Address, kNearLink); });
+    if (failure.empty()) OnFarSide([&] { failure = add(kFarIpv6Address, kFarLink); });
+    if (!failure.empty()) throw std::runtime_error(failure);
 }
 
 void OwnNetwork::AddOwnAddress(std::string_view address) const {

@@ -14,6 +14,9 @@ public:
     /// The far side's address, and the near side's own.
     static constexpr const char* kFarAddress = "192.0.2.1";
     static constexpr const char* kOwnAddress = "192.0.2.2";
+    /// The same in IPv6, once `AddIpv6` has given them.
+    static constexpr const char* kFarIpv6Address = "2001:db8:1::1";
+    static constexpr const char* kOwnIpv6Address = "2001:db8:1::2";
 
     /// Runs `body` on a thread of its own on the near side of a new such network, and waits for it; servers that it
     /// starts and programs that it runs live there too. Gives why none could be made, or an empty text once `body`
@@ -30,6 +33,9 @@ public:
         OnFarSide([&] { made.emplace(make()); });
         return std::move(*made);
     }
+
+    /// Gives both sides their IPv6 address on the link as well, ready at once.
+    void AddIpv6() const;
 
     /// Gives the near side one more address ("198.51.100.7", "2001:db8::7"), as a new interface gives the machine.
     void AddOwnAddress(std::string_view address) const;

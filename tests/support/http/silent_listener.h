@@ -7,7 +7,11 @@
 /// one address of IPv4 or IPv6, or on all of them ("0.0.0.0", "::").
 class SilentListener {
 public:
-    explicit SilentListener(std::string address = "127.0.0.1");
+    /// A transparent one is also reached at any address that a route of this machine delivers to it, as a
+    /// transparent proxy is: it may answer from an address that no interface holds.
+    enum class Binding { Plain, Transparent };
+
+    explicit SilentListener(std::string address = "127.0.0.1", Binding binding = Binding::Plain);
     ~SilentListener();
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
@@ -19,6 +23,9 @@ public:
     std::string UrlVia(std::string_view address, std::string_view path) const;
     /// Whether a connection has been made since the last call.
     bool WasReached() const;
+    /// Connects to it from here by another address that reaches it, such as one of this machine's when it listens on
+    /// all; whether the connection was taken.
+    bool ConnectVia(std::string_view address) const;
 
 private:
     std::string m_Address;

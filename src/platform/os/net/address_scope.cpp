@@ -86,6 +86,10 @@ std::optional<AddressScope> ScopeOfAddress(const sockaddr& address, const OwnAdd
     return scope && own.Holds(address) ? AddressScope::Loopback : scope;
 }
 
+AddressScope ScopeOfConnection(const ConnectionAddress& connection, const OwnAddresses& own) {
+    return own.Holds(connection) ? AddressScope::Loopback : ScopeOfIpv6(connection.destination);
+}
+
 std::string AddressText(const sockaddr& address) {
     char text[INET6_ADDRSTRLEN] = {};
     if (address.sa_family == AF_INET) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/net/connection_address.h"
+
 namespace engine {
 
 class OwnAddresses;
@@ -27,6 +29,8 @@ std::optional<AddressScope> ScopeOfAddress(const sockaddr& address);
 /// As above, and an address that `own` holds is loopback: it reaches this machine, whatever its range.
 std::optional<AddressScope> ScopeOfAddress(std::string_view address, const OwnAddresses& own);
 std::optional<AddressScope> ScopeOfAddress(const sockaddr& address, const OwnAddresses& own);
+/// Of a connection's destination; loopback where `own` has the connection, by its whole address, reach this machine.
+AddressScope ScopeOfConnection(const ConnectionAddress& connection, const OwnAddresses& own);
 /// The socket address's host, as text.
 std::string AddressText(const sockaddr& address);
 

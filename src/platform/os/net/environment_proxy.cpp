@@ -101,15 +101,6 @@ bool IsExemptFromProxy(std::string_view host, std::string_view list) {
     return false;
 }
 
-std::string ProxyWithoutCredentials(std::string_view proxy) {
-    const size_t scheme = proxy.find("://");
-    const size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
-    // A proxy's address has no path, and a password may hold any character: the last '@' ends what comes before.
-    const size_t credentials = proxy.rfind('@');
-    if (credentials == std::string_view::npos || credentials < host) return std::string(proxy);
-    return std::string(proxy.substr(0, host)) + std::string(proxy.substr(credentials + 1));
-}
-
 std::string ProxyFromEnvironment(std::string_view scheme, std::string_view host) {
     const std::optional<std::string> exempt = Variable("no_proxy") ? Variable("no_proxy") : Variable("NO_PROXY");
     if (exempt && IsExemptFromProxy(host, *exempt)) return "";

@@ -11,10 +11,6 @@ namespace engine {
 /// `all_proxy`, or else `ALL_PROXY`. A variable that is set but empty names none. Empty for none.
 std::string ProxyFromEnvironment(std::string_view scheme, std::string_view host);
 
-/// The proxy's address as it may be shown: without the user and password that may come before its host
-/// ("http://user:secret@host:3128" gives "http://host:3128"), also where the rest cannot be read.
-std::string ProxyWithoutCredentials(std::string_view proxy);
-
 /// Whether a `no_proxy` list names the host: "*" names all; each other entry, separated by commas or spaces, is a name
 /// that also stands for the names below it (with or without a leading dot), an address, or a block of addresses
 /// ("10.0.0.0/8", "fd00::/8").

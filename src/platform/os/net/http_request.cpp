@@ -2,18 +2,21 @@
 
 #include <curl/curl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
+#include "platform/base/credentials.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 #include "platform/os/net/address_lookup.h"
 #include "platform/os/net/address_scope.h"
-#include "platform/os/net/environment_proxy.h"
+#include "platform/os/net/connection_address.h"
 #include "platform/os/net/own_addresses.h"
+#include "platform/os/net/proxy_route.h"
 #include "platform/os/net/redirect_rule.h"
 
 namespace engine {
@@ -24,14 +27,8 @@ constexpr std::string_view kSecureScheme = "https://";
 /// The two redirects after which a form is posted again; after the others the next request is a GET.
 constexpr long kTemporaryRedirect = 307;
 constexpr long kPermanentRedirect = 308;
-/// Hosts that are always reached directly, as a mirror on this machine is.
-constexpr std::array<std::string_view, 3> kNeverProxied = {"localhost", "127.0.0.1", "::1"};
 /// For the names a hop needs and its connection together, as the network library counts it.
 constexpr double kConnectTimeoutSeconds = 30;
-/// The kinds of proxy that the network library speaks.
-constexpr std::array<std::string_view, 6> kProxySchemes = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
-constexpr std::array<std::string_view, 4> kProxiesThatResolve = {"http", "https", "socks4a", "socks5h"};
-constexpr std::string_view kDefaultHttpPort = "80";
 constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so many buffers
 constexpr int kWaitStepMilliseconds = 100;
 constexpr curl_off_t kMostReservedBytes = 64 << 20;  // the announced length is only the server's word
@@ -44,14 +41,9 @@ CURLM* SharedMulti() {
     return multi.get();
 }
 
-std::string TakeText(char* text) {
-    const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
-    return text ? text : "";
-}
-
 std::string EncodeForm(const HttpOptions::Form& form) {
     const auto escape = [](const std::string& text) {
-        return TakeText(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+        return TakeCurlText(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
     };
     std::vector<std::string> fields;
     for (const auto& [name, value] : form) fields.push_back(escape(name) + "=" + escape(value));
@@ -64,88 +56,28 @@ const char* TrustedCertificates() {
     return file && *file ? file : nullptr;
 }
 
+/// The port that a hop connects to; 0 where it has none.
+std::uint16_t PortOf(const std::optional<UrlParts>& parts) {
+    std::uint16_t port = 0;
+    if (parts) std::from_chars(parts->port.data(), parts->port.data() + parts->port.size(), port);
+    return port;
+}
+
+/// Binds the socket to a port of the kernel's choice on any address, as a connection would be; gives its address.
+std::optional<sockaddr_storage> BoundToAnyPort(int opened, int family) {
+    if (family != AF_INET && family != AF_INET6) return std::nullopt;
+    sockaddr_storage bound = {};
+    bound.ss_family = static_cast<sa_family_t>(family);
+    socklen_t size = family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    if (bind(opened, reinterpret_cast<sockaddr*>(&bound), size) != 0) return std::nullopt;
+    if (getsockname(opened, reinterpret_cast<sockaddr*>(&bound), &size) != 0) return std::nullopt;
+    return bound;
+}
+
 /// Callers join "file://" and a plain path, so the name is taken as it stands before it is taken as escaped.
 std::filesystem::path FileOf(std::string_view url) {
     const std::string path(url.substr(0, url.find('?')).substr(kFileScheme.size()));
-    return Files::Exists(path) ? path : TakeText(curl_easy_unescape(nullptr, path.c_str(), 0, nullptr));
-}
-
-struct UrlParts {
-    std::string scheme;
-    std::string host;  // an IPv6 address in brackets
-    std::string port;
-    bool operator==(const UrlParts&) const = default;
-};
-
-/// Of an address as the network library reads it, which takes http where the scheme is left out.
-std::optional<UrlParts> PartsOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != 0)
-        return std::nullopt;
-    const auto part = [&](CURLUPart which) {
-        char* text = nullptr;
-        curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
-        return ToLower(TakeText(text));
-    };
-    return UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
-}
-
-std::string HostOf(const std::optional<UrlParts>& parts) {
-    if (!parts) return "";
-    const std::string_view host = parts->host;
-    return host.starts_with('[') && host.ends_with(']') ? std::string(host.substr(1, host.size() - 2)) : parts->host;
-}
-
-/// The proxy's scheme, host and port as the network library reads them: http where the scheme is left out, and a
-/// port of 1080 where it is, or 443 for https. None for one that it cannot read or speak.
-std::optional<UrlParts> ProxyPartsOf(const std::string& proxy) {
-    const std::string url = Contains(proxy, "://") ? proxy : "http://" + proxy;
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != 0) return std::nullopt;
-    const auto part = [&](CURLUPart which) {
-        char* text = nullptr;
-        curl_url_get(parsed.get(), which, &text, 0);
-        return ToLower(TakeText(text));
-    };
-    UrlParts parts{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT)};
-    if (parts.host.empty() || std::ranges::find(kProxySchemes, parts.scheme) == kProxySchemes.end()) {
-        return std::nullopt;
-    }
-    if (parts.port.empty()) parts.port = parts.scheme == "https" ? "443" : "1080";
-    return parts;
-}
-
-/// An address needs no lookup, and is pinned to nothing.
-bool IsName(const std::optional<UrlParts>& parts) {
-    return parts && !ScopeOfAddress(HostOf(parts));
-}
-
-/// An address as it stands in a web address: an IPv6 one in brackets.
-std::string AsUrlHost(const std::string& address) {
-    return Contains(address, ":") ? "[" + address + "]" : address;
-}
-
-/// "HOST:PORT:ADDRESS,ADDRESS", as the network library takes the addresses of a name that it should not look up.
-std::string PinnedEntry(const UrlParts& parts, const std::vector<std::string>& addresses) {
-    std::vector<std::string> hosts;
-    for (const std::string& address : addresses) hosts.push_back(AsUrlHost(address));
-    return Format("{0}:{1}:{2}", HostOf(parts), parts.port, Join(hosts, ","));
-}
-
-/// The address with the host put in place of its name.
-std::string WithHost(const std::string& url, const std::string& host) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME);
-    curl_url_set(parsed.get(), CURLUPART_HOST, host.c_str(), 0);
-    char* text = nullptr;
-    curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
-    return TakeText(text);
-}
-
-std::string ProxyFor(const UrlParts& parts) {
-    const std::string host = HostOf(parts);
-    if (std::ranges::find(kNeverProxied, host) != kNeverProxied.end()) return "";
-    return ProxyFromEnvironment(parts.scheme, host);
+    return Files::Exists(path) ? path : TakeCurlText(curl_easy_unescape(nullptr, path.c_str(), 0, nullptr));
 }
 
 }  // namespace
@@ -153,7 +85,7 @@ std::string ProxyFor(const UrlParts& parts) {
 class HttpRequest::Transfer {
 public:
     Transfer(std::string_view url, const HttpOptions& options)
-        : m_Url(url),
+        : m_Url(WithoutCredentials(url)),
           m_Options(options),
           m_Begun(std::chrono::steady_clock::now()),
           m_Rule(ToLower(url).starts_with(kSecureScheme)) {
@@ -168,12 +100,7 @@ public:
         LookUp();
     }
 
-    ~Transfer() {
-        Release();
-        curl_slist_free_all(m_Pinned);
-        curl_slist_free_all(m_Headers);
-        curl_slist_free_all(m_Tunnel);
-    }
+    ~Transfer() { Release(); }
 
     static void PollAll() {
         int count = 0;
@@ -221,13 +148,12 @@ private:
     struct Hop {
         std::string url;
         std::optional<UrlParts> parts;
-        std::string proxy;  // empty: connects directly
+        ProxyRoute route;
     };
 
     static Hop HopTo(const std::string& url) {
-        Hop hop{url, PartsOf(url), ""};
-        if (hop.parts) hop.proxy = ProxyFor(*hop.parts);
-        return hop;
+        const std::optional<UrlParts> parts = PartsOf(url);
+        return Hop{url, parts, ProxyRoute::To(parts)};
     }
 
     static bool IsDone(const std::unique_ptr<AddressLookup>& lookup) { return !lookup || lookup->IsDone(); }
@@ -239,7 +165,7 @@ private:
     std::string LookedUpNames() const {
         std::vector<std::string> names;
         if (m_TargetLookup && !m_TargetLookup->IsDone()) names.push_back(HostOf(m_Hop.parts));
-        if (m_ProxyLookup && !m_ProxyLookup->IsDone()) names.push_back("the proxy " + HostOf(m_ProxyParts));
+        if (m_ProxyLookup && !m_ProxyLookup->IsDone()) names.push_back("the proxy " + HostOf(m_Hop.route.Proxy()));
         return Join(names, " and ");
     }
 
@@ -251,16 +177,14 @@ private:
         m_HopBegun = std::chrono::steady_clock::now();
         m_TargetLookup.reset();
         m_ProxyLookup.reset();
-        m_ProxyParts.reset();
-        if (!m_Hop.proxy.empty()) {
-            m_ProxyParts = ProxyPartsOf(m_Hop.proxy);
-            if (!m_ProxyParts) {
+        if (!m_Hop.route.IsDirect()) {
+            if (!m_Hop.route.Proxy()) {
                 RefuseProxy();
                 return;
             }
-            m_ProxyLookup = std::make_unique<AddressLookup>(m_ProxyParts->host);
+            m_ProxyLookup = std::make_unique<AddressLookup>(m_Hop.route.Proxy()->host);
         }
-        const bool isJudged = !IsNamedToTheProxy() || m_Rule.IsRedirected();
+        const bool isJudged = !m_Hop.route.IsNamedToTheProxy() || m_Rule.IsRedirected();
         if (m_Hop.parts && !m_Hop.parts->host.empty() && isJudged) {
             m_TargetLookup = std::make_unique<AddressLookup>(m_Hop.parts->host);
         }
@@ -270,7 +194,7 @@ private:
     /// A proxy that cannot be read is named without its user and password, and is not tried again.
     void RefuseProxy() {
         Fail(Format("{0} cannot be fetched: the proxy that the environment names, '{1}', cannot be read", m_Url,
-                    ProxyWithoutCredentials(m_Hop.proxy)));
+                    m_Hop.route.Shown()));
         isRefused = true;
     }
 
@@ -327,14 +251,11 @@ private:
         m_IsRedirected = false;
         m_Rule.ClearRefusal();
         m_ReachedAddress.clear();
+        m_Reached.reset();
         *m_ErrorDetail = 0;
         m_Handle = curl_easy_init();
-        Set(CURLOPT_URL, RequestUrl().c_str());
+        m_Hop.route.Apply(m_Handle, m_Hop.url, m_Hop.parts, m_TargetAddresses, m_ProxyAddresses);
         Set(CURLOPT_PROTOCOLS_STR, ProtocolsOfHop());
-        // Each hop's proxy is chosen above, so that no exemption of the environment's lets a redirect pass unjudged.
-        Set(CURLOPT_PROXY, m_Hop.proxy.c_str());
-        Set(CURLOPT_NOPROXY, "");
-        Pin();
         if (const char* certificates = TrustedCertificates()) Set(CURLOPT_CAINFO, certificates);
         if (m_Options.firstByte > 0) Set(CURLOPT_RANGE, Format("{0}-", m_Options.firstByte).c_str());
         if (m_Options.largestBody > 0) Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Options.largestBody));
@@ -362,58 +283,6 @@ private:
         curl_multi_add_handle(SharedMulti(), m_Handle);
     }
 
-    /// The addresses that were looked up and judged are the only ones that the hop may reach: the network library
-    /// looks up no name itself. Behind a proxy a redirect's hop goes to the one address that was judged, so that the
-    /// proxy's own lookup of the name cannot lead elsewhere: a plain one through an http proxy with that address in
-    /// place of its name; any other through a tunnel to that address, where a certificate is still checked against
-    /// the name.
-    void Pin() {
-        curl_slist_free_all(std::exchange(m_Pinned, nullptr));
-        curl_slist_free_all(std::exchange(m_Headers, nullptr));
-        curl_slist_free_all(std::exchange(m_Tunnel, nullptr));
-        if (m_ProxyLookup && IsName(m_ProxyParts)) {
-            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_ProxyParts, m_ProxyAddresses).c_str());
-        }
-        if (m_TargetLookup && IsName(m_Hop.parts) && !IsNamedToTheProxy()) {
-            const std::vector<std::string> reached =
-                m_Hop.proxy.empty() ? m_TargetAddresses : std::vector<std::string>{m_TargetAddresses.front()};
-            m_Pinned = curl_slist_append(m_Pinned, PinnedEntry(*m_Hop.parts, reached).c_str());
-        }
-        Set(CURLOPT_RESOLVE, m_Pinned);
-        if (!IsPinnedThroughProxy()) return;
-        if (IsSentAsAddress()) {
-            const std::string port = m_Hop.parts->port == kDefaultHttpPort ? "" : ":" + m_Hop.parts->port;
-            m_Headers = curl_slist_append(nullptr, Format("Host: {0}{1}", m_Hop.parts->host, port).c_str());
-            Set(CURLOPT_HTTPHEADER, m_Headers);
-            return;
-        }
-        const std::string judged = AsUrlHost(m_TargetAddresses.front());
-        const std::string tunnel = Format("{0}:{1}:{2}:{1}", HostOf(m_Hop.parts), m_Hop.parts->port, judged);
-        m_Tunnel = curl_slist_append(nullptr, tunnel.c_str());
-        Set(CURLOPT_CONNECT_TO, m_Tunnel);
-    }
-
-    /// Whether the proxy is given the hop's host by its name, to look up itself: an http proxy, and a socks one of the
-    /// kinds that resolve names ("socks4a", "socks5h"); the others take an address, which is looked up here.
-    bool IsNamedToTheProxy() const {
-        if (!m_ProxyParts) return false;
-        return std::ranges::find(kProxiesThatResolve, m_ProxyParts->scheme) != kProxiesThatResolve.end();
-    }
-
-    /// A redirect's hop through a proxy that would look up its name anew.
-    bool IsPinnedThroughProxy() const { return IsNamedToTheProxy() && m_TargetLookup && IsName(m_Hop.parts); }
-
-    /// A plain hop through an http proxy names the address that was judged in its request.
-    bool IsSentAsAddress() const {
-        if (!IsPinnedThroughProxy() || m_Hop.parts->scheme != "http") return false;
-        return m_ProxyParts->scheme == "http" || m_ProxyParts->scheme == "https";
-    }
-
-    std::string RequestUrl() const {
-        if (!IsSentAsAddress()) return m_Hop.url;
-        return WithHost(m_Hop.url, AsUrlHost(m_TargetAddresses.front()));
-    }
-
     /// Whoever sits on a plain hop could otherwise change what a secure mirror sends.
     const char* ProtocolsOfHop() const {
         if (!m_Rule.IsRedirected()) return "http,https,ftp";
@@ -422,26 +291,34 @@ private:
 
     /// Before every new connection, with the address it is about to reach.
     static curl_socket_t OpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
-        if (!static_cast<Transfer*>(self)->MayConnect(address->addr)) return CURL_SOCKET_BAD;
-        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        const int opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (opened < 0 || static_cast<Transfer*>(self)->MayConnect(opened, address->addr)) return opened;
+        close(opened);
+        return CURL_SOCKET_BAD;
     }
 
-    /// Before every request, also on a connection that an earlier transfer left open.
-    static int BeforeRequest(void* self, char* address, char*, int, int) {
+    /// Before every request, also on a connection that an earlier transfer left open: by then the connection has its
+    /// whole address, and the kernel is asked about all of it.
+    static int BeforeRequest(void* self, char* address, char* local, int port, int localPort) {
         auto* transfer = static_cast<Transfer*>(self);
-        if (!transfer->m_Hop.proxy.empty()) return CURL_PREREQFUNC_OK;
+        if (!transfer->m_Hop.route.IsDirect()) return CURL_PREREQFUNC_OK;
         transfer->m_ReachedAddress = address;
-        const OwnAddresses own = transfer->m_Rule.IsRedirected() ? OwnAddresses::Read() : OwnAddresses();
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        return !scope || transfer->m_Rule.MayReach(address, *scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+        transfer->m_Reached = ConnectionAddress::Of(address, port, local, localPort);
+        if (!transfer->m_Rule.IsRedirected() || !transfer->m_Reached) return CURL_PREREQFUNC_OK;
+        const AddressScope scope = ScopeOfConnection(*transfer->m_Reached, OwnAddresses::Read());
+        return transfer->m_Rule.MayReach(address, scope) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     /// A proxy's address is the environment's to give, not the remote server's, and a redirect through it is judged
-    /// before it begins.
-    bool MayConnect(const sockaddr& address) {
-        if (!m_Rule.IsRedirected() || !m_Hop.proxy.empty()) return true;
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, OwnAddresses::Read());
-        return !scope || m_Rule.MayReach(AddressText(address), *scope);
+    /// before it begins. A direct one is judged by all that its connection has before it is made: the socket is
+    /// bound here, so that a policy rule by its source port is seen too.
+    bool MayConnect(int opened, const sockaddr& address) {
+        if (!m_Rule.IsRedirected() || !m_Hop.route.IsDirect()) return true;
+        const std::optional<sockaddr_storage> source = BoundToAnyPort(opened, address.sa_family);
+        const auto* from = source ? reinterpret_cast<const sockaddr*>(&*source) : nullptr;
+        const std::optional<ConnectionAddress> connection = ConnectionAddress::Of(address, from);
+        return !connection ||
+               m_Rule.MayReach(AddressText(address), ScopeOfConnection(*connection, OwnAddresses::Read()));
     }
 
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
@@ -504,7 +381,7 @@ private:
         } else if (!m_Rule.Refusal().empty()) {
             Refuse(m_Hop.url, m_Rule.Refusal());
         } else {
-            error = WithoutProxyCredentials(*m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result));
+            error = m_Hop.route.ShownIn(*m_ErrorDetail ? m_ErrorDetail : curl_easy_strerror(result));
         }
         Release();
         m_Stage = Stage::Done;
@@ -520,11 +397,12 @@ private:
             return;
         }
         if (status != kTemporaryRedirect && status != kPermanentRedirect) m_IsPost = false;
-        if (!m_Hop.proxy.empty() && m_TargetLookup) {
+        if (!m_Hop.route.IsDirect() && m_TargetLookup) {
             m_Rule.SentBy(m_TargetAddresses.front(), m_TargetScope);
-        } else if (m_Hop.proxy.empty()) {
-            const std::optional<AddressScope> scope = ScopeOfAddress(m_ReachedAddress, OwnAddresses::Read());
-            m_Rule.SentBy(m_ReachedAddress, scope.value_or(AddressScope::Public));
+        } else if (m_Hop.route.IsDirect()) {
+            const AddressScope scope =
+                m_Reached ? ScopeOfConnection(*m_Reached, OwnAddresses::Read()) : AddressScope::Public;
+            m_Rule.SentBy(m_ReachedAddress, scope);
         } else {
             m_Rule.SentBy(HostOf(m_Hop.parts), AddressScope::Public);
         }
@@ -538,7 +416,7 @@ private:
         m_TargetAddresses = m_TargetLookup ? m_TargetLookup->Addresses() : std::vector<std::string>();
         m_ProxyAddresses = m_ProxyLookup ? m_ProxyLookup->Addresses() : std::vector<std::string>();
         if (m_ProxyLookup && m_ProxyAddresses.empty()) {
-            Fail(Format("Could not resolve proxy: {0}", HostOf(m_ProxyParts)));
+            Fail(Format("Could not resolve proxy: {0}", HostOf(m_Hop.route.Proxy())));
             return;
         }
         if (m_TargetLookup && m_TargetAddresses.empty()) {
@@ -547,23 +425,20 @@ private:
         }
         if (m_Rule.IsRedirected() && m_TargetLookup) {
             const OwnAddresses own = OwnAddresses::Read();
-            if (!m_Rule.MayReachAll(m_TargetAddresses, own)) {
+            const std::uint16_t port = PortOf(m_Hop.parts);
+            if (!m_Rule.MayReachAll(m_TargetAddresses, port, own)) {
                 Refuse(m_Hop.url, m_Rule.Refusal());
                 return;
             }
-            m_TargetScope = ScopeOfAddress(m_TargetAddresses.front(), own).value_or(AddressScope::Public);
+            const std::optional<in6_addr> judged = AsIpv6(m_TargetAddresses.front());
+            m_TargetScope =
+                judged ? ScopeOfConnection(ConnectionAddress::To(*judged, port), own) : AddressScope::Public;
         }
         Begin();
     }
 
-    /// The network library names the proxy as it was given, password and all.
-    std::string WithoutProxyCredentials(const std::string& text) const {
-        if (m_Hop.proxy.empty()) return text;
-        return ReplaceAll(text, m_Hop.proxy, ProxyWithoutCredentials(m_Hop.proxy));
-    }
-
     void Refuse(const std::string& target, const std::string& rule) {
-        error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, target, rule);
+        error = Format("{0} redirects to {1}, which is refused: {2}", m_Url, WithoutCredentials(target), rule);
         isRefused = true;
         body.clear();
         m_Stage = Stage::Done;
@@ -581,6 +456,7 @@ private:
         curl_easy_cleanup(std::exchange(m_Handle, nullptr));
     }
 
+    /// As errors name it.
     std::string m_Url;
     HttpOptions m_Options;
     std::chrono::steady_clock::time_point m_Begun;
@@ -593,20 +469,17 @@ private:
     Hop m_Hop;
     /// The address that the current direct hop's request went to.
     std::string m_ReachedAddress;
+    std::optional<ConnectionAddress> m_Reached;
     RedirectRule m_Rule;
     /// The names of the current hop: its host's, unless a proxy that resolves names takes the first hop, and its
     /// proxy's.
     std::chrono::steady_clock::time_point m_HopBegun;
     std::unique_ptr<AddressLookup> m_TargetLookup;
     std::unique_ptr<AddressLookup> m_ProxyLookup;
-    std::optional<UrlParts> m_ProxyParts;
     std::vector<std::string> m_TargetAddresses;
     std::vector<std::string> m_ProxyAddresses;
     /// Of the address that a hop through a proxy was sent to.
     AddressScope m_TargetScope = AddressScope::Public;
-    curl_slist* m_Pinned = nullptr;
-    curl_slist* m_Headers = nullptr;
-    curl_slist* m_Tunnel = nullptr;
     CURL* m_Handle = nullptr;
     char m_ErrorDetail[CURL_ERROR_SIZE] = {};
 };

@@ -36,14 +36,16 @@ struct HttpOptions {
 ///
 /// It looks up every name it needs (its host's, its proxy's) on threads of its own, and the network library looks up
 /// none, so that no poll waits for a name server; the lookup counts against the transfer's time. A proxy that cannot
-/// be read is refused, and named without its user and password, as the proxy is in every error.
+/// be read is refused. Its errors name every address (its own, a redirect's, the proxy) without a user and password.
 ///
 /// It follows redirects itself, as `RedirectRule` allows, where every address that reaches this machine, as
 /// `OwnAddresses` has them at that moment, counts as loopback. The host that sent a redirect is judged as its own hop
 /// was, never looked up again; a first hop through a proxy counts as public. Every address of a redirect's target is
 /// judged, and the hop reaches only those: directly, or behind a proxy by handing it the address that was judged, so
-/// that the proxy's own lookup cannot lead elsewhere. Each address is also judged as it is connected to, and before
-/// each request on a connection left open. A status of 400 or more and a body cut short are errors.
+/// that the proxy's own lookup cannot lead elsewhere, each with its port. A direct hop's connection is judged again
+/// before it is made, and before each request on a connection left open, by all of its address that it has by then
+/// (destination, source, their ports, the protocol), since a policy rule of this machine may route by any of them.
+/// A status of 400 or more and a body cut short are errors.
 /// Destroying it aborts the transfer at once, also in the midst of a lookup. Main thread only.
 class HttpRequest {
 public:

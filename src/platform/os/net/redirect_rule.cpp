@@ -23,10 +23,10 @@ bool RedirectRule::MayReach(const std::string& address, AddressScope scope) {
     return false;
 }
 
-bool RedirectRule::MayReachAll(const std::vector<std::string>& addresses, const OwnAddresses& own) {
+bool RedirectRule::MayReachAll(const std::vector<std::string>& addresses, std::uint16_t port, const OwnAddresses& own) {
     for (const std::string& address : addresses) {
-        const std::optional<AddressScope> scope = ScopeOfAddress(address, own);
-        if (scope && !MayReach(address, *scope)) return false;
+        const std::optional<in6_addr> parsed = AsIpv6(address);
+        if (parsed && !MayReach(address, ScopeOfConnection(ConnectionAddress::To(*parsed, port), own))) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ public:
 
     /// Whether the hop that follows the redirect may reach this address; where not, `Refusal` says why.
     bool MayReach(const std::string& address, AddressScope scope);
-    /// Each of these addresses, as `MayReach`; one that is no address is left to the network library.
-    bool MayReachAll(const std::vector<std::string>& addresses, const OwnAddresses& own);
+    /// Each of these addresses, as `MayReach`, for a connection to this port; one that is no address is left to the
+    /// network library.
+    bool MayReachAll(const std::vector<std::string>& addresses, std::uint16_t port, const OwnAddresses& own);
     /// Why the last address was refused; empty when none was.
     const std::string& Refusal() const { return m_Refusal; }
     void ClearRefusal() { m_Refusal.clear(); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/base/format.h"
+#include "platform/os/net/connection_address.h"
 #include "platform/os/net/http_request.h"
 #include "platform/os/net/own_addresses.h"
 #include "support/http/loopback_http_server.h"
@@ -47,6 +48,54 @@ TEST(OwnAddresses, HoldEveryAddressThatALocalRouteDeliversHere) {
         EXPECT_FALSE(service.WasReached());
     });
     if (!failure.empty()) GTEST_SKIP() << failure;
+}
+
+TEST(OwnAddresses, HoldAConnectionThatAPolicyRuleDeliversHereByItsPortsOrProtocol) {
+    struct Case {
+        const char* family;  // of `ip`
+        const char* rule;
+        const char* route;
+        const char* address;
+        ConnectionAddress delivered;
+        ConnectionAddress elsewhere;
+        bool isAnyTcpConnection = false;  // as an address alone is asked about
+    };
+    const auto to = [](const char* address, std::uint16_t port) {
+        return ConnectionAddress::To(*AsIpv6(address), port);
+    };
+    const auto from = [&](const char* address, std::uint16_t sourcePort, std::uint8_t protocol = IPPROTO_TCP) {
+        ConnectionAddress connection = to(address, 443);
+        connection.sourcePort = sourcePort;
+        connection.protocol = protocol;
+        return connection;
+    };
+    const Case cases[] = {
+        {"-6", "dport 9016", "2001:db8:78::/64", "2001:db8:78::1", to("2001:db8:78::1", 9016),
+         to("2001:db8:78::1", 9017)},
+        {"-6", "sport 40000-40999", "2001:db8:78::/64", "2001:db8:78::1", from("2001:db8:78::1", 40500),
+         from("2001:db8:78::1", 41000)},
+        {"-6", "ipproto tcp", "2001:db8:78::/64", "2001:db8:78::1", from("2001:db8:78::1", 0),
+         from("2001:db8:78::1", 0, IPPROTO_UDP), true},
+        {"-4", "dport 9016", "198.18.78.0/24", "198.18.78.1", to("198.18.78.1", 9016), to("198.18.78.1", 80)},
+        {"-4", "sport 40000-40999", "198.18.78.0/24", "198.18.78.1", from("198.18.78.1", 40000),
+         from("198.18.78.1", 39999)},
+        {"-4", "ipproto tcp", "198.18.78.0/24", "198.18.78.1", from("198.18.78.1", 0),
+         from("198.18.78.1", 0, IPPROTO_UDP), true},
+    };
+    for (const Case& rule : cases) {
+        SCOPED_TRACE(Format("ip {0} rule add {1}", rule.family, rule.rule));
+        const std::string failure = OwnNetwork::Run([&] {
+            ASSERT_EQ(
+                std::system(Format("ip {0} route add local {1} dev lo table 107", rule.family, rule.route).c_str()), 0);
+            ASSERT_EQ(std::system(Format("ip {0} rule add {1} lookup 107", rule.family, rule.rule).c_str()), 0);
+            const OwnAddresses own = OwnAddresses::Read();
+            EXPECT_TRUE(own.Holds(rule.delivered));
+            EXPECT_FALSE(own.Holds(rule.elsewhere));
+            EXPECT_EQ(own.Holds(rule.address), rule.isAnyTcpConnection);
+            EXPECT_FALSE(own.Holds(to(OwnNetwork::kFarAddress, 9016))) << "a far address stays far";
+        });
+        if (!failure.empty()) GTEST_SKIP() << failure;
+    }
 }
 
 }  // namespace
