@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "pack/asset_memory_bound.h"
 #include "pack/dependencies.h"
 #include "pack/layer_check.h"
 #include "pack/lua_syntax.h"
@@ -66,19 +67,23 @@ size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles
     }
 
     Faults faults;
+    AssetMemoryBound memory(bundles);
     size_t done = 0;
     for (const auto& [bundle, path] : files) {
         const std::string source = bundle->SourceOf(path);
         report({"Checking", done++, files.size(), source});
         try {
             if (IsUtf8Text(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
-            if (!content.GetLoadChain().LoadOnItsOwn(*bundle, path)) continue;
-            if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
-            if (IsTable(*bundle, path))
-                faults.Add(FindTableFaults(source, *bundle->ReadFile(path, AssetFile::Purpose::Load)));
+            if (content.GetLoadChain().LoadOnItsOwn(*bundle, path)) {
+                bundle->NoteAssetNames(path);
+                if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
+                if (IsTable(*bundle, path))
+                    faults.Add(FindTableFaults(source, *bundle->ReadFile(path, AssetFile::Purpose::Load)));
+            }
         } catch (const ContentError& error) {
             faults.Add(error.what());
         }
+        memory.Settle();
     }
     faults.ThrowIfAny();
     return files.size();

@@ -94,13 +94,19 @@ std::vector<std::string> SourceBundle::ListUnusedFiles() const {
     return paths;
 }
 
-std::vector<std::string> SourceBundle::NamesIn(const std::string& path) {
-    if (IsScene(path)) return {std::filesystem::path(AssetType::WithoutSuffix(path)).filename()};
-    std::vector<std::string> names;
+void SourceBundle::NoteAssetNames(const std::string& path) {
+    if (IsScene(path)) return;
+    std::vector<std::string>& names = m_AssetNames[path];
+    names.clear();
     for (const NamedAsset& asset : LoadFile(path)) {
         if (!std::ranges::count(names, asset.name)) names.push_back(asset.name);
     }
-    return names;
+}
+
+std::vector<std::string> SourceBundle::NamesIn(const std::string& path) {
+    if (IsScene(path)) return {std::filesystem::path(AssetType::WithoutSuffix(path)).filename()};
+    if (!m_AssetNames.contains(path)) NoteAssetNames(path);
+    return m_AssetNames.at(path);
 }
 
 std::set<std::string> SourceBundle::ListAssetNames() {

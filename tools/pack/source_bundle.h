@@ -33,6 +33,10 @@ public:
     /// The files of a known type, less settings files. Templates come first, so that they win a load by name alone.
     std::vector<std::string> ListFiles() const override;
 
+    /// Notes the names of a file's assets, which its load has shown, so that they stay known after its assets are let
+    /// go.
+    void NoteAssetNames(const std::string& path);
+
     /// The remaining functions need every file to have been loaded.
     std::vector<std::string> ListUnusedFiles() const;
     /// In lower case, scenes included.
@@ -62,6 +66,7 @@ private:
     std::map<std::string, std::filesystem::path> m_Origins;
     std::map<std::string, engine::Bytes> m_Entries;  // what loaders have read, which is what gets packed
     std::set<std::string> m_UsedFiles;
+    std::map<std::string, std::vector<std::string>> m_AssetNames;  // by file
     std::set<std::string> m_Needs;
 };
 
