@@ -12,6 +12,7 @@ using namespace engine;
 namespace pack {
 
 bool LoadChain::LoadOnItsOwn(SourceBundle& bundle, const std::string& path) {
+    if (m_InLongChain.contains({&bundle, path})) return false;
     m_Links = {{&bundle, path}};
     m_ReferencedFault.reset();
     m_ClosesCircle = false;
@@ -41,6 +42,7 @@ Ref<Object> LoadChain::LoadReferenced(SourceBundle& owner, const AssetStore::Mat
         owner.LoadFile(match.path);
     } catch (const ContentError& error) {
         m_ReferencedFault = error.what();
+        if (AssetStore::IsRefusingLongChain()) m_InLongChain.emplace(&owner, match.path);
         throw;
     }
     return owner.LoadMatch(match, reference);
