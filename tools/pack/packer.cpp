@@ -73,12 +73,11 @@ size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles
         const std::string source = bundle->SourceOf(path);
         report({"Checking", done++, files.size(), source});
         try {
-            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
+            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, bundle->ReadPackedFile(path));
             if (content.GetLoadChain().LoadOnItsOwn(*bundle, path)) {
                 bundle->NoteAssetNames(path);
-                if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
-                if (IsTable(*bundle, path))
-                    faults.Add(FindTableFaults(source, *bundle->ReadFile(path, AssetFile::Purpose::Load)));
+                if (IsLuaScript(path)) CheckLuaSyntax(source, bundle->ReadPackedFile(path));
+                if (IsTable(*bundle, path)) faults.Add(FindTableFaults(source, bundle->ReadPackedFile(path)));
             }
         } catch (const ContentError& error) {
             faults.Add(error.what());

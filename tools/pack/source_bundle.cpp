@@ -28,9 +28,10 @@ int LoadRank(const std::string& path) {
     return AssetType::Of(path)->MainlyGives(ObjectKind::Of<GameObject>()) ? 1 : 2;
 }
 
-PackedBundle Assemble(const BundleIndex& index, const std::map<std::string, Bytes>& files) {
+PackedBundle Assemble(const BundleIndex& index, std::map<std::string, Bytes> files) {
     std::vector<ZipEntry> entries = {{BundleIndex::kEntryName, ToBytes(index.ToText())}};
-    for (const auto& [path, bytes] : files) entries.push_back({path, bytes});
+    for (auto& [path, bytes] : files) entries.push_back({path, std::move(bytes)});
+    files.clear();
 
     // The index counts as a source: a renamed file or a new dependency must reach players too.
     std::string digests;
@@ -125,19 +126,33 @@ PackedBundle SourceBundle::Build(const std::vector<std::string>& dependencies) {
 
     BundleIndex index{.name = m_Name, .dependencies = {dependencies.begin(), dependencies.end()}};
     for (const auto& [name, path] : items) (IsScene(path) ? index.scenes : index.assets).push_back({name, path});
-    return Assemble(index, m_Entries);
+
+    std::map<std::string, Bytes> entries = std::exchange(m_Baked, {});
+    for (const std::string& path : m_Packed) {
+        if (!entries.contains(path)) entries.emplace(path, std::move(m_Files.at(path)));
+    }
+    m_Files.clear();
+    return Assemble(index, std::move(entries));
 }
 
 std::optional<Bytes> SourceBundle::ReadFile(const std::string& path, AssetFile::Purpose purpose) {
     const auto found = m_Files.find(path);
     if (found == m_Files.end()) return std::nullopt;
     m_UsedFiles.insert(path);
-    if (purpose == AssetFile::Purpose::Load) m_Entries.insert(*found);
+    if (purpose == AssetFile::Purpose::Load) m_Packed.insert(path);
     return found->second;
 }
 
+const Bytes& SourceBundle::ReadPackedFile(const std::string& path) {
+    m_UsedFiles.insert(path);
+    m_Packed.insert(path);
+    return m_Files.at(path);
+}
+
 Bytes SourceBundle::ReadForLoader(const std::string& path) {
-    return m_Entries[path] = Bake(path);
+    if (!AssetType::Of(path)->bake) return *ReadFile(path, AssetFile::Purpose::Load);
+    m_Packed.insert(path);
+    return m_Baked[path] = Bake(path);
 }
 
 Ref<Object> SourceBundle::Resolve(const AssetReference& reference, const AssetFile& referrer) {

@@ -43,7 +43,10 @@ public:
     std::set<std::string> ListAssetNames();
     /// The stems of the bundles that its files refer to.
     const std::set<std::string>& GetNeeds() const { return m_Needs; }
+    /// The last use of its files, which it hands on to the archive.
     PackedBundle Build(const std::vector<std::string>& dependencies);
+    /// A file that is packed, as authored, without the copy that `ReadFile` makes.
+    const engine::Bytes& ReadPackedFile(const std::string& path);
 
     /// The folder in each content folder that has files of it: "my_content/bundles/UI".
     std::string DescribeFolder() const;
@@ -64,7 +67,8 @@ private:
     std::string m_Folder;
     std::map<std::string, engine::Bytes> m_Files;  // as authored
     std::map<std::string, std::filesystem::path> m_Origins;
-    std::map<std::string, engine::Bytes> m_Entries;  // what loaders have read, which is what gets packed
+    std::map<std::string, engine::Bytes> m_Baked;  // what loaders have read, where it differs from the authored file
+    std::set<std::string> m_Packed;                // what loaders have read, which is what gets packed
     std::set<std::string> m_UsedFiles;
     std::map<std::string, std::vector<std::string>> m_AssetNames;  // by file
     std::set<std::string> m_Needs;
