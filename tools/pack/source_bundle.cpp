@@ -12,6 +12,7 @@
 #include "platform/base/single.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
+#include "platform/os/files.h"
 #include "platform/os/zip_archive.h"
 
 using namespace engine;
@@ -49,8 +50,17 @@ SourceBundle::~SourceBundle() {
 }
 
 void SourceBundle::AddFile(const std::string& path, Bytes bytes, const std::filesystem::path& origin) {
-    m_Files[path] = std::move(bytes);
+    m_Files[path] = {.source = {}, .made = std::move(bytes)};
     m_Origins[path] = origin;
+}
+
+void SourceBundle::AddSourceFile(const std::string& path, const SourceFile& file) {
+    m_Files[path] = {.source = file.file, .made = {}};
+    m_Origins[path] = file.folder;
+}
+
+Bytes SourceBundle::Read(const Stored& file) {
+    return file.source.empty() ? file.made : Files::Read(file.source);
 }
 
 std::string SourceBundle::SourceOf(const std::string& path) const {
@@ -129,9 +139,8 @@ PackedBundle SourceBundle::Build(const std::vector<std::string>& dependencies) {
 
     std::map<std::string, Bytes> entries = std::exchange(m_Baked, {});
     for (const std::string& path : m_Packed) {
-        if (!entries.contains(path)) entries.emplace(path, std::move(m_Files.at(path)));
+        if (!entries.contains(path)) entries.emplace(path, Read(m_Files.at(path)));
     }
-    m_Files.clear();
     return Assemble(index, std::move(entries));
 }
 
@@ -140,13 +149,11 @@ std::optional<Bytes> SourceBundle::ReadFile(const std::string& path, AssetFile::
     if (found == m_Files.end()) return std::nullopt;
     m_UsedFiles.insert(path);
     if (purpose == AssetFile::Purpose::Load) m_Packed.insert(path);
-    return found->second;
+    return Read(found->second);
 }
 
-const Bytes& SourceBundle::ReadPackedFile(const std::string& path) {
-    m_UsedFiles.insert(path);
-    m_Packed.insert(path);
-    return m_Files.at(path);
+Bytes SourceBundle::ReadPackedFile(const std::string& path) {
+    return *ReadFile(path, AssetFile::Purpose::Load);
 }
 
 Bytes SourceBundle::ReadForLoader(const std::string& path) {

@@ -1,6 +1,8 @@
 #include "platform/assets/text_asset.h"
 
 #include "platform/assets/asset_type.h"
+#include "platform/base/error.h"
+#include "platform/base/json.h"
 #include "platform/base/strings.h"
 
 namespace engine {
@@ -15,7 +17,11 @@ void LoadText(AssetFile& file) {
 }
 
 Bytes CheckJson(AssetFile& source) {
-    source.ReadJson();
+    try {
+        CheckJsonText(AsText(source.GetBytes()), source.GetSource());
+    } catch (const FormatError& error) {
+        throw ContentError(error.what());
+    }
     return source.GetBytes();
 }
 
