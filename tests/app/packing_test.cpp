@@ -53,12 +53,16 @@ TEST_F(Programs, ThePackerTakesOnlyTheGamesOwnFilesAndSaysWhereAMisplacedOneBelo
     fs::rename(folder / "my_content/bundles/ui/garden/Meadow2.scene.json",
                folder / "my_content/bundles/Meadow2/Meadow2.scene.json");
     folder.Write("my_content/bundles/sounds/chirp.mp3", "ID3");
+    folder.Write("my_content/bundles/props/Hero.fbx", "");
     EXPECT_EQ(Run(PackOwnGame()), 1);
     EXPECT_EQ(output,
+              "my_content/bundles/props/Hero.fbx: no type of asset has this suffix, and no other file uses it; a "
+              "model is taken as .glb or .gltf\n"
               "my_content/bundles/sounds/chirp.mp3: no type of asset has this suffix, and no other file uses it; a "
               "sound is taken as .ogg or .wav\nNothing was packed.\n");
 
     fs::remove(folder / "my_content/bundles/sounds/chirp.mp3");
+    fs::remove(folder / "my_content/bundles/props/Hero.fbx");
     EXPECT_EQ(Run(PackOwnGame()), 0) << output;
     EXPECT_TRUE(fs::exists(folder / "out/mirror/main/assets/Android/meadow2.orvo3d"));
     EXPECT_TRUE(fs::exists(folder / "out/mirror/main/assets/Android/lua_foo.orvo3d"));

@@ -24,6 +24,7 @@ constexpr std::string_view kWideScriptPostfix = "_64";
 constexpr std::string_view kTableStemPrefix = "lua_config_";
 constexpr std::string_view kClientTablesStem = "lua_config_client";
 constexpr const char* kTemplateTableFile = "PrefabDict.json";
+constexpr const char* kPlainJson = "x.json";  // of the type of a table
 
 bool IsHidden(const fs::path& relative) {
     return std::ranges::any_of(relative, [](const fs::path& part) { return part.native().starts_with('.'); });
@@ -68,9 +69,9 @@ std::string WhereItBelongs(const fs::path& file) {
     const std::string name = ToLower(file.filename().native());
     if (IsLuaScript(name)) return "a script belongs in scripts/";
     if (IsScene(name)) return "a scene belongs in " + SceneHome(file);
-    if (name.ends_with(kTemplateSuffix)) return "a template belongs in a folder of bundles/, or in resources/";
-    if (name.ends_with(".json")) return "a table belongs in a folder of tables/";
-    if (AssetType::Of(name)) return "an asset belongs in a folder of bundles/, or in resources/";
+    const AssetType* type = AssetType::Of(name);
+    if (type && type == AssetType::Of(kPlainJson)) return "a table belongs in a folder of tables/";
+    if (type) return "an asset belongs in a folder of bundles/, or in resources/";
     return "keep a file that the game does not use outside the content folder";
 }
 

@@ -173,7 +173,7 @@ TEST_F(ContentWalk, RefusesAFileWhereTheClientReadsNoneSayingWhereItBelongs) {
     } cases[] = {
         {"Main.lua", atRoot + "a script belongs in scripts/"},
         {"Town.scene.json", atRoot + "a scene belongs in bundles/Town" + sceneHome},
-        {"Hero.template.json", atRoot + "a template belongs in a folder of bundles/, or in resources/"},
+        {"Hero.template.json", atRoot + "an asset belongs in a folder of bundles/, or in resources/"},
         {"Words.json", atRoot + "a table belongs in a folder of tables/"},
         {"Notes.txt", atRoot + "an asset belongs in a folder of bundles/, or in resources/"},
         {"README.md", atRoot + "keep a file that the game does not use outside the content folder"},
