@@ -159,7 +159,15 @@ Bytes SourceBundle::ReadPackedFile(const std::string& path) {
 Bytes SourceBundle::ReadForLoader(const std::string& path) {
     if (!AssetType::Of(path)->bake) return *ReadFile(path, AssetFile::Purpose::Load);
     m_Packed.insert(path);
-    return m_Baked[path] = Bake(path);
+    Bytes baked = Bake(path);
+    // Most bakers only check the file, and one that is packed as authored is read again when its bundle is written
+    // rather than held until then.
+    if (baked == Read(m_Files.at(path))) {
+        m_Baked.erase(path);
+    } else {
+        m_Baked[path] = baked;
+    }
+    return baked;
 }
 
 Ref<Object> SourceBundle::Resolve(const AssetReference& reference, const AssetFile& referrer) {
