@@ -13,7 +13,7 @@ constexpr std::string_view kNameSuffix = ".bytes";
 void LoadText(AssetFile& file) {
     std::string name = std::filesystem::path(file.GetPath()).filename();
     if (!name.ends_with(kNameSuffix)) name += kNameSuffix;
-    file.Add(CreateAsset<TextAsset>(file.GetBytes()), name);
+    file.Add(CreateAsset<TextAsset>(file.TakeBytes()), name);
 }
 
 Bytes CheckJson(AssetFile& source) {
