@@ -1,3 +1,4 @@
+#include <sndfile.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,8 +73,13 @@ std::int64_t ChildrenPeak() {
     return usage.ru_maxrss * std::int64_t{1024};
 }
 
-/// Packs in a child process, so that the peak is the packer's alone. Returns whether it packed.
-bool PackInChild(const std::filesystem::path& content, const std::filesystem::path& output) {
+struct ChildPack {
+    bool packed = false;
+    std::int64_t peak = 0;  // of the child alone
+};
+
+/// Packs in a child process, so that the peak is the packer's alone.
+ChildPack PackInChildAlone(const std::filesystem::path& content, const std::filesystem::path& output) {
     const SigningKey& key = TestContent::Key();
     const pid_t child = fork();
     if (child == 0) {
@@ -85,8 +91,28 @@ bool PackInChild(const std::filesystem::path& content, const std::filesystem::pa
         }
     }
     int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    rusage usage = {};
+    wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS, usage.ru_maxrss * std::int64_t{1024}};
+}
+
+/// Returns whether it packed.
+bool PackInChild(const std::filesystem::path& content, const std::filesystem::path& output) {
+    return PackInChildAlone(content, output).packed;
+}
+
+/// Minutes of silence, mono, which Ogg holds in a few hundred bytes a second.
+void WriteSilentOgg(const std::filesystem::path& path, int minutes) {
+    constexpr int kFrequency = 44100;
+    std::filesystem::create_directories(path.parent_path());
+    SF_INFO info = {.samplerate = kFrequency, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_TRUE(file) << sf_strerror(nullptr);
+    double quality = 0;
+    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    const std::vector<float> second(kFrequency);
+    for (int i = 0; i < minutes * 60; ++i) sf_writef_float(file, second.data(), kFrequency);
+    sf_close(file);
 }
 
 using PackerMemory = EngineTest;
@@ -111,6 +137,54 @@ TEST_F(PackerMemory, EightOfTheLargestPicturesPeakAtAboutOne) {
         EXPECT_GT(peakOfOne, decoded) << "the control holds a decoded picture";
         EXPECT_LT(peakOfEight, peakOfOne + 128 * kMegabyte) << pathOf(0);
         EXPECT_LT(peakOfEight, 700 * kMegabyte) << pathOf(0);
+    }
+}
+
+TEST_F(PackerMemory, ASoundATableOrATextPeaksNearItsOwnDecodedSize) {
+    if (!kMeasuresMemory) GTEST_SKIP() << "the address sanitizer keeps freed memory";
+    constexpr std::int64_t kSoundMinutes = 20;
+    constexpr std::int64_t kSoundBytes = kSoundMinutes * 60 * 44100 * 2;
+    constexpr std::int64_t kTableBytes = 30 * kMegabyte;
+    constexpr std::int64_t kTextBytes = 100 * kMegabyte;
+    const auto numbers = [](std::int64_t size) {
+        std::string text = "[0";
+        while (std::ssize(text) < size) text += ",12345";
+        return text + "]";
+    };
+    const struct {
+        std::string path;
+        std::function<void(const TempFolder&, const std::string&)> write;
+        std::int64_t decoded;  // the file's bytes for a table or a text, which are what they load as
+        double most;           // times that, over the control's peak: a table is read once more to be checked
+    } kCases[] = {
+        // Two copies of a sound, so that one held past its load would show.
+        {"content/bundles/sounds/a.ogg",
+         [](const TempFolder& folder, const std::string& path) {
+             WriteSilentOgg(folder / path, kSoundMinutes);
+             std::filesystem::copy(folder / path, folder / "content/bundles/sounds/b.ogg");
+         },
+         kSoundBytes, 1.3},
+        {"content/tables/big/Numbers.json",
+         [&](const TempFolder& folder, const std::string& path) { folder.Write(path, numbers(kTableBytes)); },
+         kTableBytes, 2.5},
+        {"content/bundles/texts/long.txt",
+         [](const TempFolder& folder, const std::string& path) { folder.Write(path, std::string(kTextBytes, 'a')); },
+         kTextBytes, 1.6},
+    };
+
+    // The control: a small file of the same kinds.
+    const TempFolder control;
+    control.Write("content/bundles/texts/short.txt", "a");
+    const ChildPack small = PackInChildAlone(control / "content", control / "out");
+    ASSERT_TRUE(small.packed);
+
+    for (const auto& [path, write, decoded, most] : kCases) {
+        const TempFolder folder;
+        write(folder, path);
+        const ChildPack large = PackInChildAlone(folder / "content", folder / "out");
+        ASSERT_TRUE(large.packed) << path;
+        EXPECT_GT(large.peak, small.peak + decoded * 9 / 10) << path << ": the control holds what it loads";
+        EXPECT_LT(large.peak, small.peak + static_cast<std::int64_t>(most * static_cast<double>(decoded))) << path;
     }
 }
 
