@@ -208,7 +208,10 @@ TEST_F(PackerMemory, AChainOfTemplatesTooLongToLoadIsRefusedByItsFirstFile) {
         WriteTemplateChain(content, length);
         const std::string errors = content.PackErrors();
         EXPECT_THAT(errors, HasSubstr("chain/C0.template.json: it begins a chain of more than 1000 files")) << length;
-        EXPECT_THAT(errors, Not(HasSubstr("C1.template.json"))) << "told once, of the chain's first file";
+        // Told once, of the chain's first file: not again of a file a limit's length further on.
+        EXPECT_THAT(errors, Not(HasSubstr("C1.template.json"))) << length;
+        EXPECT_THAT(errors, Not(HasSubstr("C1001.template.json"))) << length;
+        EXPECT_THAT(errors, Not(HasSubstr("C5000.template.json"))) << length;
         EXPECT_LT(errors.size(), 20'000U) << "the message does not grow with the chain";
     }
 }
