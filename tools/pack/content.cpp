@@ -100,23 +100,27 @@ void CheckScenePlace(const fs::path& path, std::string_view stem, const fs::path
 
 }  // namespace
 
-std::map<std::string, std::vector<SourceFile>> ReadLayers(const ContentFolders& content, std::string_view top) {
+Bytes SourceFile::Read() const {
+    return Files::Read(file);
+}
+
+std::map<std::string, std::vector<SourceFile>> ListLayeredFiles(const ContentFolders& content, std::string_view top) {
     std::map<std::string, std::vector<SourceFile>> files;
     for (const auto& [path, folders] : ListLayers(content, top)) {
-        for (const fs::path& folder : folders) files[path].push_back({Files::Read(folder / top / path), folder});
+        for (const fs::path& folder : folders) files[path].push_back({folder / top / path, folder});
     }
     return files;
 }
 
-std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top) {
+std::map<std::string, SourceFile> ListSources(const ContentFolders& content, std::string_view top) {
     std::map<std::string, SourceFile> files;
-    for (auto& [path, layers] : ReadLayers(content, top)) files.emplace(path, std::move(layers.back()));
+    for (auto& [path, layers] : ListLayeredFiles(content, top)) files.emplace(path, std::move(layers.back()));
     return files;
 }
 
 FileSet ReadFolder(const ContentFolders& content, std::string_view top) {
     FileSet files;
-    for (auto& [path, file] : ReadSources(content, top)) files.emplace(path, std::move(file.bytes));
+    for (const auto& [path, file] : ListSources(content, top)) files.emplace(path, file.Read());
     return files;
 }
 
@@ -127,12 +131,11 @@ Content::Content(const ContentFolders& folders)
     for (const fs::path& folder : folders) faults.Add(FindLooseFiles(folder));
     faults.Add(FindWalkFaults(folders, kTopFolders));
     faults.ThrowIfAny();
-    for (const auto& [path, file] : ReadSources(folders, "resources"))
-        m_Packaged.AddFile(path, file.bytes, file.folder);
-    for (const auto& [path, file] : ReadSources(folders, "scripts")) AddScript(path, file);
-    for (const auto& [path, file] : ReadSources(folders, "tables"))
+    for (const auto& [path, file] : ListSources(folders, "resources")) m_Packaged.AddSourceFile(path, file);
+    for (const auto& [path, file] : ListSources(folders, "scripts")) AddScript(path, file);
+    for (const auto& [path, file] : ListSources(folders, "tables"))
         AddToFolderBundle(kTableStemPrefix, "tables", path, file);
-    for (const auto& [path, file] : ReadSources(folders, "bundles")) AddToFolderBundle({}, "bundles", path, file);
+    for (const auto& [path, file] : ListSources(folders, "bundles")) AddToFolderBundle({}, "bundles", path, file);
     AddTemplateTable();
 }
 
@@ -141,8 +144,7 @@ void Content::AddScript(const fs::path& path, const SourceFile& file) {
     const std::string stem = ToLower(kScriptStem) + ToLower(ReplaceAll(folder, "/", "_"));
     CheckScenePlace(path, stem, file.folder / "scripts" / path);
     for (const std::string& twin : {stem, stem + std::string(kWideScriptPostfix)}) {
-        Claim(BundleNames::Full(twin), "scripts" + folder, file.folder)
-            .AddFile(path.filename(), file.bytes, file.folder);
+        Claim(BundleNames::Full(twin), "scripts" + folder, file.folder).AddSourceFile(path.filename(), file);
     }
 }
 
@@ -161,7 +163,7 @@ void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& 
     const std::string stem = stemPrefix.empty() ? parts[0] : std::string(stemPrefix) + ReplaceAll(parts[0], "/", "_");
     CheckScenePlace(path, stem, file.folder / top / path);
     Claim(BundleNames::Full(stem, hasVariant ? parts[1] : ""), folder, file.folder)
-        .AddFile(path.filename(), file.bytes, file.folder);
+        .AddSourceFile(path.filename(), file);
 }
 
 SourceBundle& Content::Claim(const std::string& name, const std::string& folder, const fs::path& origin) {

@@ -11,18 +11,21 @@ namespace pack {
 /// Files by their path inside some folder.
 using FileSet = std::map<std::string, engine::Bytes>;
 
-/// A file of the content, with the content folder that it came from, as it was given, for messages.
+/// A file of the content, with the content folder that it came from, as it was given, for messages. It is read only
+/// when it is used, so that the packer holds no more of the content at once than one file.
 struct SourceFile {
-    engine::Bytes bytes;
+    std::filesystem::path file;
     std::filesystem::path folder;
+
+    engine::Bytes Read() const;
 };
 
 /// Everything below one of the content's top folders, less hidden files, with a layer for each folder that has the
 /// file, in the order of the folders.
-std::map<std::string, std::vector<SourceFile>> ReadLayers(const ContentFolders& content, std::string_view top);
+std::map<std::string, std::vector<SourceFile>> ListLayeredFiles(const ContentFolders& content, std::string_view top);
 /// The same, each from the last folder that has it.
-std::map<std::string, SourceFile> ReadSources(const ContentFolders& content, std::string_view top);
-/// The same without the folders.
+std::map<std::string, SourceFile> ListSources(const ContentFolders& content, std::string_view top);
+/// The files themselves, each from the last folder that has it.
 FileSet ReadFolder(const ContentFolders& content, std::string_view top);
 
 /// The content, sorted into bundles.

@@ -20,12 +20,12 @@ constexpr std::string_view kTableSuffix = ".json";
 
 std::vector<std::string> FindLostColumns(const ContentFolders& content) {
     std::vector<std::string> warnings;
-    for (const auto& [path, layers] : ReadLayers(content, kTablesFolder)) {
+    for (const auto& [path, layers] : ListLayeredFiles(content, kTablesFolder)) {
         if (layers.size() < 2 || !ToLower(path).ends_with(kTableSuffix)) continue;
         const SourceFile& upper = layers.back();
         const SourceFile& under = layers[layers.size() - 2];
-        const std::optional<TableTitles> upperTitles = ReadTitles(upper.bytes);
-        const std::optional<TableTitles> underTitles = ReadTitles(under.bytes);
+        const std::optional<TableTitles> upperTitles = ReadTitles(upper.Read());
+        const std::optional<TableTitles> underTitles = ReadTitles(under.Read());
         if (!upperTitles || !underTitles) continue;
         for (const std::string& title : underTitles->names) {
             if (std::ranges::count(upperTitles->names, title)) continue;

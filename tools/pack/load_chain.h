@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,18 @@ public:
 
 private:
     struct Link {
-        const SourceBundle* bundle;
+        SourceBundle* bundle;
         std::string path;
     };
 
+    /// Notes the files of a long chain past the one refused, which would each seem to begin a chain of their own.
+    void MarkRestOfLongChain();
     bool Holds(const SourceBundle& bundle, const std::string& path) const;
 
     std::vector<Link> m_Links;
+    /// The files of a chain too long to load, each of whose faults follows from that of the file that begins it.
+    std::set<std::pair<const SourceBundle*, std::string>> m_InLongChain;
+    std::optional<Link> m_RefusedAtLimit;          // the link of a chain too long to load that was refused
     std::optional<std::string> m_ReferencedFault;  // of the file that the first one refers to
     bool m_ClosesCircle = false;                   // a circle back to the first file is a fault of each file in it
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "pack/asset_memory_bound.h"
 #include "pack/dependencies.h"
 #include "pack/faults.h"
 #include "pack/layer_check.h"
@@ -43,19 +44,22 @@ size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles
     }
 
     Faults faults;
+    AssetMemoryBound memory(bundles);
     size_t done = 0;
     for (const auto& [bundle, path] : files) {
         const std::string source = bundle->SourceOf(path);
         report({"Checking", done++, files.size(), source});
         try {
-            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
-            if (!content.GetLoadChain().LoadOnItsOwn(*bundle, path)) continue;
-            if (IsLuaScript(path)) CheckLuaSyntax(source, *bundle->ReadFile(path, AssetFile::Purpose::Load));
-            if (IsTable(*bundle, path))
-                faults.Add(FindTableFaults(source, *bundle->ReadFile(path, AssetFile::Purpose::Load)));
+            if (IsUtf8Text(*bundle, path)) CheckUtf8(source, bundle->ReadPackedFile(path));
+            if (content.GetLoadChain().LoadOnItsOwn(*bundle, path)) {
+                bundle->NoteAssetNames(path);
+                if (IsLuaScript(path)) CheckLuaSyntax(source, bundle->ReadPackedFile(path));
+                if (IsTable(*bundle, path)) faults.Add(FindTableFaults(source, bundle->ReadPackedFile(path)));
+            }
         } catch (const ContentError& error) {
             faults.Add(error.what());
         }
+        memory.Settle();
     }
     faults.ThrowIfAny();
     return files.size();

@@ -12,6 +12,7 @@
 #include "platform/base/single.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
+#include "platform/os/files.h"
 #include "platform/os/zip_archive.h"
 
 using namespace engine;
@@ -28,9 +29,10 @@ int LoadRank(const std::string& path) {
     return AssetType::Of(path)->MainlyGives(ObjectKind::Of<GameObject>()) ? 1 : 2;
 }
 
-PackedBundle Assemble(const BundleIndex& index, const std::map<std::string, Bytes>& files) {
+PackedBundle Assemble(const BundleIndex& index, std::map<std::string, Bytes> files) {
     std::vector<ZipEntry> entries = {{BundleIndex::kEntryName, ToBytes(index.ToText())}};
-    for (const auto& [path, bytes] : files) entries.push_back({path, bytes});
+    for (auto& [path, bytes] : files) entries.push_back({path, std::move(bytes)});
+    files.clear();
 
     // The index counts as a source: a renamed file or a new dependency must reach players too.
     std::string digests;
@@ -48,8 +50,17 @@ SourceBundle::~SourceBundle() {
 }
 
 void SourceBundle::AddFile(const std::string& path, Bytes bytes, const std::filesystem::path& origin) {
-    m_Files[path] = std::move(bytes);
+    m_Files[path] = {.source = {}, .made = std::move(bytes)};
     m_Origins[path] = origin;
+}
+
+void SourceBundle::AddSourceFile(const std::string& path, const SourceFile& file) {
+    m_Files[path] = {.source = file.file, .made = {}};
+    m_Origins[path] = file.folder;
+}
+
+Bytes SourceBundle::Read(const Stored& file) {
+    return file.source.empty() ? file.made : Files::Read(file.source);
 }
 
 std::string SourceBundle::SourceOf(const std::string& path) const {
@@ -94,13 +105,19 @@ std::vector<std::string> SourceBundle::ListUnusedFiles() const {
     return paths;
 }
 
-std::vector<std::string> SourceBundle::NamesIn(const std::string& path) {
-    if (IsScene(path)) return {std::filesystem::path(AssetType::WithoutSuffix(path)).filename()};
-    std::vector<std::string> names;
+void SourceBundle::NoteAssetNames(const std::string& path) {
+    if (IsScene(path)) return;
+    std::vector<std::string>& names = m_AssetNames[path];
+    names.clear();
     for (const NamedAsset& asset : LoadFile(path)) {
         if (!std::ranges::count(names, asset.name)) names.push_back(asset.name);
     }
-    return names;
+}
+
+std::vector<std::string> SourceBundle::NamesIn(const std::string& path) {
+    if (IsScene(path)) return {std::filesystem::path(AssetType::WithoutSuffix(path)).filename()};
+    if (!m_AssetNames.contains(path)) NoteAssetNames(path);
+    return m_AssetNames.at(path);
 }
 
 std::set<std::string> SourceBundle::ListAssetNames() {
@@ -119,19 +136,38 @@ PackedBundle SourceBundle::Build(const std::vector<std::string>& dependencies) {
 
     BundleIndex index{.name = m_Name, .dependencies = {dependencies.begin(), dependencies.end()}};
     for (const auto& [name, path] : items) (IsScene(path) ? index.scenes : index.assets).push_back({name, path});
-    return Assemble(index, m_Entries);
+
+    std::map<std::string, Bytes> entries = std::exchange(m_Baked, {});
+    for (const std::string& path : m_Packed) {
+        if (!entries.contains(path)) entries.emplace(path, Read(m_Files.at(path)));
+    }
+    return Assemble(index, std::move(entries));
 }
 
 std::optional<Bytes> SourceBundle::ReadFile(const std::string& path, AssetFile::Purpose purpose) {
     const auto found = m_Files.find(path);
     if (found == m_Files.end()) return std::nullopt;
     m_UsedFiles.insert(path);
-    if (purpose == AssetFile::Purpose::Load) m_Entries.insert(*found);
-    return found->second;
+    if (purpose == AssetFile::Purpose::Load) m_Packed.insert(path);
+    return Read(found->second);
+}
+
+Bytes SourceBundle::ReadPackedFile(const std::string& path) {
+    return *ReadFile(path, AssetFile::Purpose::Load);
 }
 
 Bytes SourceBundle::ReadForLoader(const std::string& path) {
-    return m_Entries[path] = Bake(path);
+    if (!AssetType::Of(path)->bake) return *ReadFile(path, AssetFile::Purpose::Load);
+    m_Packed.insert(path);
+    Bytes baked = Bake(path);
+    // Most bakers only check the file, and one that is packed as authored is read again when its bundle is written
+    // rather than held until then.
+    if (baked == Read(m_Files.at(path))) {
+        m_Baked.erase(path);
+    } else {
+        m_Baked[path] = baked;
+    }
+    return baked;
 }
 
 Ref<Object> SourceBundle::Resolve(const AssetReference& reference, const AssetFile& referrer) {

@@ -8,6 +8,7 @@
 namespace pack {
 
 class Content;
+struct SourceFile;
 
 /// A bundle ready to be written.
 struct PackedBundle {
@@ -27,11 +28,17 @@ public:
     const std::string& GetFolder() const { return m_Folder; }
     std::string_view GetStem() const;
 
-    /// `origin` is the content folder that the file came from, which its faults name; none for a made file.
+    /// A file that the packer makes. `origin` is the content folder that it stands for, which its faults name.
     void AddFile(const std::string& path, engine::Bytes bytes, const std::filesystem::path& origin = {});
+    /// A file of the content, which is read whenever it is used.
+    void AddSourceFile(const std::string& path, const SourceFile& file);
     bool HasFile(const std::string& path) const { return m_Files.contains(path); }
     /// The files of a known type, less settings files. Templates come first, so that they win a load by name alone.
     std::vector<std::string> ListFiles() const override;
+
+    /// Notes the names of a file's assets, which its load has shown, so that they stay known after its assets are let
+    /// go.
+    void NoteAssetNames(const std::string& path);
 
     /// The remaining functions need every file to have been loaded.
     std::vector<std::string> ListUnusedFiles() const;
@@ -39,7 +46,10 @@ public:
     std::set<std::string> ListAssetNames();
     /// The stems of the bundles that its files refer to.
     const std::set<std::string>& GetNeeds() const { return m_Needs; }
+    /// The last use of its files, which it hands on to the archive.
     PackedBundle Build(const std::vector<std::string>& dependencies);
+    /// A file that is packed as authored, for the packer's own checks.
+    engine::Bytes ReadPackedFile(const std::string& path);
 
     /// The folder in each content folder that has files of it: "my_content/bundles/UI".
     std::string DescribeFolder() const;
@@ -58,10 +68,19 @@ private:
     Content& m_Content;
     std::string m_Name;
     std::string m_Folder;
-    std::map<std::string, engine::Bytes> m_Files;  // as authored
+    struct Stored {
+        std::filesystem::path source;  // none for a made file
+        engine::Bytes made;
+    };
+
+    static engine::Bytes Read(const Stored& file);
+
+    std::map<std::string, Stored> m_Files;  // as authored
     std::map<std::string, std::filesystem::path> m_Origins;
-    std::map<std::string, engine::Bytes> m_Entries;  // what loaders have read, which is what gets packed
+    std::map<std::string, engine::Bytes> m_Baked;  // what loaders have read, where it differs from the authored file
+    std::set<std::string> m_Packed;                // what loaders have read, which is what gets packed
     std::set<std::string> m_UsedFiles;
+    std::map<std::string, std::vector<std::string>> m_AssetNames;  // by file
     std::set<std::string> m_Needs;
 };
 

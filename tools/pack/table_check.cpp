@@ -208,10 +208,21 @@ private:
     std::vector<Fault> m_Faults;
 };
 
+/// A table is an array whose first row is an array of titles. Other JSON is not read into a document, which may take
+/// many times the memory of its text.
+bool MayBeTable(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const size_t outer = text.find_first_not_of(kSpace);
+    if (outer == std::string_view::npos || text[outer] != '[') return false;
+    const size_t firstRow = text.find_first_not_of(kSpace, outer + 1);
+    return firstRow != std::string_view::npos && text[firstRow] == '[';
+}
+
 }  // namespace
 
 std::vector<std::string> FindTableFaults(const std::string& source, const Bytes& file) {
     const std::string_view text = WithoutByteOrderMark(AsText(file));
+    if (!MayBeTable(text)) return {};
     const Json rows = ParseJson(text, source);
     if (!IsTable(rows)) return {};
     return TableCheck(source, rows, FindRowLayouts(text)).Run();

@@ -42,6 +42,9 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     const Bytes& GetBytes() const { return m_Bytes; }
+    /// For a loader whose asset keeps the bytes as they are, which a large file should not hold twice. The file holds
+    /// none after.
+    Bytes TakeBytes() { return std::exchange(m_Bytes, {}); }
     /// Without a byte-order mark.
     std::string_view GetText() const;
     /// The bytes as JSON, for `FieldsOf<T>().Read`. Its references resolve through this file.

@@ -5,6 +5,7 @@
 #include "platform/assets/asset_type.h"
 #include "platform/base/error.h"
 #include "platform/base/scope_exit.h"
+#include "platform/base/single.h"
 #include "platform/base/strings.h"
 #include "platform/scene/asset.h"
 
@@ -19,7 +20,20 @@ bool AreAllAlive(const std::vector<NamedAsset>& assets) {
     return std::ranges::all_of(assets, [](const NamedAsset& asset) { return static_cast<bool>(asset.object); });
 }
 
+// Counted over every store, as a chain may pass from bundle to bundle.
+int nestedLoads = 0;
+bool isRefusingLongChain = false;
+const ClassState kNestingState(nestedLoads, isRefusingLongChain);
+
+/// What each link of a chain that is too long fails with on the way back up: the same short text at every link, so
+/// that the message does not grow with the chain.
+constexpr std::string_view kLinkOfLongChain = "a file that it loads begins too long a chain";
+
 }  // namespace
+
+bool AssetStore::IsRefusingLongChain() {
+    return isRefusingLongChain;
+}
 
 std::vector<NamedAsset> AssetStore::LoadFile(const std::string& path) {
     const auto known = m_Loaded.find(path);
@@ -43,14 +57,31 @@ std::vector<NamedAsset> AssetStore::RunLoader(const std::string& path) {
     const AssetType* type = AssetType::Of(path);
     if (!type) throw ContentError("{0}: files of this type cannot be loaded", SourceOf(path));
     if (std::ranges::count(m_Loading, path)) throw ContentError("{0} refers back to itself", SourceOf(path));
+    // A refusal that some loader took in and went on from is over.
+    if (nestedLoads == 0) isRefusingLongChain = false;
+    if (nestedLoads == kMostNestedLoads) {
+        isRefusingLongChain = true;
+        throw ContentError(kLinkOfLongChain);
+    }
     m_Loading.push_back(path);
-    const ScopeExit done([this] { m_Loading.pop_back(); });
+    ++nestedLoads;
+    const ScopeExit done([this] {
+        m_Loading.pop_back();
+        --nestedLoads;
+    });
 
     try {
         AssetFile file(*this, path, ReadForLoader(path));
         type->load(file);
         return file.TakeAssets();
     } catch (const std::exception& error) {
+        if (isRefusingLongChain && nestedLoads > 1) throw ContentError(kLinkOfLongChain);
+        if (std::exchange(isRefusingLongChain, false)) {
+            throw ContentError(
+                "{0}: it begins a chain of more than {1} files that each load the next, such as templates that each "
+                "copy another; no load may nest deeper",
+                SourceOf(path), kMostNestedLoads);
+        }
         if (Contains(error.what(), SourceOf(path))) throw ContentError(error.what());
         throw ContentError("{0}: {1}", SourceOf(path), error.what());
     }

@@ -20,6 +20,14 @@ public:
         std::string assetName;
     };
 
+    /// A file that refers to another loads it within its own load, so a chain of such files nests as deep as it is
+    /// long. Far deeper than any real content, and far short of what the stack holds; a longer chain is refused, and
+    /// the fault names the file that begins it.
+    static constexpr int kMostNestedLoads = 1'000;
+
+    /// True while a load that went too deep fails back up its chain, which tells each link's fault from its own.
+    static bool IsRefusingLongChain();
+
     AssetStore() = default;
     AssetStore(const AssetStore&) = delete;
     virtual ~AssetStore() = default;

@@ -1,6 +1,8 @@
 #include "platform/assets/text_asset.h"
 
 #include "platform/assets/asset_type.h"
+#include "platform/base/error.h"
+#include "platform/base/json.h"
 #include "platform/base/strings.h"
 
 namespace engine {
@@ -11,11 +13,15 @@ constexpr std::string_view kNameSuffix = ".bytes";
 void LoadText(AssetFile& file) {
     std::string name = std::filesystem::path(file.GetPath()).filename();
     if (!name.ends_with(kNameSuffix)) name += kNameSuffix;
-    file.Add(CreateAsset<TextAsset>(file.GetBytes()), name);
+    file.Add(CreateAsset<TextAsset>(file.TakeBytes()), name);
 }
 
 Bytes CheckJson(AssetFile& source) {
-    source.ReadJson();
+    try {
+        CheckJsonText(AsText(source.GetBytes()), source.GetSource());
+    } catch (const FormatError& error) {
+        throw ContentError(error.what());
+    }
     return source.GetBytes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio/audio_device.h"
@@ -57,6 +58,11 @@ SoundData SoundData::Decode(ByteView file, std::string_view source) {
     if (info.channels > kMaxChannels) throw ContentError("{0}: a sound must be mono or stereo", source);
 
     SoundData data = {.channels = info.channels, .frequency = info.samplerate};
+    // The length that the file claims, so that a long sound is held once and not in a vector grown past it; a claim
+    // past the longest sound taken reserves no more than that.
+    constexpr auto kMostReserved = static_cast<sf_count_t>(kMaxSamples + kBlockSamples);
+    const sf_count_t claimedFrames = std::clamp<sf_count_t>(info.frames, 0, kMostReserved);
+    data.samples.reserve(std::min(claimedFrames * info.channels, kMostReserved));
     std::vector<float> block(kBlockSamples);
     while (const sf_count_t count = sf_read_float(decoder, block.data(), kBlockSamples)) {
         if (data.samples.size() > kMaxSamples) throw ContentError("{0}: the sound is too long", source);

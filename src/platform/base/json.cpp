@@ -42,35 +42,64 @@ struct Fault {
     std::string reason;
 };
 
-/// Builds the document as the library's own reader does, but keeps where a fault lies, which the library's
-/// exception for a number out of range does not tell.
+/// The library's words after the context, less the text that it quotes: "unexpected ']'; expected ...".
+std::string ReasonOf(std::string_view message) {
+    constexpr std::string_view kContextEnd = " - ";
+    constexpr std::string_view kQuote = "; last read:";
+    const size_t contextEnd = message.find(kContextEnd);
+    if (contextEnd != std::string_view::npos) message.remove_prefix(contextEnd + kContextEnd.size());
+    return std::string(message.substr(0, message.find(kQuote)));
+}
+
+/// Keeps where a fault lies, which the library's exception for a number out of range does not tell. The library
+/// gives the count of bytes read and the last token, which may hold a secret.
+Fault FaultOf(size_t bytesRead, const std::string& token, const nlohmann::detail::exception& error) {
+    if (error.id == kNumberOutOfRange)
+        return {bytesRead - std::min(token.size(), bytesRead), "a number too large for JSON to hold"};
+    return {bytesRead > 0 ? bytesRead - 1 : 0, ReasonOf(error.what())};
+}
+
+/// Builds the document as the library's own reader does.
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     explicit DocumentReader(Json& document) : json_sax_dom_parser(document, false) {}
 
-    /// Called by the library with the count of bytes read and the last token, which may hold a secret.
     template <class Exception>
     bool parse_error(size_t bytesRead, const std::string& token, const Exception& error) {
-        if (error.id == kNumberOutOfRange) {
-            m_Fault = {bytesRead - std::min(token.size(), bytesRead), "a number too large for JSON to hold"};
-        } else {
-            m_Fault = {bytesRead > 0 ? bytesRead - 1 : 0, ReasonOf(error.what())};
-        }
+        m_Fault = FaultOf(bytesRead, token, error);
         return false;
     }
 
     const std::optional<Fault>& GetFault() const { return m_Fault; }
 
 private:
-    /// The library's words after the context, less the text that it quotes: "unexpected ']'; expected ...".
-    static std::string ReasonOf(std::string_view message) {
-        constexpr std::string_view kContextEnd = " - ";
-        constexpr std::string_view kQuote = "; last read:";
-        const size_t contextEnd = message.find(kContextEnd);
-        if (contextEnd != std::string_view::npos) message.remove_prefix(contextEnd + kContextEnd.size());
-        return std::string(message.substr(0, message.find(kQuote)));
+    std::optional<Fault> m_Fault;
+};
+
+/// Reads as `DocumentReader` does, and builds nothing.
+class TextReader : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t bytesRead, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        m_Fault = FaultOf(bytesRead, token, error);
+        return false;
     }
 
+    const std::optional<Fault>& GetFault() const { return m_Fault; }
+
+private:
     std::optional<Fault> m_Fault;
 };
 
@@ -84,22 +113,32 @@ std::optional<Fault> FindTrailingComma(std::string_view text, size_t offset) {
     return Fault{before - 1, Format("a comma before '{0}', where JSON takes none", text[offset])};
 }
 
-}  // namespace
-
-Json ParseJson(std::string_view text, std::string_view source) {
+template <class Reader>
+void Read(std::string_view text, std::string_view source, Reader& reader) {
     const std::string_view content = WithoutByteOrderMark(text);
     if (std::ranges::all_of(content, IsJsonSpace))
         throw FormatError("{0}: it is empty, where JSON was expected", source);
     if (IsNestedTooDeeply(text)) throw FormatError("{0}: JSON is nested deeper than {1}", source, kDeepestNesting);
 
-    Json document;
-    DocumentReader reader(document);
     Json::sax_parse(content, &reader);
-    if (!reader.GetFault()) return document;
-
+    if (!reader.GetFault()) return;
     const Fault& fault = FindTrailingComma(content, reader.GetFault()->offset).value_or(*reader.GetFault());
     const TextPlace place = PlaceIn(content, fault.offset);
     throw FormatError("{0}: invalid JSON at line {1}, column {2}: {3}", source, place.line, place.column, fault.reason);
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text, std::string_view source) {
+    Json document;
+    DocumentReader reader(document);
+    Read(text, source, reader);
+    return document;
+}
+
+void CheckJsonText(std::string_view text, std::string_view source) {
+    TextReader reader;
+    Read(text, source, reader);
 }
 
 std::string ToJsonText(const Json& value, int indent) {

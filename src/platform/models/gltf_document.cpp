@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "platform/base/json.h"
@@ -95,6 +97,113 @@ std::optional<std::string> FindDataAddressFault(std::string_view text) {
     return std::nullopt;
 }
 
+/// What each member that holds an index, or a list of them, refers to.
+constexpr std::pair<std::string_view, std::string_view> kIndexKinds[] = {
+    {"scene", "scene"},
+    {"nodes", "node"},
+    {"children", "node"},
+    {"joints", "node"},
+    {"node", "node"},
+    {"skeleton", "node"},
+    {"mesh", "mesh"},
+    {"skin", "skin"},
+    {"camera", "camera"},
+    {"material", "material"},
+    {"index", "texture"},
+    {"source", "image"},
+    {"sampler", "sampler"},
+    {"bufferView", "buffer view"},
+    {"buffer", "buffer"},
+    {"indices", "accessor"},
+    {"input", "accessor"},
+    {"output", "accessor"},
+    {"inverseBindMatrices", "accessor"},
+    {"attributes", "accessor"},
+    {"targets", "accessor"},
+};
+
+/// Finds an index past what the parser holds, which it would name as the largest one it holds. It reads the text as
+/// it goes, keeping only the names of the members that lead to the number, so a large model costs nothing more.
+class IndexRangeCheck : public nlohmann::json_sax<Json> {
+public:
+    std::optional<std::string> fault;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool number_integer(number_integer_t value) override {
+        if (value < std::numeric_limits<int>::min()) Note(std::to_string(value));
+        return !fault;
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value > static_cast<number_unsigned_t>(std::numeric_limits<int>::max())) Note(std::to_string(value));
+        return !fault;
+    }
+    bool number_float(number_float_t value, const string_t& written) override {
+        if (std::abs(value) > std::numeric_limits<int>::max()) Note(written);
+        return !fault;
+    }
+    bool key(string_t& name) override {
+        m_Key = name;
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    /// The member that a container is the value of; an array's items are the values of its member too.
+    bool Open() {
+        m_Containers.push_back(m_Key);
+        return true;
+    }
+    bool Close() {
+        m_Key = m_Containers.back();
+        m_Containers.pop_back();
+        return true;
+    }
+
+    void Note(const std::string& written) {
+        // What the game's own extras hold is no index, whatever its members are called.
+        const bool isOwn = std::ranges::any_of(
+            m_Containers, [](const std::string& name) { return name == "extras" || name == "extensions"; });
+        if (isOwn) return;
+        for (const std::string* name : {&m_Key, m_Containers.empty() ? &m_Key : &m_Containers.back()}) {
+            const auto kind = std::ranges::find(kIndexKinds, *name, [](const auto& entry) { return entry.first; });
+            if (kind == std::end(kIndexKinds)) continue;
+            fault = Format("there is no {0} {1}", kind->second, written);
+            return;
+        }
+    }
+
+    std::string m_Key;
+    std::vector<std::string> m_Containers;
+};
+
+/// The JSON of a model in either form; none when a binary one is cut short.
+std::optional<std::string_view> JsonOf(std::string_view file) {
+    if (!file.starts_with(kBinaryMagic)) return file;
+    // The header, and then the first chunk's length and type.
+    constexpr std::size_t kLengthAt = 12;
+    constexpr std::size_t kJsonAt = 20;
+    if (file.size() < kJsonAt) return std::nullopt;
+    std::uint32_t length = 0;
+    std::memcpy(&length, file.data() + kLengthAt, sizeof length);
+    if (length > file.size() - kJsonAt) return std::nullopt;
+    return file.substr(kJsonAt, length);
+}
+
+std::optional<std::string> FindIndexPastRange(std::string_view file) {
+    const std::optional<std::string_view> text = JsonOf(file);
+    if (!text) return std::nullopt;
+    IndexRangeCheck check;
+    Json::sax_parse(*text, &check, nlohmann::detail::input_format_t::json, false);
+    return check.fault;
+}
+
 /// The parser quotes a data: address whole, which may be megabytes of base64.
 std::string WithoutDataAddresses(std::string_view message) {
     std::string kept;
@@ -117,6 +226,7 @@ GltfDocument::GltfDocument(AssetFile& file) {
 
     const Bytes& bytes = file.GetBytes();
     const std::string_view text = file.GetText();
+    if (const auto fault = FindIndexPastRange(text)) throw Error("{0}", *fault);
     std::string error;
     std::string warning;
     const bool isParsed = text.starts_with(kBinaryMagic)

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <climits>
+#include <optional>
 
 #include "platform/base/error.h"
 
@@ -17,8 +18,29 @@ bool IsPngOrJpeg(ByteView file) {
     return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
 }
 
-bool IsTextureSize(int width, int height) {
+bool IsTextureSize(std::int64_t width, std::int64_t height) {
     return width >= 1 && height >= 1 && width <= kMaxTextureSize && height <= kMaxTextureSize;
+}
+
+/// The size that a PNG's header claims, which the decoder does not tell when it is past what the decoder takes.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ClaimedPngSize(ByteView file) {
+    // The signature, the header chunk's length and type, and then its width and height.
+    constexpr std::size_t kTypeAt = 12;
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kHeightAt = 20;
+    constexpr std::size_t kSizeEnd = 24;
+    if (file.size() < kSizeEnd || AsText(file).substr(kTypeAt, 4) != "IHDR") return std::nullopt;
+    const auto readWord = [&](std::size_t at) {
+        std::uint32_t word = 0;
+        for (std::size_t i = at; i < at + 4; ++i) word = word << CHAR_BIT | file[i];
+        return word;
+    };
+    return std::pair(readWord(kWidthAt), readWord(kHeightAt));
+}
+
+[[noreturn]] void RefuseSize(std::string_view source, std::int64_t width, std::int64_t height) {
+    throw ContentError("{0}: a picture of {1} x {2} is too large: its sides may be at most {3}", source, width, height,
+                       kMaxTextureSize);
 }
 
 }  // namespace
@@ -48,8 +70,15 @@ Bitmap Bitmap::Decode(ByteView file, std::string_view source) {
     const int length = static_cast<int>(file.size());
     int width = 0;
     int height = 0;
-    if (stbi_info_from_memory(file.data(), length, &width, &height, nullptr) && !IsTextureSize(width, height)) {
-        throw ContentError("{0}: a picture of {1} x {2} is too large", source, width, height);
+    if (const auto claimed = ClaimedPngSize(file); claimed && !IsTextureSize(claimed->first, claimed->second))
+        RefuseSize(source, claimed->first, claimed->second);
+    if (!stbi_info_from_memory(file.data(), length, &width, &height, nullptr)) {
+        // The decoder's own word for a size that it will not take.
+        if (std::string_view(stbi_failure_reason()) == "too large") {
+            throw ContentError("{0}: the picture is too large: its sides may be at most {1}", source, kMaxTextureSize);
+        }
+    } else if (!IsTextureSize(width, height)) {
+        RefuseSize(source, width, height);
     }
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
