@@ -4,7 +4,8 @@ local logError, traceback = Debug.LogError, debug.traceback
 
 -- An error that is no text, such as `error({ code = 1 })`, gets a trace too, so that the log can tell its place.
 local function trace(failure)
-    return traceback(type(failure) == "string" and failure or tostring(failure), 2)
+    local text = traceback(type(failure) == "string" and failure or tostring(failure), 2)
+    return text -- not as a tail call, which would take the place of this function's frame and lose the fault's
 end
 
 local Beat = {}
