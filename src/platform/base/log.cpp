@@ -21,7 +21,8 @@ struct LogState {
     std::recursive_mutex mutex;
     std::vector<const LogListener::Handler*> handlers;
     bool isNotifying = false;
-    RepeatedErrors repeatedErrors;  // of the console
+    RepeatedErrors repeatedErrors;   // of the console
+    RepeatedErrors countedWarnings;  // of the console
 };
 
 /// Never freed, since destructors of other statics may still log.
@@ -47,8 +48,21 @@ void WriteToConsole(LogLevel level, std::string_view message) {
     State().console.log(ConsoleLevel(level), spdlog::string_view_t(message.data(), message.size()));
 }
 
-void WriteCounts(const std::vector<std::string>& counts) {
-    for (const std::string& count : counts) WriteToConsole(LogLevel::Error, count);
+void WriteCounts(LogLevel level, const std::vector<std::string>& counts) {
+    for (const std::string& count : counts) WriteToConsole(level, count);
+}
+
+/// With the log's lock held.
+void WriteDueCounts(LogState& state, double now) {
+    WriteCounts(LogLevel::Error, state.repeatedErrors.TakeDueCounts(now));
+    WriteCounts(LogLevel::Warning, state.countedWarnings.TakeDueCounts(now));
+}
+
+/// With the log's lock held.
+void WriteUncounted(LogState& state, LogLevel level, std::string_view message) {
+    const double now = SteadySeconds();
+    WriteDueCounts(state, now);
+    if (level != LogLevel::Error || state.repeatedErrors.ShouldWrite(message, now)) WriteToConsole(level, message);
 }
 
 void NotifyListeners(LogLevel level, std::string_view message) {
@@ -69,17 +83,64 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     {
         const std::lock_guard lock(state.mutex);
-        const double now = SteadySeconds();
-        WriteCounts(state.repeatedErrors.TakeDueCounts(now));
-        if (level != LogLevel::Error || state.repeatedErrors.ShouldWrite(message, now)) WriteToConsole(level, message);
+        WriteUncounted(state, level, message);
     }
     NotifyListeners(level, message);
 }
 
+bool Log::TryWrite(LogLevel level, std::string_view text) {
+    const std::string message = WithoutCredentials(text);
+    LogState& state = State();
+    {
+        const std::unique_lock lock(state.mutex, std::try_to_lock);
+        if (!lock) return false;
+        WriteUncounted(state, level, message);
+        NotifyListeners(level, message);  // under the lock already taken, which is the listeners' too
+    }
+    return true;
+}
+
+void Log::CountedWarning(std::string_view kind, std::string_view text) {
+    const std::string message = WithoutCredentials(text);
+    LogState& state = State();
+    {
+        const std::lock_guard lock(state.mutex);
+        const double now = SteadySeconds();
+        WriteDueCounts(state, now);
+        if (state.countedWarnings.ShouldWrite(kind, kind, now)) {
+            WriteToConsole(LogLevel::Warning, message);
+        }
+    }
+    NotifyListeners(LogLevel::Warning, message);
+}
+
+namespace {
+
+/// With the log's lock held.
+void WriteAllCounts(LogState& state) {
+    const double now = SteadySeconds();
+    WriteCounts(LogLevel::Error, state.repeatedErrors.TakeAllCounts(now));
+    WriteCounts(LogLevel::Warning, state.countedWarnings.TakeAllCounts(now));
+}
+
+}  // namespace
+
 void Log::WriteRepeatCounts() {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
-    WriteCounts(state.repeatedErrors.TakeAllCounts(SteadySeconds()));
+    WriteAllCounts(state);
+}
+
+void Log::TryWriteRepeatCounts() {
+    LogState& state = State();
+    const std::unique_lock lock(state.mutex, std::try_to_lock);
+    if (lock) WriteAllCounts(state);
+}
+
+void Log::WriteDueRepeatCounts() {
+    LogState& state = State();
+    const std::unique_lock lock(state.mutex, std::try_to_lock);
+    if (lock) WriteDueCounts(state, SteadySeconds());
 }
 
 void Log::Exception(std::string_view context, const std::exception& exception) {

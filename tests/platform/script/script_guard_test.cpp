@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
+#include "platform/script/frame_watchdog.h"
 #include "platform/script/script_guard.h"
 #include "support/script/script_test.h"
 
@@ -93,6 +95,48 @@ TEST_F(ScriptGuardTest, AFrameHeldForFiveSecondsIsReportedOnceWhileItGoesOn) {
     ScriptGuard::BeginFrame();
     RunLua("local t = os.clock()\nwhile os.clock() - t < 1 do end");
     EXPECT_EQ(log.Count("has held this frame"), 1) << "a frame of a second is not reported";
+}
+
+TEST_F(ScriptGuardTest, TheWatchdogEndsAFrameThatAStopCannotInterruptAndSaysWhereItIsHeld) {
+    std::promise<std::pair<std::string, Clock::time_point>> ended;
+    std::once_flag once;
+    const FrameWatchdog watchdog([&](const std::string& where) {
+        std::call_once(once, [&] { ended.set_value({where, Clock::now()}); });
+    });
+    ScriptGuard::BeginFrame();
+    Clock::time_point stoppedAt;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(kStopAfter);
+        stoppedAt = Clock::now();
+        ScriptGuard::Interrupt();
+    });
+    RunLua("local sleep = require('socket.core').sleep\nsleep(2.5)");
+    stopper.join();
+
+    const auto [where, at] = ended.get_future().get();
+    EXPECT_EQ(where, "the frame is held at test:2, in the native call socket.core.sleep");
+    EXPECT_GE(at - stoppedAt, FrameWatchdog::kHeldFrameLimit);
+    EXPECT_LT(at - stoppedAt, FrameWatchdog::kHeldFrameLimit + 300ms);
+}
+
+TEST_F(ScriptGuardTest, TheWatchdogReportsAFrameHeldForFiveSecondsWhereTheSamplerCannot) {
+    const FrameWatchdog watchdog([](const std::string& where) { ADD_FAILURE() << "ended: " << where; });
+    ScriptGuard::BeginFrame();
+    RunLua("require('socket.core').sleep(5.6)");
+    EXPECT_EQ(
+        log.Count("this frame has been held for 5 s and goes on, at test:1, in the native call socket.core.sleep"), 1);
+    EXPECT_EQ(log.Count("held this frame"), 0) << "once";
+}
+
+TEST_F(ScriptGuardTest, RecursionThroughNativeCallsEndsAsAStackOverflowAtItsLine) {
+    const char* const recursions[] = {
+        "local function f() return (string.gsub('a', 'a', f)) end\nf()",
+        "local t t = setmetatable({}, { __index = function() return (('a'):gsub('a', t)) end })\nlocal _ = t.x",
+        "local function f() return coroutine.wrap(f)() end\nf()",
+    };
+    for (const char* recursion : recursions) {
+        EXPECT_THAT(ErrorOf(recursion), testing::MatchesRegex("(test:[12]: )+stack overflow(\n.*)?")) << recursion;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 -- frame time. One added during a beat waits for the next, one removed is not called any more, and a failure is logged.
 local logError, traceback = Debug.LogError, debug.traceback
 
+-- An error that is no text, such as `error({ code = 1 })`, gets a trace too, so that the log can tell its place.
+local function trace(failure)
+    local text = traceback(type(failure) == "string" and failure or tostring(failure), 2)
+    return text -- not as a tail call, which would take the place of this function's frame and lose the fault's
+end
+
 local Beat = {}
 Beat.__index = Beat
 
@@ -42,7 +48,7 @@ end
 function Beat:Fire(...)
     for _, listener in ipairs(self.listeners) do
         if not listener.isRemoved then
-            local succeeded, failure = xpcall(notify, traceback, listener, ...)
+            local succeeded, failure = xpcall(notify, trace, listener, ...)
             if not succeeded then logError(failure) end
         end
     end

@@ -2,6 +2,12 @@
 local runner = ...
 local Waits, logError, traceback = Runtime.Waits, Debug.LogError, debug.traceback
 
+-- An error that is no text, such as `error({ code = 1 })`, gets a trace too, so that the log can tell its place.
+local function trace(failure)
+    local text = traceback(type(failure) == "string" and failure or tostring(failure), 2)
+    return text -- not as a tail call, which would take the place of this function's frame and lose the fault's
+end
+
 local stopped = setmetatable({}, { __mode = "k" })
 
 local function isOver(routine)
@@ -23,7 +29,7 @@ end
 
 -- The trace is taken inside the routine, at the fault: that of a dead coroutine lacks the line of its last frame.
 local function run(body, ...)
-    local succeeded, failure = xpcall(body, traceback, ...)
+    local succeeded, failure = xpcall(body, trace, ...)
     if not succeeded then logError(failure) end
 end
 

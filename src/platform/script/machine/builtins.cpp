@@ -2,6 +2,8 @@
 
 #include "platform/base/strings.h"
 #include "platform/script/machine/box.h"
+#include "platform/script/machine/guard.h"
+#include "platform/script/machine/native_stack.h"
 
 namespace engine::script {
 namespace {
@@ -11,6 +13,16 @@ int DescribeForScripts(lua_State* lua) {
     lua_settop(lua, 1);
     PushString(lua, DescribeValue(lua, 1));
     return 1;
+}
+
+int CheckNativeStackForScripts(lua_State* lua) {
+    CheckNativeStack(lua);
+    return 0;
+}
+
+int GuardAgain(lua_State* lua) {
+    StartGuarding(Machine::Of(lua).MainThread());
+    return 0;
 }
 
 /// The userdata of the object that the last direct call gave back (binder/direct.h).
@@ -31,12 +43,17 @@ void InstallHelpers(const std::shared_ptr<Machine>& machine) {
     lua_setfield(lua, -2, "describeValue");
     lua_pushcfunction(lua, PushDirectObject);
     lua_setfield(lua, -2, "pushDirectObject");
+    lua_pushcfunction(lua, CheckNativeStackForScripts);
+    lua_setfield(lua, -2, "checkNativeStack");
+    lua_pushcfunction(lua, GuardAgain);
+    lua_setfield(lua, -2, "guardAgain");
     StoreSlot(lua, Slot::Helpers);
     lua_newtable(lua);
     luaL_register(lua, nullptr, kBoxFunctions);
     const LuaTable boxes(Reference::To(lua, -1));
 
     RunBuiltinScript(machine, "helpers", {helpers});
+    RunBuiltinScript(machine, "native_calls", {helpers});
     RunBuiltinScript(machine, "integers", {helpers});
     RunBuiltinScript(machine, "classes", {helpers, boxes});
     PushSlot(lua, Slot::Boxes);

@@ -12,4 +12,14 @@ void OnReturnToHost();
 /// Before the state closes.
 void StopGuarding(lua_State* lua);
 
+/// Marks a native library call that never calls back into scripts, such as `socket.sleep`, for as long as it runs:
+/// its script's stack then stays as it is, and the watchdog may read from its thread where the call was made.
+class HeldCallMark {
+public:
+    HeldCallMark(lua_State* lua, const char* name);
+    ~HeldCallMark();
+    HeldCallMark(const HeldCallMark&) = delete;
+    HeldCallMark& operator=(const HeldCallMark&) = delete;
+};
+
 }  // namespace engine::script
