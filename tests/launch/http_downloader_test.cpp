@@ -333,20 +333,23 @@ TEST_F(Downloading, ATryThatStoppedIsFollowedByOneForTheRestWhichAServerMaySendW
     }
 }
 
-TEST_F(Downloading, ADownloadWithoutAByteOfItsOwnForItsSilenceGetsNoMoreTriesOnAnyMirror) {
-    constexpr double kOwnSilence = 30;
+TEST_F(Downloading, ADownloadWithoutAByteOfItsOwnForItsWindowGetsNoMoreTriesOnAnyMirror) {
+    constexpr double kOwnWindow = 30;
     LoopbackHttpServer stalled, other;
     stalled.Serve("/f", {.body = "0123456789", .delivery = Delivery::HeadersOnly});
     other.Serve("/f", {.body = "0123456789"});
     HttpDownloader downloader({stalled.Url(), other.Url()});
-    downloader.longestOwnSilence = kOwnSilence;
+    downloader.leastRate = kLeastRate;
+    downloader.ownWindow = kOwnWindow;
 
-    // Tries of 10 s after waits of 0, 1 and 2 s, and the silence ends the wait of 4 s.
-    EXPECT_NEAR(Fetch(downloader, "/f"), kOwnSilence, 0.1);
+    // Tries of 10 s after waits of 0, 1 and 2 s, and the window ends the wait of 4 s.
+    EXPECT_NEAR(Fetch(downloader, "/f"), kOwnWindow, 0.1);
     EXPECT_EQ(downloader.error, "HttpDownloader timeout");
     EXPECT_EQ(stalled.Requests().size(), 3U);
     EXPECT_TRUE(other.Requests().empty());
-    EXPECT_TRUE(log.Has("no byte of it has come for 30 s, so it gets no more tries"));
+    EXPECT_TRUE(
+        log.Has("it brought 0 bytes of its own in 30 s, fewer than the 1024 a second that a download needs, "
+                "so it gets no more tries"));
 }
 
 TEST_F(Downloading, ADownloadBegunPastItsDeadlineSaysSoAndAsksNothing) {

@@ -23,6 +23,10 @@ LinkMeter::LinkMeter(std::int64_t leastRate, double window)
     BeginCounts(m_LastJudged);
 }
 
+std::uint64_t LinkMeter::LinkBytes() {
+    return linkBytes;
+}
+
 void LinkMeter::BeginCounts(double now) {
     m_QuietSince = now;
     m_WindowStart = now;

@@ -203,6 +203,7 @@ public:
     bool IsDone() const { return m_Stage == Stage::Done; }
 
     std::int64_t BodyStart() const { return m_Range.Start(); }
+    std::int64_t Received() const { return m_Received; }
 
     std::optional<std::int64_t> FileSize() const {
         if (m_Range.FileSize() || m_Range.End()) return m_Range.FileSize();
@@ -295,7 +296,9 @@ private:
                 isRefused = true;
                 return;
             }
-            if (m_Options.receiveBody && !m_Options.receiveBody(std::exchange(body, {}))) {
+            m_Received = std::ssize(body);
+            m_WholeLength = m_Received;
+            if (m_Options.receiveBody && !m_Options.receiveBody(0, std::exchange(body, {}))) {
                 error = Format("{0} cannot be kept", m_Url);
                 return;
             }
@@ -515,11 +518,12 @@ private:
             m_IsPastItsRange = true;
             return false;
         }
+        const std::int64_t at = m_Range.Start() + m_Received;
         m_Received += static_cast<std::int64_t>(bytes.size());
         curl_off_t length = -1;
         curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (m_Options.receiveBody) {
-            if (!m_Options.receiveBody(bytes)) return false;
+            if (!m_Options.receiveBody(at, bytes)) return false;
         } else {
             if (length > 0) body.reserve(std::min(length, kMostReservedBytes));
             body.insert(body.end(), bytes.begin(), bytes.end());
@@ -699,6 +703,10 @@ int HttpRequest::Status() const {
 
 Bytes& HttpRequest::Body() {
     return m_Transfer->body;
+}
+
+std::int64_t HttpRequest::Received() const {
+    return m_Transfer->Received();
 }
 
 std::int64_t HttpRequest::BodyStart() const {

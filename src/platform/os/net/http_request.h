@@ -32,9 +32,9 @@ struct HttpOptions {
     std::int64_t firstByte = 0;
     /// The size of the whole file, as the caller knows it; 0 when it knows none. A 206 must name it.
     std::int64_t fileSize = 0;
-    /// Takes the body as it arrives, in place of `Body`, so that none of it need be held in memory. False fails the
-    /// transfer.
-    std::function<bool(ByteView)> receiveBody;
+    /// Takes the body as it arrives, in place of `Body`, so that none of it need be held in memory, with the place in
+    /// the file of the first byte given (see `BodyStart`). False fails the transfer.
+    std::function<bool(std::int64_t at, ByteView bytes)> receiveBody;
 };
 
 /// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It checks certificates against the
@@ -81,6 +81,8 @@ public:
     bool IsMisfit() const;
     /// What has arrived so far. The caller may move it out once the transfer is over.
     Bytes& Body();
+    /// How many bytes of the body have arrived so far, also where they went to `receiveBody`.
+    std::int64_t Received() const;
 
 private:
     class Transfer;
