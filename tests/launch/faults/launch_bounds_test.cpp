@@ -180,7 +180,8 @@ TEST_F(LaunchBounds, EveryStalledBundleEndsAtTheBoxWithinAMinuteOfItsRequestWhat
             longest = std::max(longest, since);
         }
         seconds[index] = longest;
-        EXPECT_THAT(outcome.log, HasSubstr("no byte of it has come for 50 s, so it gets no more tries"));
+        EXPECT_THAT(outcome.log, HasSubstr("bytes of its own in 25 s, fewer than the 1024 a second that a download "
+                                           "needs, so it gets no more tries"));
 
         for (const std::string& path : stall.stalled)
             device.server.Serve(path, {.body = ToText(Files::Read(servedFrom + path))});
