@@ -40,15 +40,8 @@ Routine HttpDownloader::Download(std::string file) {
     _ownInWindow = 0;
     // A step that used up its time on an earlier file fails here, and says why.
     error = deadline.HasPassed() ? DeadlineText(deadline) : "HttpDownloader has no address";
-    if (!draftFor.empty() && !deadline.HasPassed()) {
-        try {
-            draft = std::make_unique<DraftFile>(draftFor);
-        } catch (const FileError& failure) {
-            error = failure.what();
-            _urls.clear();  // no mirror is tried
-        }
-    }
-    for (size_t tried = 0; tried < _urls.size() && !deadline.HasPassed() && !_isBelowOwnFloor; ++tried) {
+    const bool canHold = deadline.HasPassed() || MakeDraft();
+    for (size_t tried = 0; canHold && tried < _urls.size() && !deadline.HasPassed() && !_isBelowOwnFloor; ++tried) {
         const std::string address = _urls.front() + file;
         co_await TryMirror(address);
         if (error.empty()) break;
@@ -61,6 +54,18 @@ Routine HttpDownloader::Download(std::string file) {
         draft.reset();
     }
     isDone = true;
+}
+
+bool HttpDownloader::MakeDraft() {
+    if (draftFor.empty()) return true;
+    try {
+        draft = std::make_unique<DraftFile>(draftFor);
+        return true;
+    } catch (const FileError& failure) {
+        error = failure.what();
+        Log::Error("[HttpDownloader]{0}", error);
+        return false;
+    }
 }
 
 Routine HttpDownloader::TryMirror(std::string address) {
@@ -92,7 +97,10 @@ Routine HttpDownloader::TryOnce(std::string address) {
     if (!resumes) ClearHeld();
     const std::int64_t held = Held();
     // A try that failed once the last byte had come leaves nothing to ask for.
-    if (expectedSize > 0 && held == expectedSize) co_return;
+    if (expectedSize > 0 && held == expectedSize) {
+        progress = 1;
+        co_return;
+    }
     if (held > 0) Log::Info("[HttpDownloader]{0}: asks for the rest, from byte {1}", address, held);
     HttpRequest request(address, {.largestBody = largestBody,
                                   .firstByte = held,
@@ -128,6 +136,7 @@ Routine HttpDownloader::TryOnce(std::string address) {
         co_await NextFrame();
     }
 
+    link.Count(static_cast<size_t>(request.Received()));
     showProgress();
     error = !_keepError.empty() ? _keepError : request.ErrorText();
     _isRefused = request.IsRefused();
@@ -138,7 +147,8 @@ Routine HttpDownloader::TryOnce(std::string address) {
 
 std::string HttpDownloader::JudgeEnd(const std::string& address, const HttpRequest& request) {
     const std::int64_t held = Held();
-    const std::int64_t size = request.FileSize().value_or(held);
+    // Where neither the list nor the answer tells the file's size, the answer ends with the file.
+    const std::int64_t size = request.FileSize().value_or(request.BodyStart() + request.Received());
     if (held == size) return "";
     if (held < size) return Format("{0} ends at byte {1} of {2}", address, held, size);
     // The bytes of an earlier try cannot be of so short a file.

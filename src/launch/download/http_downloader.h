@@ -72,6 +72,8 @@ public:
     std::filesystem::path draftFor;
 
 private:
+    /// False, with the error, when no draft can be made for `draftFor`.
+    bool MakeDraft();
     Routine TryMirror(std::string address);
     Routine TryOnce(std::string address);
     /// Counts what came since the last look, and says whether the download's own window has fallen below the floor.

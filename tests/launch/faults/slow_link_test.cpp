@@ -46,6 +46,17 @@ size_t CountOf(std::string_view text, std::string_view part) {
     return count;
 }
 
+/// How the number of bundles at once changed: "1 3 2 3".
+std::string ShareChanges(std::string_view log) {
+    constexpr std::string_view kLine = "bundles at once";
+    std::vector<std::string> counts;
+    for (size_t at = log.find(kLine); at != std::string_view::npos; at = log.find(kLine, at + kLine.size())) {
+        const size_t begin = log.rfind(' ', at - 2) + 1;
+        counts.emplace_back(log.substr(begin, at - 1 - begin));
+    }
+    return Join(counts, " ");
+}
+
 /// Two releases whose ten art bundles of the line's size all differ.
 struct Releases {
     explicit Releases(size_t bundleBytes) {
@@ -108,6 +119,7 @@ protected:
             if (!failures[index].empty()) GTEST_SKIP() << lines[index].name << ": " << failures[index];
             RecordProperty(Format("seconds at {0}", lines[index].name), std::to_string(outcomes[index].seconds));
             RecordProperty(Format("peak memory at {0}", lines[index].name), std::to_string(outcomes[index].peakMemory));
+            RecordProperty(Format("bundles at once at {0}", lines[index].name), ShareChanges(outcomes[index].log));
         }
     }
 };
