@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "pack/content_walk.h"
+#include "pack/faults.h"
+#include "pack/lua_syntax.h"
 #include "platform/assets/asset_type.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/assets/object_files.h"
+#include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/os/files.h"
 
@@ -20,6 +24,7 @@ constexpr std::string_view kWideScriptPostfix = "_64";
 constexpr std::string_view kTableStemPrefix = "lua_config_";
 constexpr std::string_view kClientTablesStem = "lua_config_client";
 constexpr const char* kTemplateTableFile = "PrefabDict.json";
+constexpr const char* kPlainJson = "x.json";  // of the type of a table
 
 bool IsHidden(const fs::path& relative) {
     return std::ranges::any_of(relative, [](const fs::path& part) { return part.native().starts_with('.'); });
@@ -33,25 +38,66 @@ bool IsPlainName(std::string_view name, std::string_view punctuation) {
     return !name.empty() && std::ranges::all_of(name, isPlain);
 }
 
+std::string TopFolderNames() {
+    return Join({kTopFolders.begin(), kTopFolders.end()}, ", ");
+}
+
 void CheckTopFolders(const fs::path& content) {
     if (!Files::FolderExists(content)) throw ContentError("there is no folder {0}", content);
     for (const fs::path& folder : Files::ListFolders(content)) {
         const std::string name = folder.filename();
         if (IsHidden(name) || std::ranges::count(kTopFolders, name)) continue;
-        throw ContentError("{0}: a content folder holds only {1}", content / name,
-                           Join({kTopFolders.begin(), kTopFolders.end()}, ", "));
+        throw ContentError("{0}: a content folder holds only {1}", content / name, TopFolderNames());
     }
+}
+
+std::string NameWithoutSuffix(const fs::path& path) {
+    return std::string(AssetType::WithoutSuffix(path.filename().native()));
+}
+
+bool IsScene(const fs::path& path) {
+    return ToLower(path.filename().native()).ends_with(kSceneSuffix);
+}
+
+std::string SceneHome(const fs::path& scene) {
+    return Format("bundles/{0}/, as the client asks for a scene from the bundle of its own name, or in resources/",
+                  NameWithoutSuffix(scene));
+}
+
+/// Where the client would read a file of this kind from, for one that lies where it reads nothing.
+std::string WhereItBelongs(const fs::path& file) {
+    const std::string name = ToLower(file.filename().native());
+    if (IsLuaScript(name)) return "a script belongs in scripts/";
+    if (IsScene(name)) return "a scene belongs in " + SceneHome(file);
+    const AssetType* type = AssetType::Of(name);
+    if (type && type == AssetType::Of(kPlainJson)) return "a table belongs in a folder of tables/";
+    if (type) return "an asset belongs in a folder of bundles/, or in resources/";
+    return "keep a file that the game does not use outside the content folder";
+}
+
+/// The client reads nothing at a content folder's root, so a file there would be left out without a word.
+std::vector<std::string> FindLooseFiles(const fs::path& content) {
+    std::vector<std::string> faults;
+    for (const fs::path& file : Files::List(content)) {
+        if (IsHidden(file.filename())) continue;
+        faults.push_back(Format("{0}: a content folder holds files only in its folders {1}; {2}", file,
+                                TopFolderNames(), WhereItBelongs(file)));
+    }
+    return faults;
+}
+
+/// A scene that the client would never find. Those of the packaged resources load by their name from anywhere.
+void CheckScenePlace(const fs::path& path, std::string_view stem, const fs::path& source) {
+    if (!IsScene(path) || ToLower(NameWithoutSuffix(path)) == stem) return;
+    throw ContentError("{0}: the scene belongs in {1}", source, SceneHome(path));
 }
 
 }  // namespace
 
 std::map<std::string, std::vector<SourceFile>> ReadLayers(const ContentFolders& content, std::string_view top) {
     std::map<std::string, std::vector<SourceFile>> files;
-    for (const fs::path& folder : content) {
-        for (const fs::path& file : Files::ListRecursively(folder / top)) {
-            const fs::path relative = file.lexically_relative(folder / top);
-            if (!IsHidden(relative)) files[relative].push_back({Files::Read(file), folder});
-        }
+    for (const auto& [path, folders] : ListLayers(content, top)) {
+        for (const fs::path& folder : folders) files[path].push_back({Files::Read(folder / top / path), folder});
     }
     return files;
 }
@@ -71,6 +117,10 @@ FileSet ReadFolder(const ContentFolders& content, std::string_view top) {
 Content::Content(const ContentFolders& folders)
     : m_Packaged(*this, std::string(AssetReference::kPackaged), "resources") {
     std::ranges::for_each(folders, CheckTopFolders);
+    Faults faults;
+    for (const fs::path& folder : folders) faults.Add(FindLooseFiles(folder));
+    faults.Add(FindWalkFaults(folders, kTopFolders));
+    faults.ThrowIfAny();
     for (const auto& [path, file] : ReadSources(folders, "resources"))
         m_Packaged.AddFile(path, file.bytes, file.folder);
     for (const auto& [path, file] : ReadSources(folders, "scripts")) AddScript(path, file);
@@ -83,6 +133,7 @@ Content::Content(const ContentFolders& folders)
 void Content::AddScript(const fs::path& path, const SourceFile& file) {
     const std::string folder = path.has_parent_path() ? "/" + path.parent_path().string() : "";
     const std::string stem = ToLower(kScriptStem) + ToLower(ReplaceAll(folder, "/", "_"));
+    CheckScenePlace(path, stem, file.folder / "scripts" / path);
     for (const std::string& twin : {stem, stem + std::string(kWideScriptPostfix)}) {
         Claim(BundleNames::Full(twin), "scripts" + folder, file.folder)
             .AddFile(path.filename(), file.bytes, file.folder);
@@ -102,6 +153,7 @@ void Content::AddToFolderBundle(std::string_view stemPrefix, const std::string& 
     }
 
     const std::string stem = stemPrefix.empty() ? parts[0] : std::string(stemPrefix) + ReplaceAll(parts[0], "/", "_");
+    CheckScenePlace(path, stem, file.folder / top / path);
     Claim(BundleNames::Full(stem, hasVariant ? parts[1] : ""), folder, file.folder)
         .AddFile(path.filename(), file.bytes, file.folder);
 }

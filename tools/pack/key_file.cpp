@@ -18,12 +18,18 @@ std::filesystem::path KeyFile::DefaultPath() {
 }
 
 KeyFile KeyFile::ReadOrMake(const std::filesystem::path& path) {
-    if (!Files::Exists(path)) {
-        const SigningKey key = SigningKey::Generate();
+    if (Files::Exists(path)) return Read(path);
+    const SigningKey key = SigningKey::Generate();
+    try {
         Files::WritePrivate(path, AsBytes(key.ToPem()));
-        return {key, true};
+    } catch (const FileError& error) {
+        if (path != DefaultPath()) throw FileError("{0}; name with --key FILE a file that can be made", error.what());
+        throw FileError(
+            "{0}; name the key's file with --key FILE, or a configuration folder that can be written with "
+            "XDG_CONFIG_HOME",
+            error.what());
     }
-    return Read(path);
+    return {key, true};
 }
 
 KeyFile KeyFile::Read(const std::filesystem::path& path) {

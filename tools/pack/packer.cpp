@@ -4,6 +4,7 @@
 #include <set>
 
 #include "pack/dependencies.h"
+#include "pack/faults.h"
 #include "pack/layer_check.h"
 #include "pack/lua_syntax.h"
 #include "pack/mirror_signing.h"
@@ -12,6 +13,7 @@
 #include "pack/start_check.h"
 #include "pack/table_check.h"
 #include "pack/utf8_check.h"
+#include "platform/assets/asset_type.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
@@ -20,31 +22,6 @@ using namespace engine;
 
 namespace pack {
 namespace {
-
-/// Collects faults, so that one run shows all of a kind, each once. A long list is cut short, since its first
-/// lines show what to mend, and the rest would bury them.
-class Faults {
-public:
-    void Add(const std::string& fault) {
-        if (m_Known.insert(fault).second) m_Lines.push_back(fault);
-    }
-    void Add(const std::vector<std::string>& faults) {
-        for (const std::string& fault : faults) Add(fault);
-    }
-    void ThrowIfAny() const {
-        if (m_Lines.empty()) return;
-        if (m_Lines.size() <= kMostShown) throw ContentError(Join(m_Lines, "\n"));
-        const std::vector<std::string> shown(m_Lines.begin(), m_Lines.begin() + kMostShown);
-        const size_t more = m_Lines.size() - kMostShown;
-        throw ContentError("{0}\n... and {1} more {2}", Join(shown, "\n"), more, more == 1 ? "fault" : "faults");
-    }
-
-private:
-    static constexpr size_t kMostShown = 20;
-
-    std::vector<std::string> m_Lines;
-    std::set<std::string> m_Known;
-};
 
 constexpr std::string_view kTablesFolder = "tables/";
 constexpr std::string_view kTableSuffix = ".json";
@@ -84,11 +61,46 @@ size_t LoadEveryFile(Content& content, const std::vector<SourceBundle*>& bundles
     return files.size();
 }
 
+/// A kind of asset that other programs save in formats that the client does not take.
+struct ForeignFormats {
+    std::string_view kind;
+    std::string_view taken;     // one suffix of the type that the client takes them as
+    std::string_view suffixes;  // apart by spaces
+};
+
+constexpr ForeignFormats kForeignFormats[] = {
+    {"a sound", ".wav", ".mp3 .flac .m4a .aac .aif .aiff .wma .opus .mid .midi"},
+    {"a picture", ".png", ".gif .bmp .tga .psd .webp .tif .tiff .dds .exr .hdr"},
+    {"a model", ".glb", ".fbx .obj .dae .blend .3ds .stl .ply"},
+};
+
+/// "a, b or c"
+std::string JoinAsChoice(const std::vector<std::string>& choices) {
+    if (choices.size() < 2) return Join(choices, "");
+    const std::vector<std::string> allButLast(choices.begin(), choices.end() - 1);
+    return Join(allButLast, ", ") + " or " + choices.back();
+}
+
+/// The formats that the client takes for a file of a kind that it takes in others.
+std::string NameTakenFormats(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return "";
+    const std::string suffix = ToLower(path.substr(dot));
+    for (const ForeignFormats& formats : kForeignFormats) {
+        if (!std::ranges::count(Split(formats.suffixes, ' '), suffix)) continue;
+        // A program that links no loader of the kind takes none.
+        const AssetType* taken = AssetType::Of(Format("x{0}", formats.taken));
+        return taken ? Format("; {0} is taken as {1}", formats.kind, JoinAsChoice(taken->GetSuffixes())) : "";
+    }
+    return "";
+}
+
 void CheckEveryFileIsUsed(const std::vector<SourceBundle*>& bundles) {
     Faults faults;
     for (const SourceBundle* bundle : bundles) {
         for (const std::string& path : bundle->ListUnusedFiles()) {
-            faults.Add(bundle->SourceOf(path) + ": no type of asset has this suffix, and no other file uses it");
+            faults.Add(bundle->SourceOf(path) + ": no type of asset has this suffix, and no other file uses it" +
+                       NameTakenFormats(path));
         }
     }
     faults.ThrowIfAny();

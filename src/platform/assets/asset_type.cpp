@@ -44,7 +44,9 @@ AssetType::AssetType(std::vector<ObjectKind> kinds, const std::vector<std::strin
     : load(load), bake(bake), m_Kinds(std::move(kinds)) {
     for (const std::string& suffix : suffixes) {
         if (!Types().emplace(ToLower(suffix), this).second) throw Error("two asset types claim {0}", suffix);
+        m_Suffixes.push_back(ToLower(suffix));
     }
+    std::ranges::sort(m_Suffixes);
 }
 
 const AssetType* AssetType::Of(std::string_view path) {

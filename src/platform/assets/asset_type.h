@@ -30,6 +30,8 @@ public:
 
     bool CanGive(ObjectKind kind) const;
     bool MainlyGives(ObjectKind kind) const;
+    /// In lower case and sorted, for messages that tell which files it takes.
+    const std::vector<std::string>& GetSuffixes() const { return m_Suffixes; }
 
     const Loader load;
     const Baker bake;  // may be null
@@ -39,6 +41,7 @@ protected:
 
 private:
     std::vector<ObjectKind> m_Kinds;
+    std::vector<std::string> m_Suffixes;
 };
 
 /// Registers a type of content file with the classes it can give, the main one first. Define one beside the loader:

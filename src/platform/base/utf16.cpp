@@ -1,5 +1,6 @@
 #include "platform/base/utf16.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -86,6 +87,19 @@ std::optional<size_t> FindBrokenUtf8(std::string_view text) {
         if (codePoint < 0) return start;
     }
     return std::nullopt;
+}
+
+std::string FoldCase(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (size_t position = 0; position < text.size();) {
+        const UChar32 codePoint = u_foldCase(ReadCodePoint(text, position), U_FOLD_CASE_DEFAULT);
+        char bytes[U8_MAX_LENGTH];
+        size_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, codePoint);
+        folded.append(bytes, length);
+    }
+    return folded;
 }
 
 char32_t CodePointAt(std::u16string_view units, size_t index) {

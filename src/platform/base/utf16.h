@@ -18,6 +18,9 @@ std::string Utf16Substring(std::string_view text, int start, int count = -1);
 std::string_view Utf8Prefix(std::string_view text, size_t bytes);
 /// The offset of the first byte that is no part of a well-formed UTF-8 character, or none when the text is UTF-8.
 std::optional<size_t> FindBrokenUtf8(std::string_view text);
+/// Each character folded as a file system that ignores case folds it, so that two names are one there when their
+/// foldings are equal. Broken bytes become U+FFFD.
+std::string FoldCase(std::string_view text);
 
 constexpr bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

@@ -31,7 +31,7 @@ TEST_F(Packer, FaultsNameTheFileAndThePlace) {
     const Case cases[] = {
         {{{"bundles/a/X.template.json", R"({"components": [{"type": "Painted", "paint": 3}]})"}},
          "CONTENT/bundles/a/X.template.json: components[0].paint: expected"},
-        {{{"bundles/a/X.scene.json", R"({"objects": [{"template": "Gone"}]})"}}, "there is no GameObject \"Gone\""},
+        {{{"bundles/x/X.scene.json", R"({"objects": [{"template": "Gone"}]})"}}, "there is no GameObject \"Gone\""},
         {{{"tables/ui/Broken.json", "[1,"}}, "tables/ui/Broken.json: invalid JSON"},
         {{{"bundles/a/x.psd", ""}}, "bundles/a/x.psd: no type of asset"},
         {{{"bundles/a/x.palette", ""}}, "no file \"x.names\""},

@@ -108,6 +108,14 @@ TEST(Utf16, CountsUnitsAndKeepsSplitPairs) {
     EXPECT_EQ(ToUtf16("x\xFF\xE4\xB8"), u"x\uFFFD\uFFFD");
 }
 
+TEST(Utf8, FoldsCaseAsFileSystemsThatIgnoreItDo) {
+    EXPECT_EQ(FoldCase("Note.TXT"), FoldCase("note.txt"));
+    EXPECT_EQ(FoldCase("\xC3\x89t\xC3\xA9"), FoldCase("\xC3\xA9T\xC3\x89")) << "Été and éTÉ";
+    EXPECT_EQ(FoldCase("\xCE\xA3"), FoldCase("\xCF\x83")) << "Greek sigma";
+    EXPECT_NE(FoldCase("a1"), FoldCase("a2"));
+    EXPECT_EQ(FoldCase("\xE4\xB8\xAD\xF0\x9F\x98\x80"), "\xE4\xB8\xAD\xF0\x9F\x98\x80") << "no case, no change";
+}
+
 TEST(Utf8, FindsTheFirstBrokenByteAndItsPlace) {
     const struct {
         std::string_view text;

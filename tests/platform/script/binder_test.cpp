@@ -21,13 +21,21 @@ TEST_F(Binder, ReachesEveryKindOfMember) {
         check(Mode.IntToEnum("x"), Mode.Off)
         Gadget.Made = 7
         check(gadget.Made + Gadget.Limit, 9.5)
+        Gadget.ownField = "a script's own"
+        check(Gadget.ownField, "a script's own")
         check(gadget.name, "Gadget")
         check(Gadget.Cog.New().teeth, 8)
-        assert(Gadget.OnTick and Gadget.Destroy and not Gadget.New)
+        assert(Gadget.OnTick and Gadget.Destroy)
         assert(rawequal(gadget, gadget.gameObject:GetComponent(typeof(Gadget))))
     )");
     EXPECT_EQ(gadget->mode, Mode::Fast);
     EXPECT_EQ(Gadget::Made, 7);
+}
+
+TEST_F(Binder, NativeCodeAsksAClassForAMemberThatAScriptMayHaveAdded) {
+    EXPECT_TRUE(Lua().GetGlobal("Gadget.OnFrameOfTheScript").IsNil());
+    RunLua("function Gadget.OnFrameOfTheScript() end");
+    EXPECT_FALSE(Lua().GetGlobal("Gadget.OnFrameOfTheScript").IsNil());
 }
 
 TEST_F(Binder, ChoosesOverloadsByCountAndKind) {
@@ -57,6 +65,9 @@ TEST_F(Binder, SaysWhatWasWrong) {
         {"gadget.gauge = 1", "test:1: Gadget.gauge is read-only"},
         {"return gadget.throttle", "Gadget.throttle is write-only"},
         {"return gadget.sped", "Gadget.sped does not exist"},
+        {"return Gadget.Lmit", "test:1: Gadget.Lmit does not exist"},
+        {"Gadget.Destory(gadget)", "test:1: Gadget.Destory does not exist"},
+        {"return Gadget.New", "Gadget.New does not exist"},  // a constructor is not inherited
         {"Mode.Fast = 1", "Mode.Fast is read-only"},
         {"Gadget.Kind(print)", "expected, got (function)"},
         {"gadget:Fail()", "Gadget.Fail: jammed"},

@@ -24,8 +24,18 @@ end
 local function classMetatable(descriptor)
     local metatable = { classPath = descriptor.path }
 
+    -- What the class holds under the key, or nil: for native code that asks whether a script defined something.
+    function metatable.peek(key)
+        local value, variable = find(descriptor, key)
+        if not variable or not variable.isStatic or not variable.get then return value end
+        return variable.get()
+    end
+
+    -- A name that the class lacks is a mistake of the script, as it is for an instance; what a script stores in the
+    -- class it reads back.
     function metatable.__index(_, key)
         local value, variable = find(descriptor, key)
+        if value == nil and not variable then fail(descriptor, key, "does not exist") end
         if not variable or not variable.isStatic then return value end
         if not variable.get then fail(descriptor, key, "is write-only") end
         return variable.get()

@@ -1,6 +1,6 @@
 -- What native code does to Lua values through a protected call, because a metamethod may fail.
 local helpers = ...
-local globals, type, gmatch = _G, type, string.gmatch
+local globals, getmetatable, type, gmatch = _G, getmetatable, type, string.gmatch
 
 helpers.toText = tostring
 helpers.require = require
@@ -18,7 +18,15 @@ function helpers.getGlobal(path)
     for name in gmatch(path, "[^.]+") do
         if type(value) ~= "table" then return nil end
         -- The globals are read raw, so that a game which forbids undeclared ones can still be asked about them.
-        if value == globals then value = rawget(globals, name) else value = value[name] end
+        -- A bound class is asked without the error that a script gets for a name that it lacks.
+        local metatable = getmetatable(value)
+        if value == globals then
+            value = rawget(globals, name)
+        elseif metatable and metatable.peek then
+            value = metatable.peek(name)
+        else
+            value = value[name]
+        end
     end
     return value
 end

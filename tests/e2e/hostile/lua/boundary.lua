@@ -71,9 +71,15 @@ local function isUndescribed(entry)
     return entry.parameters[1].kind == "Any" and not entry.hasSelf
 end
 
+-- A bound class raises for a name that it lacks, as it would for a script's typo.
+local function memberOf(class, name)
+    local found, value = pcall(function() return class[name] end)
+    return found and value or nil
+end
+
 local function ownInstance(path, self)
     local class = Registry.Class(path)
-    if class.New and class.Get then return class.New(1, 1, 1, 1) end
+    if memberOf(class, "New") and memberOf(class, "Get") then return class.New(1, 1, 1, 1) end
     return Specimens.IsAlive(self) and self or Specimens.Of(path)
 end
 
