@@ -37,7 +37,9 @@ void LineShare::Judge(size_t running) {
     if (m_BusySeconds < kSpanSeconds) return;
     m_LastRate = static_cast<double>(LinkMeter::LinkBytes() - m_BytesAtSpanStart) / m_BusySeconds;
     const double shares = std::floor(m_LastRate / (kShareOfTheFloor * static_cast<double>(m_LeastRate)));
-    m_Allowed = std::clamp<size_t>(static_cast<size_t>(std::max(shares, 0.0)), 1, m_Most);
+    const size_t fitting = std::clamp<size_t>(static_cast<size_t>(std::max(shares, 0.0)), 1, m_Most);
+    // A span may catch bytes that the line held back before it, so more are let in one at a time.
+    m_Allowed = std::min(fitting, m_Allowed + 1);
     BeginSpan();
 }
 

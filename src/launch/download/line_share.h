@@ -5,16 +5,18 @@
 
 namespace KavoGame::Network {
 
-/// How many transfers may share the line at once, so that each brings twice the floor rate: transfers that starve
-/// each other fall into their retransmission backoff, where no rule can tell a starved transfer from a stalled one.
-/// It begins with one, and after each span in which transfers ran it follows what the line brought: ten bundles go
-/// side by side at loopback's speed, a 16 kbit/s line carries one at a time. Seconds of the machine's monotonic clock
-/// count, and a span counts only while transfers run. Main thread only.
+/// How many transfers may share the line at once, so that each brings the floor rate with room to spare: transfers
+/// that starve each other fall into their retransmission backoff, where no rule can tell a starved transfer from a
+/// stalled one. It begins with one, and after each span in which transfers ran it follows what the line brought, at
+/// once when that is less and by one more at a time when it is more: ten bundles go side by side at loopback's speed,
+/// a line of 16 to 64 kbit/s carries one at a time. Seconds of the machine's monotonic clock count, and a span counts
+/// only while transfers run. Main thread only.
 class LineShare {
 public:
     static constexpr double kSpanSeconds = 3;
-    /// Each transfer should get twice the floor, so that the line's ups and downs leave each above it.
-    static constexpr double kShareOfTheFloor = 2;
+    /// Each transfer should get four times the floor: transfers that share a slow line do not share it evenly, and
+    /// one of them may get a quarter of its share for half a minute.
+    static constexpr double kShareOfTheFloor = 4;
 
     /// `leastRate` is the floor in bytes a second; 0 sets none, and `most` may run at once from the start.
     LineShare(std::int64_t leastRate, size_t most);
