@@ -5,6 +5,9 @@
 
 #include "launch/launch_test.h"
 #include "platform/os/clocks.h"
+#include "platform/os/draft_file.h"
+#include "platform/os/files.h"
+#include "platform/os/roots.h"
 #include "platform/scene/time.h"
 
 using namespace engine;
@@ -333,20 +336,23 @@ TEST_F(Downloading, ATryThatStoppedIsFollowedByOneForTheRestWhichAServerMaySendW
     }
 }
 
-TEST_F(Downloading, ADownloadWithoutAByteOfItsOwnForItsSilenceGetsNoMoreTriesOnAnyMirror) {
-    constexpr double kOwnSilence = 30;
+TEST_F(Downloading, ADownloadWithoutAByteOfItsOwnForItsWindowGetsNoMoreTriesOnAnyMirror) {
+    constexpr double kOwnWindow = 30;
     LoopbackHttpServer stalled, other;
     stalled.Serve("/f", {.body = "0123456789", .delivery = Delivery::HeadersOnly});
     other.Serve("/f", {.body = "0123456789"});
     HttpDownloader downloader({stalled.Url(), other.Url()});
-    downloader.longestOwnSilence = kOwnSilence;
+    downloader.leastRate = kLeastRate;
+    downloader.ownWindow = kOwnWindow;
 
-    // Tries of 10 s after waits of 0, 1 and 2 s, and the silence ends the wait of 4 s.
-    EXPECT_NEAR(Fetch(downloader, "/f"), kOwnSilence, 0.1);
+    // Tries of 10 s after waits of 0, 1 and 2 s, and the window ends the wait of 4 s.
+    EXPECT_NEAR(Fetch(downloader, "/f"), kOwnWindow, 0.1);
     EXPECT_EQ(downloader.error, "HttpDownloader timeout");
     EXPECT_EQ(stalled.Requests().size(), 3U);
     EXPECT_TRUE(other.Requests().empty());
-    EXPECT_TRUE(log.Has("no byte of it has come for 30 s, so it gets no more tries"));
+    EXPECT_TRUE(
+        log.Has("it brought 0 bytes of its own in 30 s, fewer than the 1024 a second that a download needs, "
+                "so it gets no more tries"));
 }
 
 TEST_F(Downloading, ADownloadBegunPastItsDeadlineSaysSoAndAsksNothing) {
@@ -359,6 +365,72 @@ TEST_F(Downloading, ADownloadBegunPastItsDeadlineSaysSoAndAsksNothing) {
     EXPECT_LT(Fetch(downloader, "/f"), 0.1);
     EXPECT_EQ(downloader.error, "the 1 s that this step of the launch may take have passed");
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Downloading, OnlyBytesPastThoseHeldAreADownloadsOwnAndTheySetItsFloor) {
+    constexpr double kOwnWindow = 10;
+    const std::string body(40'000, 'b');
+    struct Mirror {
+        const char* name;
+        Reply afterTheStall;
+        bool completes;
+    };
+    const Mirror mirrors[] = {
+        {"sends the first half again with 200",
+         {.body = body, .delivery = Delivery::BurstThenDrip, .dripSize = 0, .burstSize = 20'000, .ignoresRange = true},
+         false},
+        {"sends the rest", {.body = body}, true},
+    };
+    for (const Mirror& mirror : mirrors) {
+        SCOPED_TRACE(mirror.name);
+        LoopbackHttpServer server;
+        std::atomic<int> asked = 0;
+        server.Handle("/f", [&](const auto&) {
+            return ++asked == 1 ? Reply{.body = body, .delivery = Delivery::Stalled} : mirror.afterTheStall;
+        });
+        HttpDownloader downloader({server.Url()});
+        downloader.resumes = true;
+        downloader.expectedSize = std::ssize(body);
+        downloader.leastRate = kLeastRate;
+        downloader.ownWindow = kOwnWindow;
+        const int failuresBefore = log.Count("it brought 0 bytes of its own in 10 s");
+        const double seconds = Fetch(downloader, "/f");
+        EXPECT_EQ(asked, 2);
+        if (mirror.completes) {
+            EXPECT_EQ(downloader.error, "");
+            EXPECT_EQ(ToText(downloader.bytes), body);
+            continue;
+        }
+        // Its first window holds the half that came; the second, the same half again and nothing of its own.
+        EXPECT_NEAR(seconds, 2 * kOwnWindow, 0.1);
+        EXPECT_EQ(downloader.error, "HttpDownloader timeout");
+        EXPECT_TRUE(downloader.bytes.empty());
+        EXPECT_EQ(log.Count("it brought 0 bytes of its own in 10 s") - failuresBefore, 1);
+    }
+}
+
+TEST_F(Downloading, AFileForADraftGoesThereAsItComesAndAnUnfinishedDraftIsDeleted) {
+    LoopbackHttpServer server;
+    const std::string body(300'000, 'd');
+    server.Serve("/f", {.body = body});
+    server.Serve("/missing", {.status = 404});
+    const std::filesystem::path file = Roots::Data() / "downloads/f";
+    HttpDownloader downloader({server.Url()});
+    downloader.draftFor = file;
+
+    Fetch(downloader, "/f");
+    EXPECT_EQ(downloader.error, "");
+    EXPECT_TRUE(downloader.bytes.empty());
+    ASSERT_TRUE(downloader.draft);
+    EXPECT_EQ(ToText(Files::Read(downloader.draft->Path())), body);
+    EXPECT_FALSE(Files::Exists(file)) << "until the caller commits it";
+    downloader.draft->Commit();
+    EXPECT_EQ(ToText(Files::Read(file)), body);
+
+    Fetch(downloader, "/missing");
+    EXPECT_THAT(downloader.error, HasSubstr("404"));
+    EXPECT_FALSE(downloader.draft);
+    EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ TEST_F(Update, FetchesOnlyChangedBundlesAndTheNextStartNone) {
 }
 
 TEST_F(Update, TenBundlesMoveAtATimeWithBarAndSpeed) {
+    // Under a floor the bundles at once follow what the line brings, and these stall; with none, all ten run at once.
+    constexpr const char* kNoFloor =
+        R"({"IncludeAssetBundle": true, "Languages": ["English", "Thai", "ChineseSimplified"], "LeastDownloadRate": 0})";
+    installed.Write("resources/ClientConfig.client.json", kNoFloor).Pack();
+    latest.Write("resources/ClientConfig.client.json", kNoFloor).Pack();
     for (const std::string& name : latest.ChangedSince(installed)) {
         if (name != GameRelease::kVersionBundle) Stall(name);
     }

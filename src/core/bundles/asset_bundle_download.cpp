@@ -1,10 +1,15 @@
 #include "core/bundles/asset_bundle_download.h"
 
+#include <fstream>
+
 #include "core/bundles/asset_bundle_module.h"
 #include "launch/download/http_downloader.h"
+#include "launch/files/md5_job.h"
 #include "launch/update/mirror_signature.h"
 #include "launch/update/resource_update_module.h"
 #include "platform/assets/bundle_names.h"
+#include "platform/base/strings.h"
+#include "platform/os/draft_file.h"
 #include "platform/os/zip_archive.h"
 
 using namespace engine;
@@ -21,14 +26,22 @@ bool HoldsManifest(const Bytes& bytes) {
     return holdsManifest;
 }
 
-/// Empty when the bytes open as an archive, none of whose entries inflates past the bound.
-std::string WhyNotOpenable(const Bytes& bytes) {
+/// Empty when the archive opens, none of whose entries inflates past the bound.
+template <class Archive>
+std::string WhyNotOpenable(const Archive& archive) {
     try {
-        const ZipReader archive(bytes);
+        const ZipReader reader(archive);
         return "";
     } catch (const ZipError& error) {
         return error.what();
     }
+}
+
+/// Whether the file is the one that the entry describes, read piece by piece.
+bool IsListedFile(const AssetBundleMD5& listed, const std::filesystem::path& file) {
+    if (AssetBundleMD5::GetFileSize(file) != listed.size) return false;
+    std::ifstream stream(file, std::ios::binary);
+    return stream && EqualsIgnoreCase(listed.MD5, MD5Job::Md5Sum(stream));
 }
 
 }  // namespace
@@ -49,10 +62,13 @@ void AssetBundleDownload::Start() {
     m_IsUnstored = false;
     m_download = std::make_shared<HttpDownloader>(std::vector{url});
     const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
-    if (listed && listed->size > 0) m_download->largestBody = listed->size;
+    if (listed && listed->size > 0) m_download->largestBody = m_download->expectedSize = listed->size;
     // The list's digest checks what comes, so a try may go on from where the last one stopped.
     m_download->resumes = true;
-    m_download->longestOwnSilence = HttpDownloader::kBundleSilenceSeconds;
+    m_download->ownWindow = HttpDownloader::kBundleWindowSeconds;
+    // A patch bundle goes to disk as it comes, so that memory does not grow with the bundles; the manifest, which is
+    // opened before it is stored, comes into memory.
+    if (!IsManifest()) m_download->draftFor = ResourceUpdateModule::CachedFile(name);
     m_Transfer = AssetBundleModule::GetInst()->StartRoutine(m_download->Download(name));
 }
 
@@ -68,6 +84,11 @@ bool AssetBundleDownload::IsManifest() const {
     return name == BundleNames::kPlatform;
 }
 
+bool AssetBundleDownload::IsGenuine(const DraftFile& draft) const {
+    const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
+    return listed && IsListedFile(*listed, draft.Path());
+}
+
 bool AssetBundleDownload::IsGenuine(const Bytes& bytes) const {
     const AssetBundleMD5* listed = ResourceUpdateModule::FindServerEntry(name);
     if (listed && !listed->Matches(bytes)) return false;
@@ -79,16 +100,20 @@ bool AssetBundleDownload::IsGenuine(const Bytes& bytes) const {
 bool AssetBundleDownload::OnFinish() {
     if (!m_download->error.empty()) return false;
     m_IsUnstored = true;
-    if (!IsGenuine(m_download->bytes)) {
+    DraftFile* const draft = m_download->draft.get();
+    if (draft ? !IsGenuine(*draft) : !IsGenuine(m_download->bytes)) {
         Log::Error("[AssetBundleDownload]{0}{1} is not the file that the server lists", url, name);
         return false;
     }
-    if (const std::string refusal = WhyNotOpenable(m_download->bytes); !refusal.empty()) {
+    const std::string refusal = draft ? WhyNotOpenable(draft->Path()) : WhyNotOpenable(m_download->bytes);
+    if (!refusal.empty()) {
         Log::Error("[AssetBundleDownload]{0}{1} is refused: {2}", url, name, refusal);
         return false;
     }
 
-    if (IsManifest()) {
+    if (draft) {
+        ResourceUpdateModule::StoreDraft(name, *draft);
+    } else if (IsManifest()) {
         StoreAndOpenManifest(m_download->bytes);
     } else {
         ResourceUpdateModule::SaveBytesToFile(name, m_download->bytes);

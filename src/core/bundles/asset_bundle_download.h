@@ -5,6 +5,9 @@
 namespace KavoGame::Network {
 class HttpDownloader;
 }
+namespace engine {
+class DraftFile;
+}
 
 /// Opens a stored bundle: its name, referrer, lifetime and who to tell.
 using DownloadCallBack =
@@ -24,7 +27,7 @@ public:
     bool IsDone() const;
     float GetProgress() const;
 
-    /// Checks the bytes and stores them. False when the transfer failed or they are not what the server lists.
+    /// Checks the file that came and stores it. False when the transfer failed or it is not what the server lists.
     bool OnFinish();
     /// Starts again, if it has failed.
     void Retry();
@@ -37,6 +40,8 @@ private:
     void Start();
     bool IsManifest() const;
     bool IsGenuine(const Bytes& bytes) const;
+    /// A patch bundle, which only a list can vouch for.
+    bool IsGenuine(const engine::DraftFile& draft) const;
     void StoreAndOpenManifest(const Bytes& bytes);
 
     std::string url;

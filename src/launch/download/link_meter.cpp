@@ -23,21 +23,28 @@ LinkMeter::LinkMeter(std::int64_t leastRate, double window)
     BeginCounts(m_LastJudged);
 }
 
+std::uint64_t LinkMeter::LinkBytes() {
+    return linkBytes;
+}
+
 void LinkMeter::BeginCounts(double now) {
     m_QuietSince = now;
     m_WindowStart = now;
     m_LinkBytesAtWindowStart = linkBytes;
 }
 
+void LinkMeter::Count(size_t received) {
+    if (received <= m_Counted) return;
+    linkBytes += received - m_Counted;
+    linkLastByte = Clocks::RealSeconds();
+    m_Counted = received;
+}
+
 LinkMeter::Verdict LinkMeter::Judge(size_t received) {
     const double now = Clocks::RealSeconds();
     // So long between two frames, the whole program was held (in the background, or busy), not the link.
     if (now - std::exchange(m_LastJudged, now) > kSilenceSeconds) BeginCounts(now);
-    if (received > m_Counted) {
-        linkBytes += received - m_Counted;
-        linkLastByte = now;
-        m_Counted = received;
-    }
+    Count(received);
     if (now - std::max(m_QuietSince, linkLastByte) > kSilenceSeconds) return Verdict::Silent;
 
     if (m_LeastRate <= 0 || m_Window <= 0) return Verdict::Holds;

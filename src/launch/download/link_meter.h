@@ -22,6 +22,11 @@ public:
     /// Adds what the try has received since the last call to what the link has brought, and judges. Call it once a
     /// frame with all that the try has received.
     Verdict Judge(size_t received);
+    /// Adds to what the link has brought without judging: for the bytes of a try that ended between two calls.
+    void Count(size_t received);
+    /// What every transfer of this run has brought so far, in bytes.
+    static std::uint64_t LinkBytes();
+
     /// What the link brought over the last window judged, in bytes a second.
     double LastRate() const { return m_LastRate; }
     /// A whole window of this try brought the floor: the try was moving before any trickle.

@@ -2,6 +2,7 @@
 
 #include "core/app_const.h"
 #include "core/bundles/asset_bundle_module.h"
+#include "launch/client.h"
 #include "launch/files/cache_stream.h"
 #include "launch/launch_boxes.h"
 #include "launch/string_const.h"
@@ -115,8 +116,9 @@ Routine BundleLoadManager::TryDownLoadPatchAB() {
     co_await withdrawal;
 
     m_Progress = PatchProgress(Module::NeedDownLoadAllSize(), Clocks::RealSeconds());
+    m_Share = KavoGame::Network::LineShare(Client::ResourceClientInfo().LeastDownloadRate, m_MaxDownloadNum);
     for (const std::string& name : m_patchABPaths) {
-        co_await WaitUntil([this] { return m_ABDownloading.size() < m_MaxDownloadNum; });
+        co_await WaitUntil([this] { return m_ABDownloading.size() < m_Share.Allowed(); });
         StartDownload(name);
     }
     co_await WaitUntil([this] { return m_ABDownloading.empty(); });
@@ -134,6 +136,12 @@ bool BundleLoadManager::CheckNeedDownLoadPatchAB(const std::string& name) const 
 }
 
 void BundleLoadManager::DownloadingUpdate() {
+    const size_t allowed = m_Share.Allowed();
+    m_Share.Judge(m_ABDownloading.size());
+    if (m_Share.Allowed() != allowed) {
+        Log::Info("[BundleLoad]the line brings {0} bytes a second: {1} bundles at once",
+                  static_cast<std::int64_t>(m_Share.LastRate()), m_Share.Allowed());
+    }
     if (m_ABDownloading.empty()) return;
 
     std::int64_t progressed = 0;

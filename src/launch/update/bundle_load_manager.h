@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 
+#include "launch/download/line_share.h"
 #include "launch/update/patch_progress.h"
 #include "platform/scene/common.h"
 
 /// Starts the bundle system: the file list, the bundle module, the patch, and then the resident bundles.
 class BundleLoadManager : public Component {
 public:
+    /// The most patch downloads at once; fewer run while the line brings too little to give each its share.
     static constexpr size_t m_MaxDownloadNum = 10;
 
     static Ref<BundleLoadManager> GetInst(const Ref<GameObject>& parent = nullptr);
@@ -49,4 +51,5 @@ private:
     std::vector<std::string> m_ABDownloading;
     std::map<std::string, double> m_ABNameAndDownLoadTime;
     PatchProgress m_Progress;
+    KavoGame::Network::LineShare m_Share{0, m_MaxDownloadNum};
 };

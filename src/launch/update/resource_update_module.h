@@ -8,6 +8,9 @@
 #include "launch/update/update_state.h"
 
 class UI_ResUpdate_Panel_Update;
+namespace engine {
+class DraftFile;
+}
 
 /// The data side of the hot update: the local version, the file lists, and which of the two roots each bundle is read
 /// from. The component lives from the launcher scene until the game is entered, and owns the update screen and the
@@ -67,6 +70,8 @@ public:
     /// A file of the download root's platform folder. Throws on a name that leads out of it.
     static std::filesystem::path CachedFile(std::string_view name);
     static void SaveBytesToFile(const std::string& name, engine::ByteView bytes);
+    /// Puts a downloaded file, written as it came and checked, in the place of `name`, as `SaveBytesToFile` does.
+    static void StoreDraft(const std::string& name, engine::DraftFile& draft);
 
     // Versions and manifests.
 

@@ -105,7 +105,7 @@ Routine Module::DownloadAndWriteToFile(std::string name, Bytes& bytes) {
     // The version bundle, which the list checks once it has come.
     downloader.largestBody = settings.WithinLargestDownload(settings.LargestVersionDownload);
     downloader.resumes = true;
-    downloader.longestOwnSilence = KavoGame::Network::HttpDownloader::kBundleSilenceSeconds;
+    downloader.ownWindow = KavoGame::Network::HttpDownloader::kBundleWindowSeconds;
     while (true) {
         co_await downloader.Download(file);
         if (downloader.error.empty()) break;

@@ -8,6 +8,7 @@
 #include "launch/update/bundle_load_manager.h"
 #include "platform/assets/bundle_names.h"
 #include "platform/os/clocks.h"
+#include "platform/os/draft_file.h"
 #include "platform/os/files.h"
 #include "platform/os/roots.h"
 
@@ -118,5 +119,11 @@ std::filesystem::path ResourceUpdateModule::CachedFile(std::string_view name) {
 
 void ResourceUpdateModule::SaveBytesToFile(const std::string& name, ByteView bytes) {
     Files::Write(CachedFile(name), bytes);
+    BundleLoadManager::GetInst()->SetABNameAndDownLoadTime(name, Clocks::RealSeconds());
+}
+
+void ResourceUpdateModule::StoreDraft(const std::string& name, DraftFile& draft) {
+    if (draft.File() != CachedFile(name)) throw Error("the draft of {0} is not {1}'s", draft.File(), name);
+    draft.Commit();
     BundleLoadManager::GetInst()->SetABNameAndDownLoadTime(name, Clocks::RealSeconds());
 }

@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 
 #include "platform/base/scope_exit.h"
 #include "platform/base/strings.h"
 #include "platform/os/descriptor.h"
+#include "platform/os/draft_file.h"
 #include "platform/os/draft_files.h"
 #include "platform/os/roots.h"
 #include "platform/os/safe_path.h"
@@ -24,31 +24,12 @@ constexpr mode_t kSharedMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 constexpr mode_t kFolderMode = 0777;
 constexpr size_t kReadStep = 4096;
-constexpr std::string_view kDraftPrefix = ".draft-";
 
-enum class Durability { Synced, Unsynced };
+using Durability = DraftFile::Durability;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path,
                        std::error_code reason = {errno, std::generic_category()}) {
     throw FileError("cannot {0} {1}: {2}", action, path, reason.message());
-}
-
-void WriteAll(const Descriptor& output, ByteView content, const fs::path& file) {
-    while (!content.empty()) {
-        const ssize_t written = write(output.Number(), content.data(), content.size());
-        if (written < 0 && errno != EINTR) Fail("write", file);
-        if (written > 0) content = content.subspan(written);
-    }
-}
-
-std::atomic<unsigned> draftCount = 0;
-
-std::string DraftName(unsigned number) {
-    return Format("{0}{1}-{2}", kDraftPrefix, getpid(), number);
-}
-
-fs::path DraftOf(const fs::path& file, unsigned number) {
-    return file.parent_path() / DraftName(number);
 }
 
 Descriptor OpenFolder(int parent, const fs::path& name, int flags) {
@@ -109,22 +90,9 @@ void DeleteAt(int parent, const fs::path& name, const fs::path& path) {
 }
 
 void Replace(const fs::path& file, ByteView content, mode_t mode, Durability durability) {
-    const Descriptor folder = std::move(*OpenFolderOf(file, Missing::Made));
-
-    // Only a draft that this write has made itself is written to: whatever lies at its place, above all a link that
-    // someone else has put there to turn the write elsewhere, fails it.
-    const unsigned number = ++draftCount;
-    const std::string draft = DraftName(number);
-    const Descriptor output(
-        openat(folder.Number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (!output && errno == EEXIST)
-        throw FileError("cannot write {0}: something else lies at its draft {1}", file, DraftOf(file, number));
-    if (!output) Fail("write", file);
-    const ScopeExit removeDraft([&] { unlinkat(folder.Number(), draft.c_str(), 0); });
-
-    WriteAll(output, content, file);
-    if (durability == Durability::Synced && fdatasync(output.Number()) != 0) Fail("write", file);
-    if (renameat(folder.Number(), draft.c_str(), folder.Number(), file.filename().c_str()) != 0) Fail("replace", file);
+    DraftFile draft(file, mode);
+    draft.Append(content);
+    draft.Commit(durability);
 }
 
 template <class Iterator>
@@ -209,14 +177,8 @@ void Delete(const fs::path& file) {
     if (unlinkat(folder->Number(), file.filename().c_str(), 0) != 0 && errno != ENOENT) Fail("delete", file);
 }
 
-fs::path NextDraftOf(const fs::path& file) {
-    return DraftOf(file, draftCount + 1);
-}
-
-void DeleteDrafts(const fs::path& folder) {
-    for (const fs::path& file : ListRecursively(folder)) {
-        if (file.filename().native().starts_with(kDraftPrefix)) Delete(file);
-    }
+Descriptor OpenFolderToWrite(const fs::path& file) {
+    return std::move(*OpenFolderOf(file, Missing::Made));
 }
 
 void DeleteFolder(const fs::path& folder) {

@@ -172,15 +172,17 @@ TEST_F(LaunchBounds, EveryStalledBundleEndsAtTheBoxWithinAMinuteOfItsRequestWhat
         EXPECT_THAT(outcome.log, HasSubstr(kRetryBox));
         EXPECT_THAT(outcome.log, Not(HasSubstr(kRunning)));
         EXPECT_LT(outcome.peakMemory, kMostMemoryUnderAttack);
-        double longest = 0;
+        // A line that brings little carries a bundle or two at once, and the first one stalled ends at the box.
+        double longest = -1;
         for (const std::string& path : stall.stalled) {
             const double since = requests.SecondsSince(path);
-            EXPECT_GE(since, 0) << path << " was asked for";
             EXPECT_LT(since, kMostSecondsFromRequestToBox) << path;
             longest = std::max(longest, since);
         }
+        EXPECT_GE(longest, 0) << "a stalled bundle was asked for";
         seconds[index] = longest;
-        EXPECT_THAT(outcome.log, HasSubstr("no byte of it has come for 50 s, so it gets no more tries"));
+        EXPECT_THAT(outcome.log, HasSubstr("bytes of its own in 25 s, fewer than the 1024 a second that a download "
+                                           "needs, so it gets no more tries"));
 
         for (const std::string& path : stall.stalled)
             device.server.Serve(path, {.body = ToText(Files::Read(servedFrom + path))});

@@ -151,7 +151,8 @@ TEST_F(Refusals, AMirrorCannotPassTheBoundsOfTheUpdate) {
          }},
         {"a listed bundle that inflates past the bound", Scheme::Http,
          [&](Installation& device) { device.server.ServeFolder(bomb.Mirror()); },
-         InflationRefusal(bomb.PatchFile(kAttackedBundle))},
+         // The bomb lies in both variants of the bundle; the patch, a bundle at a time at first, refuses the first.
+         InflationRefusal(bomb.PatchFile("lua_chapter1.orvo3d"))},
     };
 
     SideBySide(std::ssize(attacks), [&](int index) {

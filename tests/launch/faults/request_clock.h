@@ -18,6 +18,16 @@ public:
             return reply;
         });
     }
+    /// The same, for a handler's answers.
+    void Handle(LoopbackHttpServer& server, const std::string& path, const LoopbackHttpServer::Handler& handler) {
+        server.Handle(path, [this, path, handler](const LoopbackHttpServer::Request& request) {
+            {
+                const std::scoped_lock lock(m_Mutex);
+                m_First.try_emplace(path, Clock::now());
+            }
+            return handler(request);
+        });
+    }
     /// Until now; negative when no request came.
     double SecondsSince(const std::string& path) const {
         const std::scoped_lock lock(m_Mutex);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/base/single.h"
+#include "platform/os/draft_file.h"
 #include "platform/os/draft_files.h"
 #include "platform/os/files.h"
 #include "platform/os/preferences.h"
@@ -80,6 +81,32 @@ TEST_F(Storage, AWriteNeverFollowsALinkAtItsDraft) {
     EXPECT_EQ(m_Folder.Read("data/file"), "old");
     Files::WriteText(file, "new");
     EXPECT_EQ(m_Folder.Read("data/file"), "new");
+}
+
+TEST_F(Storage, ADraftWrittenPieceByPieceTakesItsFilesPlaceOnlyOnceCommitted) {
+    const std::filesystem::path file = m_Folder / "data/bundle";
+    Files::WriteText(file, "old");
+    {
+        DraftFile abandoned(file);
+        abandoned.Append(AsBytes("half"));
+        EXPECT_EQ(m_Folder.Read("data/bundle"), "old");
+    }
+    EXPECT_THAT(Files::List(m_Folder / "data"), ElementsAre(file)) << "an abandoned draft is deleted";
+
+    DraftFile draft(file);
+    draft.Append(AsBytes("wrong"));
+    draft.Clear();
+    draft.Append(AsBytes("ne"));
+    draft.Append(AsBytes("w"));
+    EXPECT_EQ(draft.Size(), 3);
+    EXPECT_EQ(ToText(Files::Read(draft.Path())), "new");
+    EXPECT_EQ(m_Folder.Read("data/bundle"), "old");
+    draft.Commit();
+    EXPECT_EQ(m_Folder.Read("data/bundle"), "new");
+    EXPECT_THAT(Files::List(m_Folder / "data"), ElementsAre(file));
+
+    std::filesystem::create_symlink(m_Folder / "outside", Files::NextDraftOf(file));
+    EXPECT_THAT([&] { DraftFile refused(file); }, ThrowsMessage<FileError>(HasSubstr("something else lies at")));
 }
 
 TEST_F(Storage, InTheDataFolderNoWriteNorDeletionFollowsALinkInAFoldersPlace) {

@@ -114,8 +114,8 @@ struct LoopbackHttpServer::State {
         // The status of a plain answer with a length is left to the server library, which answers a range request
         // with its part and 206, as web servers do; one without a length comes whole, with its 200.
         const bool hasLength = reply.delivery != Delivery::WithoutLength && reply.delivery != Delivery::Endless &&
-                               reply.delivery != Delivery::EndlessDripping;
-        if (reply.status != kOk || !hasLength) response.status = reply.status;
+                               reply.delivery != Delivery::EndlessDripping && reply.delivery != Delivery::BurstThenDrip;
+        if (reply.status != kOk || !hasLength || reply.ignoresRange) response.status = reply.status;
         for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         // The server has few threads, and an idle connection would hold one.
         response.set_header("Connection", "close");
@@ -141,6 +141,22 @@ struct LoopbackHttpServer::State {
                 return sink.write(&reply.body[offset], std::min(reply.dripSize, reply.body.size() - offset));
             };
             response.set_content_provider(reply.body.size(), kContentType, sendDrop);
+        } else if (reply.delivery == Delivery::BurstThenDrip) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto sendDrop = [this, reply, start](size_t offset, httplib::DataSink& sink) {
+                const size_t burst = std::min(reply.burstSize, reply.body.size());
+                if (offset < burst) return sink.write(&reply.body[offset], std::min(kEndlessBlock, burst - offset));
+                if (offset >= reply.body.size() || reply.dripSize == 0) {
+                    if (offset >= reply.body.size()) sink.done();
+                    while (offset < reply.body.size() && !isStopping && sink.is_writable()) {
+                        std::this_thread::sleep_for(5ms);
+                    }
+                    return offset >= reply.body.size();
+                }
+                if (!SleepUntil(DueTime(reply, start, offset - burst), sink)) return false;
+                return sink.write(&reply.body[offset], std::min(reply.dripSize, reply.body.size() - offset));
+            };
+            response.set_chunked_content_provider(kContentType, sendDrop);
         } else if (reply.delivery == Delivery::EndlessDripping) {
             const auto start = std::chrono::steady_clock::now();
             const auto sendDrop = [this, reply, start](size_t offset, httplib::DataSink& sink) {
@@ -214,8 +230,11 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme, std::string host) : m_Stat
     }
     const auto respond = [&state](const httplib::Request& request, httplib::Response& response) {
         const std::string authorization = request.get_header_value("Authorization");
-        state.Deliver(state.Answer({request.method, request.path, request.target, request.body, authorization}),
-                      response);
+        const Reply reply = state.Answer({request.method, request.path, request.target, request.body, authorization,
+                                          request.get_header_value("Range")});
+        // The library would cut the answer to the range asked for.
+        if (reply.ignoresRange) const_cast<httplib::Request&>(request).ranges.clear();
+        state.Deliver(reply, response);
     };
     state.server->Get(".*", respond).Post(".*", respond).set_keep_alive_max_count(1);
     // As a web server does, it waits a minute for a slow line to bring a request or take the next bytes; the

@@ -21,17 +21,20 @@ public:
         std::string target;  // the path with its query
         std::string body;
         std::string authorization;
+        std::string range;  // the Range header, if any
     };
 
     enum class Delivery {
         Whole,
         WithoutLength,
-        CutShort,        // half of the body, then the connection closes
-        Stalled,         // half of the body, then nothing more
-        HeadersOnly,     // the whole length announced, then nothing
-        Dripping,        // `dripSize` bytes every `dripInterval`, with the whole length announced
-        Endless,         // the body over and over, until the client goes (or 4 GiB have gone)
-        EndlessDripping  // the body over and over at the pace of `Dripping`, without a length
+        CutShort,         // half of the body, then the connection closes
+        Stalled,          // half of the body, then nothing more
+        HeadersOnly,      // the whole length announced, then nothing
+        Dripping,         // `dripSize` bytes every `dripInterval`, with the whole length announced
+        Endless,          // the body over and over, until the client goes (or 4 GiB have gone)
+        EndlessDripping,  // the body over and over at the pace of `Dripping`, without a length
+        BurstThenDrip     // `burstSize` bytes at once, then the rest at the pace of `Dripping`, without a length; a
+                          // `dripSize` of 0 sends nothing after the burst
     };
 
     struct Reply {
@@ -42,6 +45,10 @@ public:
         size_t dripSize = 1;
         /// Kept on average: a drop that comes late is followed by the next one sooner.
         std::chrono::microseconds dripInterval{20'000};
+        size_t burstSize = 0;
+        /// Answers with this status and these headers whatever range the request asks for, as a server that knows
+        /// nothing of ranges, or lies about them, does.
+        bool ignoresRange = false;
     };
 
     /// Runs on one of the server's threads.

@@ -112,10 +112,10 @@ GameRelease& GameRelease::SetArtSize(size_t bytes) {
     return Write("bundles/art/scenery/noise.bytes", Noise(m_Version, bytes));
 }
 
-GameRelease& GameRelease::AddArtBundles(int count) {
+GameRelease& GameRelease::AddArtBundles(int count, size_t bytes) {
     for (int number = 1; number <= count; ++number) {
         Write(Format("bundles/art/more{0}/noise.bytes", number),
-              Noise(Format("{0} {1}", m_Version, number), kDefaultArtSize));
+              Noise(Format("{0} {1}", m_Version, number), bytes > 0 ? bytes : kDefaultArtSize));
     }
     return *this;
 }

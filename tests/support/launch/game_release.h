@@ -28,9 +28,9 @@ public:
     GameRelease& RunAtStart(std::string_view chunk);
     /// Makes the art bundle about that large.
     GameRelease& SetArtSize(size_t bytes);
-    /// Adds that many more bundles of art, "art/more1.orvo3d" and on, each as large as the art bundle is at first,
-    /// and each different in every version.
-    GameRelease& AddArtBundles(int count);
+    /// Adds that many more bundles of art, "art/more1.orvo3d" and on, each of about that many bytes (as large as the
+    /// art bundle is at first, unless said), and each different in every version.
+    GameRelease& AddArtBundles(int count, size_t bytes = 0);
     /// Needs a running engine.
     GameRelease& Pack(const engine::SigningKey& key = TeamKey());
     /// The key of every release's game team, made once a run.

@@ -14,6 +14,7 @@
 #include "platform/os/files.h"
 #include "platform/os/net/address_lookup.h"
 #include "platform/os/net/address_scope.h"
+#include "platform/os/net/body_range.h"
 #include "platform/os/net/connection_address.h"
 #include "platform/os/net/own_addresses.h"
 #include "platform/os/net/proxy_route.h"
@@ -33,7 +34,8 @@ constexpr long kReceiveBufferSize = 256 * 1024;  // a frame's poll takes only so
 constexpr int kWaitStepMilliseconds = 100;
 constexpr curl_off_t kMostReservedBytes = 64 << 20;  // the announced length is only the server's word
 constexpr double kAssumedBytesLeft = 1 << 20;
-constexpr long kPartialContent = 206;
+constexpr std::string_view kStatusLine = "http/";
+constexpr std::string_view kContentRange = "content-range:";
 
 /// All transfers share one multi handle, and with it their connections.
 CURLM* SharedMulti() {
@@ -127,6 +129,14 @@ public:
 
     bool IsDone() const { return m_Stage == Stage::Done; }
 
+    std::int64_t BodyStart() const { return m_Range.Start(); }
+    std::int64_t Received() const { return m_Received; }
+
+    std::optional<std::int64_t> FileSize() const {
+        if (m_Range.FileSize() || m_Range.End()) return m_Range.FileSize();
+        return m_WholeLength;
+    }
+
     /// Also while the body arrives.
     long CurrentStatus() const {
         long code = status;
@@ -138,6 +148,8 @@ public:
     std::string error;
     /// Failed for what it is, not by chance: another try would fail alike.
     bool isRefused = false;
+    /// A 206 that does not fit the file.
+    bool isMisfit = false;
     long status = 0;
     float progress = 0;
 
@@ -208,6 +220,12 @@ private:
                 isRefused = true;
                 return;
             }
+            m_Received = std::ssize(body);
+            m_WholeLength = m_Received;
+            if (m_Options.receiveBody && !m_Options.receiveBody(0, std::exchange(body, {}))) {
+                error = Format("{0} cannot be kept", m_Url);
+                return;
+            }
             progress = 1;
         } catch (const FileError& failure) {
             error = failure.what();
@@ -221,13 +239,6 @@ private:
 
     bool IsPastLargest(size_t size) const {
         return m_Options.largestBody > 0 && size > static_cast<size_t>(m_Options.largestBody);
-    }
-
-    /// The bytes of the file that come before the body: those that a range request left out, when it was answered.
-    size_t BytesBefore() const {
-        long code = 0;
-        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
-        return code == kPartialContent ? static_cast<size_t>(m_Options.firstByte) : 0;
     }
 
     std::string TooLargeText() const {
@@ -323,11 +334,37 @@ private:
 
     static size_t ReceiveHeader(char* data, size_t, size_t size, void* self) {
         const std::string_view line(data, size);
-        if (line != "\r\n" && line != "\n") return size;
-        // A redirect's own body is not wanted: the transfer stops here, and `Finish` follows it.
         auto* transfer = static_cast<Transfer*>(self);
+        if (line != "\r\n" && line != "\n") {
+            transfer->TakeHeader(line);
+            return size;
+        }
+        // A redirect's own body is not wanted: the transfer stops here, and `Finish` follows it.
         transfer->m_IsRedirected = !transfer->RedirectTarget().empty();
-        return transfer->m_IsRedirected ? 0 : size;
+        if (transfer->m_IsRedirected) return 0;
+        transfer->PlaceBody();
+        return transfer->m_Range.Misfit().empty() ? size : 0;
+    }
+
+    /// Each answer of the chain, a redirect's or an interim one's, brings headers of its own.
+    void TakeHeader(std::string_view line) {
+        const std::string lower = ToLower(line.substr(0, std::min(line.size(), kContentRange.size())));
+        if (lower.starts_with(kStatusLine)) m_ContentRange.clear();
+        if (lower != kContentRange) return;
+        m_ContentRange = std::string(Trim(line.substr(kContentRange.size())));
+    }
+
+    void PlaceBody() {
+        long code = 0;
+        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+        m_Range = BodyRange::Of(static_cast<int>(code), m_ContentRange, m_Options.firstByte, m_Options.fileSize);
+        curl_off_t length = -1;
+        curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length >= 0) m_WholeLength = length;
+    }
+
+    std::string MisfitText() const {
+        return Format("{0} answers with a part of the file that is not taken: {1}", m_Url, m_Range.Misfit());
     }
 
     /// Empty unless the response is a redirect.
@@ -349,15 +386,26 @@ private:
 
     /// False fails the transfer.
     bool Append(ByteView bytes) {
-        if (IsPastLargest(BytesBefore() + body.size() + bytes.size())) {
+        const std::int64_t reached = m_Range.Start() + m_Received + static_cast<std::int64_t>(bytes.size());
+        if (IsPastLargest(reached)) {
             m_IsTooLarge = true;
             return false;
         }
+        if (m_Range.End() && reached > *m_Range.End()) {
+            m_IsPastItsRange = true;
+            return false;
+        }
+        const std::int64_t at = m_Range.Start() + m_Received;
+        m_Received += static_cast<std::int64_t>(bytes.size());
         curl_off_t length = -1;
         curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0) body.reserve(std::min(length, kMostReservedBytes));
-        body.insert(body.end(), bytes.begin(), bytes.end());
-        const double received = static_cast<double>(body.size());
+        if (m_Options.receiveBody) {
+            if (!m_Options.receiveBody(at, bytes)) return false;
+        } else {
+            if (length > 0) body.reserve(std::min(length, kMostReservedBytes));
+            body.insert(body.end(), bytes.begin(), bytes.end());
+        }
+        const double received = static_cast<double>(m_Received);
         const double expected = length > 0 ? static_cast<double>(length) : received + kAssumedBytesLeft;
         progress = static_cast<float>(std::min(received / expected, 1.0));
         return true;
@@ -374,6 +422,11 @@ private:
         }
         if (result == CURLE_OK) {
             progress = 1;
+        } else if (!m_Range.Misfit().empty() || m_IsPastItsRange) {
+            body.clear();
+            error = m_IsPastItsRange ? Format("{0} sends more than the bytes that its Content-Range names", m_Url)
+                                     : MisfitText();
+            isMisfit = true;
         } else if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             body.clear();
             error = TooLargeText();
@@ -463,6 +516,11 @@ private:
     Stage m_Stage = Stage::Transferring;
     bool m_IsPost = false;
     bool m_IsTooLarge = false;
+    bool m_IsPastItsRange = false;
+    std::string m_ContentRange;  // of the latest answer
+    BodyRange m_Range;
+    std::int64_t m_Received = 0;                // of the body
+    std::optional<std::int64_t> m_WholeLength;  // as a whole body's headers announce it
     bool m_IsRedirected = false;
     /// Where the first request went: credentials go nowhere else.
     std::optional<UrlParts> m_Origin;
@@ -518,6 +576,22 @@ int HttpRequest::Status() const {
 
 Bytes& HttpRequest::Body() {
     return m_Transfer->body;
+}
+
+std::int64_t HttpRequest::Received() const {
+    return m_Transfer->Received();
+}
+
+std::int64_t HttpRequest::BodyStart() const {
+    return m_Transfer->BodyStart();
+}
+
+std::optional<std::int64_t> HttpRequest::FileSize() const {
+    return m_Transfer->FileSize();
+}
+
+bool HttpRequest::IsMisfit() const {
+    return m_Transfer->isMisfit;
 }
 
 }  // namespace engine

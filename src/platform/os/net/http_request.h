@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,15 @@ struct HttpOptions {
     /// no limit.
     std::int64_t largestBody = 0;
     /// Asks for the body from this byte on (a range request), to go on from a transfer that stopped there. A server
-    /// that sends that part answers 206 and `Body` holds the part alone; one that ignores the range answers 200 with
-    /// the whole body. `largestBody` counts from the file's first byte either way. 0 asks for the whole body.
+    /// that sends a part answers 206, and `BodyStart` says where in the file the part begins; one that ignores the
+    /// range answers 200 with the whole body. `largestBody` counts from the file's first byte either way. 0 asks for
+    /// the whole body.
     std::int64_t firstByte = 0;
+    /// The size of the whole file, as the caller knows it; 0 when it knows none. A 206 must name it.
+    std::int64_t fileSize = 0;
+    /// Takes the body as it arrives, in place of `Body`, so that none of it need be held in memory, with the place in
+    /// the file of the first byte given (see `BodyStart`). False fails the transfer.
+    std::function<bool(std::int64_t at, ByteView bytes)> receiveBody;
 };
 
 /// One transfer into memory over HTTP, HTTPS or FTP, or from a "file://" address. It checks certificates against the
@@ -64,10 +71,20 @@ public:
     /// The transfer failed for what it is rather than by chance: a body past its bound, or a redirect that may not be
     /// followed. Another try would fail the same way.
     bool IsRefused() const;
-    /// The HTTP status; 0 before there is one. 206 when the body is the part that `firstByte` asked for.
+    /// The HTTP status; 0 before there is one. 206 when the body is a part of the file.
     int Status() const;
+    /// Where the body begins in the file, once its headers have come: the first byte that a 206 names, or 0.
+    std::int64_t BodyStart() const;
+    /// The size of the whole file, once the headers have come: the caller's, the one that a 206 names, or the length
+    /// of a whole body; none where neither the caller nor the answer tells it.
+    std::optional<std::int64_t> FileSize() const;
+    /// The answer was a 206 whose part does not fit the file that was asked for (`BodyRange`), and was not taken.
+    /// Another try should ask for the whole file.
+    bool IsMisfit() const;
     /// What has arrived so far. The caller may move it out once the transfer is over.
     Bytes& Body();
+    /// How many bytes of the body have arrived so far, also where they went to `receiveBody`.
+    std::int64_t Received() const;
 
 private:
     class Transfer;
