@@ -6,6 +6,7 @@
 #include <regex>
 #include <thread>
 
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/request_clock.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
@@ -19,7 +20,6 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 using Reply = LoopbackHttpServer::Reply;
-using Scheme = LoopbackHttpServer::Scheme;
 
 namespace {
 
@@ -49,19 +49,13 @@ int LongestFrame(const std::string& log) {
     return longest;
 }
 
-class HangingLookups : public EngineTest {
+class HangingLookups : public AttackedUpdate {
 protected:
-    HangingLookups() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
     /// Runs the attack on a client of its own whose names come from these name servers.
     Outcome RunWithNameServers(const OwnNetwork& network, const std::string& nameServers) const {
         Outcome outcome;
         const std::string failure = WithOwnNames("", nameServers, [&] {
-            const auto device = network.MadeOnFarSide(
-                [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+            const auto device = WithFarMirror(network);
             const auto stage = [&](Installation& attacked) {
                 attacked.server.Serve(
                     kServerList,
@@ -79,8 +73,7 @@ protected:
     Outcome RunBundleWithNameServers(const OwnNetwork& network, const std::string& nameServers) const {
         Outcome outcome;
         const std::string failure = WithOwnNames("", nameServers, [&] {
-            const auto device = network.MadeOnFarSide(
-                [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+            const auto device = WithFarMirror(network);
             device->server.ServeFolder(guarded.Mirror());
             EXPECT_THAT(device->Run({.environment = kWithoutProxies}), HasSubstr(guarded.RunningLine()));
             device->server.ServeFolder(latest.Mirror());
@@ -98,9 +91,6 @@ protected:
         EXPECT_EQ(failure, "");
         return outcome;
     }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(HangingLookups, ALookupThatNeverAnswersHoldsUpNoFrameAndEndsAtTheStepsBox) {
@@ -147,8 +137,7 @@ TEST_F(HangingLookups, TheClientQuitsAtOnceInTheMidstOfALookup) {
         const auto nameServer = network.MadeOnFarSide([] { return std::make_unique<SilentNameServer>(); });
         ASSERT_TRUE(nameServer->IsListening());
         const std::string noNames = WithOwnNames("", SilentNameServer::kThreeSilentServers, [&] {
-            const auto device = network.MadeOnFarSide(
-                [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+            const auto device = WithFarMirror(network);
             device->server.ServeFolder(latest.Mirror());
             device->server.Serve(
                 kFirstRequest,

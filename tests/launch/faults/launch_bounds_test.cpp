@@ -2,6 +2,7 @@
 // holds the file list's step until its time is up. Each ends at the box within a minute of its request, with little
 // memory held and nothing stored that the list has not vouched for; beside each, a file just past its bound, a file
 // within it, or a step in time shows that the bound is what stops it.
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/request_clock.h"
 #include "launch/faults/under_attack.h"
 #include "launch/files/md5_job.h"
@@ -31,17 +32,9 @@ constexpr size_t kVersionBound = 16 << 20;
 constexpr double kMostSecondsFromRequestToBox = 60;
 constexpr const char* kDeadlinePassed = "the 40 s that this step of the launch may take have passed";
 
-class LaunchBounds : public EngineTest {
+class LaunchBounds : public AttackedUpdate {
 protected:
-    LaunchBounds() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
     std::string Served(const std::string& path) const { return ToText(Files::Read(latest.Mirror().string() + path)); }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(LaunchBounds, EveryFileOfTheLaunchAtItsBoundAtOnceStaysUnderTheMemoryBoundAndOnePastItIsRefused) {

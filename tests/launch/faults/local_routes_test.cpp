@@ -3,6 +3,7 @@
 // refused, as one to loopback is, and the service is not reached.
 #include <cstdlib>
 
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -13,30 +14,21 @@
 using namespace engine;
 using testing::HasSubstr;
 using Reply = LoopbackHttpServer::Reply;
-using Scheme = LoopbackHttpServer::Scheme;
 
 namespace {
 
 constexpr const char* kLocalRoute = "ip route add local 198.18.0.0/24 dev lo";
 constexpr const char* kRoutedAddress = "198.18.0.77";
 
-class LocalRoutes : public EngineTest {
+class LocalRoutes : public AttackedUpdate {
 protected:
-    LocalRoutes() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(LocalRoutes, ARedirectToAnAddressThatTheKernelDeliversHereIsRefused) {
     const std::string failure = OwnNetwork::Run([&](OwnNetwork& network) {
         ASSERT_EQ(std::system(kLocalRoute), 0);
         const SilentListener service("0.0.0.0");
-        const auto device = network.MadeOnFarSide(
-            [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+        const auto device = WithFarMirror(network);
         const std::string target = service.UrlVia(kRoutedAddress, kServerList);
         const auto stage = [&](Installation& attacked) {
             attacked.server.Serve(kServerList, Reply{.status = 302, .headers = {{"Location", target}}});

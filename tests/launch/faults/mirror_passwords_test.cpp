@@ -1,6 +1,7 @@
 // The real program with a user and password in the package's mirror addresses, against a mirror on the far side of a
 // network of the test's own: the mirror is sent them, and no line of the log, nor any file of the data folder, holds
 // the password, whether the update completes, a bundle fails every try, or a redirect is refused.
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "platform/os/crypto.h"
@@ -13,7 +14,6 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 using Reply = LoopbackHttpServer::Reply;
-using Scheme = LoopbackHttpServer::Scheme;
 
 namespace {
 
@@ -28,16 +28,11 @@ std::string WithLogin(const std::string& url) {
     return ReplaceAll(url, "http://", Format("http://{0}:{1}@", kUser, kPassword));
 }
 
-class MirrorPasswords : public EngineTest {
+class MirrorPasswords : public AttackedUpdate {
 protected:
-    MirrorPasswords() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
-    std::unique_ptr<Installation> WithFarMirror(const OwnNetwork& network) const {
-        auto device = network.MadeOnFarSide(
-            [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+    /// A far mirror of the latest release, which the package names twice, with the login.
+    std::unique_ptr<Installation> WithLoginMirrors(const OwnNetwork& network) const {
+        auto device = WithFarMirror(network);
         device->server.ServeFolder(latest.Mirror());
         // A second mirror after the first, as a package lists them.
         device->SetMirror(WithLogin(device->server.Url("/")) + ";" + WithLogin(device->server.Url("/")));
@@ -51,19 +46,16 @@ protected:
             EXPECT_THAT(contents, Not(HasSubstr(kPassword))) << file;
         }
     }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(MirrorPasswords, NoLineOfTheLogNamesTheMirrorsPassword) {
     const std::string failure = OwnNetwork::Run([&](OwnNetwork& network) {
         const SilentListener service;
         const std::string inward = WithLogin(service.Url(kServerList));
-        const auto whole = WithFarMirror(network);
-        const auto failing = WithFarMirror(network);
+        const auto whole = WithLoginMirrors(network);
+        const auto failing = WithLoginMirrors(network);
         failing->server.Serve(GameRelease::PatchPath(kFailingBundle), Reply{.status = 500});
-        const auto redirected = WithFarMirror(network);
+        const auto redirected = WithLoginMirrors(network);
         redirected->server.Serve(kServerList, Reply{.status = 302, .headers = {{"Location", inward}}});
 
         SideBySide({

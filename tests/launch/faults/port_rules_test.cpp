@@ -5,6 +5,7 @@
 // under the same rule, a redirect to a far host's IPv6 address is followed.
 #include <cstdlib>
 
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -35,26 +36,12 @@ struct PolicyRule {
 /// interface holds, and the service answers from the routed address as a transparent proxy does.
 constexpr const char* kIpv4Route = "198.18.78.0/24 src 127.0.0.1";
 
-Reply RedirectTo(const std::string& url) {
-    return {.status = 302, .headers = {{"Location", url}}};
-}
-
 void RunOrFail(const std::string& command) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-class PortRules : public EngineTest {
+class PortRules : public AttackedUpdate {
 protected:
-    PortRules() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
-    std::unique_ptr<Installation> WithFarMirror(const OwnNetwork& network) const {
-        return network.MadeOnFarSide(
-            [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
-    }
-
     /// Stages the rule on the near side of a network of its own, and tries both redirects there.
     void ExpectRefusedWhereAFarOneIsFollowed(const PolicyRule& rule, int index) const {
         const std::string failure = OwnNetwork::Run([&](OwnNetwork& network) {
@@ -93,9 +80,6 @@ protected:
         });
         if (!failure.empty()) GTEST_SKIP() << failure;
     }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(PortRules, ARedirectThatAPolicyRuleDeliversHereIsRefusedWhateverItMatches) {

@@ -2,6 +2,7 @@
 // client's lookup and the proxy's. Neither turns a redirect home: the mirror that sent it is judged as its hop was,
 // and the proxy is handed the address that was judged. A proxy whose address cannot be read ends at the box at
 // once, named without its user and password, in the log and in the data folder.
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -15,7 +16,6 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 using Reply = LoopbackHttpServer::Reply;
-using Scheme = LoopbackHttpServer::Scheme;
 
 namespace {
 
@@ -32,27 +32,14 @@ std::vector<std::string> BehindTheProxy(const std::string& proxy) {
 /// The downloader's line for each try that failed so.
 constexpr const char* kTried = "cannot be read,retry:";
 
-Reply RedirectTo(const std::string& url) {
-    return {.status = 302, .headers = {{"Location", url}}};
-}
-
-class ProxyRules : public EngineTest {
+class ProxyRules : public AttackedUpdate {
 protected:
-    ProxyRules() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
     /// An installation whose mirror stands on the far side, named as the client knows it.
-    std::unique_ptr<Installation> WithFarMirror(const OwnNetwork& network, std::string_view name) const {
-        auto device = network.MadeOnFarSide(
-            [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
+    std::unique_ptr<Installation> WithFarMirrorNamed(const OwnNetwork& network, std::string_view name) const {
+        auto device = WithFarMirror(network);
         device->SetMirror(ReplaceAll(device->server.Url("/"), OwnNetwork::kFarAddress, name));
         return device;
     }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(ProxyRules, BehindAProxyNoSecondLookupTurnsARedirectHome) {
@@ -71,7 +58,7 @@ TEST_F(ProxyRules, BehindAProxyNoSecondLookupTurnsARedirectHome) {
         };
         constexpr int kAttacks = std::size(attacks);
         std::vector<std::unique_ptr<Installation>> devices;
-        for (const Attack& attack : attacks) devices.push_back(WithFarMirror(network, attack.mirror));
+        for (const Attack& attack : attacks) devices.push_back(WithFarMirrorNamed(network, attack.mirror));
         failure = WithOwnNames(kProxysNames, "", [&] {
             LoopbackProxy proxy;
             failure = WithOwnNames(kClientsNames, "", [&] {
@@ -112,7 +99,7 @@ TEST_F(ProxyRules, AProxyThatCannotBeReadIsRefusedOnceAndNamedWithoutItsPassword
         };
         constexpr int kCases = std::size(proxies);
         std::vector<std::unique_ptr<Installation>> devices;
-        for (int i = 0; i < kCases; ++i) devices.push_back(WithFarMirror(network, OwnNetwork::kFarAddress));
+        for (int i = 0; i < kCases; ++i) devices.push_back(WithFarMirrorNamed(network, OwnNetwork::kFarAddress));
         SideBySide(kCases, [&](int run) {
             const Case& proxy = proxies[run];
             SCOPED_TRACE(proxy.proxy);

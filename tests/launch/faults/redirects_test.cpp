@@ -3,6 +3,7 @@
 // a proxy on loopback stands between them. Each attempt ends at the box that offers another try within a minute,
 // with little memory held, and leaves the download folder as it was, and no service on this machine hears of it;
 // beside it, a redirect to another far host, and a loopback mirror's within loopback, are followed.
+#include "launch/faults/attacked_update.h"
 #include "launch/faults/under_attack.h"
 #include "platform/base/strings.h"
 #include "support/engine/engine_test.h"
@@ -18,10 +19,6 @@ using Scheme = LoopbackHttpServer::Scheme;
 
 namespace {
 
-Reply RedirectTo(const std::string& url) {
-    return {.status = 302, .headers = {{"Location", url}}};
-}
-
 std::string RefusalOf(const std::string& target, std::string_view address) {
     return Format("redirects to {0}, which is refused: it leads from {1}, a public address, to {2}, a loopback one",
                   target, OwnNetwork::kFarAddress, address);
@@ -33,19 +30,8 @@ struct Inward {
     std::string address;
 };
 
-class Redirects : public EngineTest {
+class Redirects : public AttackedUpdate {
 protected:
-    Redirects() {
-        guarded.Pack();
-        latest.Pack();
-    }
-
-    /// An installation whose mirror stands on the far side.
-    std::unique_ptr<Installation> WithFarMirror(const OwnNetwork& network) const {
-        return network.MadeOnFarSide(
-            [&] { return std::make_unique<Installation>(guarded, Scheme::Http, OwnNetwork::kFarAddress); });
-    }
-
     std::unique_ptr<LoopbackHttpServer> FarMirrorOfTheLatest(const OwnNetwork& network) const {
         auto server = network.MadeOnFarSide(
             [] { return std::make_unique<LoopbackHttpServer>(Scheme::Http, OwnNetwork::kFarAddress); });
@@ -87,9 +73,6 @@ protected:
             RecordProperty(Format("peak_memory_{0}", run), std::to_string(outcome.peakMemory));
         });
     }
-
-    GameRelease guarded{"1.2.0"};
-    GameRelease latest{"1.2.3"};
 };
 
 TEST_F(Redirects, APublicMirrorCannotRedirectTheClientToThisMachine) {
