@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kTraceHeading = "stack traceback:\n";
 /// Lines of a trace that name no script line: native functions, and the client's own scripts that call the game's.
 constexpr std::string_view kNotAPlace[] = {"[C]", "[builtin", "engine/", "(tail call)", "..."};
+/// Enough of a trace to tell its callers apart, and a kind's name stays short.
+constexpr size_t kMostPlacesOfAKind = 8;
 
 std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find('\n'));
@@ -27,17 +29,24 @@ std::string_view PlaceOfTraceLine(std::string_view line) {
 std::string RepeatedErrors::KindOf(std::string_view error) {
     const size_t trace = error.find(kTraceHeading);
     if (trace == std::string_view::npos) return std::string(FirstLine(error));
+    // The script lines of the whole trace, not its first alone: an error that a helper raises at its caller's line
+    // comes from each caller as a kind of its own.
+    std::string places;
+    size_t placesTaken = 0;
     std::string_view lines = error.substr(trace + kTraceHeading.size());
-    while (!lines.empty()) {
+    while (!lines.empty() && placesTaken < kMostPlacesOfAKind) {
         const std::string_view place = PlaceOfTraceLine(FirstLine(lines));
         const bool isPlace = !place.empty() && std::ranges::none_of(kNotAPlace, [&](std::string_view notAPlace) {
             return place.starts_with(notAPlace);
         });
-        if (isPlace) return std::string(place);
+        if (isPlace) {
+            if (placesTaken++ > 0) places += " < ";
+            places += place;
+        }
         const size_t next = lines.find('\n');
         lines = next == std::string_view::npos ? std::string_view() : lines.substr(next + 1);
     }
-    return std::string(FirstLine(error));
+    return placesTaken > 0 ? places : std::string(FirstLine(error));
 }
 
 bool RepeatedErrors::ShouldWrite(std::string_view error, double now) {

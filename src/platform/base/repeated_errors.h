@@ -19,7 +19,7 @@ public:
     static constexpr double kWindowSeconds = 10;
     static constexpr size_t kMostKinds = 256;
 
-    /// "Main.lua:4", the first script line of the error's trace, or else the error's first line.
+    /// "Main.lua:4 < Main.lua:9", the script lines of the error's trace, or else the error's first line.
     static std::string KindOf(std::string_view error);
 
     /// Whether to write the error whole; false when it is counted instead.

@@ -74,6 +74,12 @@ TEST(RepeatedErrors, AnErrorIsOfTheKindOfItsPlaceWhateverItsText) {
         EXPECT_THAT(errors.TakeDueCounts(10), ElementsAre(lead + " … 1 time more in the last 10 s"));
     }
     EXPECT_NE(RepeatedErrors::KindOf(kFault), RepeatedErrors::KindOf("script function: Main.lua:3: attempt"));
+    // One helper raises for its callers, at their lines: two kinds.
+    EXPECT_NE(
+        RepeatedErrors::KindOf("Stages/Garden.lua:7: there is no scene Gardn\nstack traceback:\n\t[C]: in "
+                               "function 'error'\n\tBase/Scenes.lua:41: in function 'Show'\n\tStages/Garden.lua:7"),
+        RepeatedErrors::KindOf("Stages/Shed.lua:7: there is no scene props\nstack traceback:\n\t[C]: in "
+                               "function 'error'\n\tBase/Scenes.lua:41: in function 'Show'\n\tStages/Shed.lua:7"));
 }
 
 TEST(RepeatedErrors, ABurstThatEndsIsCountedWhenItsTenSecondsEndAndIsNewAfterTenQuietSeconds) {
