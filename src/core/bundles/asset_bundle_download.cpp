@@ -10,6 +10,7 @@
 #include "platform/assets/bundle_names.h"
 #include "platform/base/strings.h"
 #include "platform/os/draft_file.h"
+#include "platform/os/safe_path.h"
 #include "platform/os/zip_archive.h"
 
 using namespace engine;
@@ -68,8 +69,22 @@ void AssetBundleDownload::Start() {
     m_download->ownWindow = HttpDownloader::kBundleWindowSeconds;
     // A patch bundle goes to disk as it comes, so that memory does not grow with the bundles; the manifest, which is
     // opened before it is stored, comes into memory.
-    if (!IsManifest()) m_download->draftFor = ResourceUpdateModule::CachedFile(name);
+    if (!IsManifest()) {
+        try {
+            m_download->draftFor = ResourceUpdateModule::CachedFile(name);
+        } catch (const PathError& error) {
+            // A listed name with no place in the download folder is fetched no more than it could be stored.
+            Refuse(error.what());
+            return;
+        }
+    }
     m_Transfer = AssetBundleModule::GetInst()->StartRoutine(m_download->Download(name));
+}
+
+void AssetBundleDownload::Refuse(const std::string& refusal) {
+    Log::Error("[AssetBundleDownload]{0}{1} is refused: {2}", url, name, refusal);
+    m_download->error = refusal;
+    m_download->isDone = true;
 }
 
 bool AssetBundleDownload::IsDone() const {

@@ -38,6 +38,8 @@ public:
 
 private:
     void Start();
+    /// Ends the download as failed, before a byte of it is fetched.
+    void Refuse(const std::string& refusal);
     bool IsManifest() const;
     bool IsGenuine(const Bytes& bytes) const;
     /// A patch bundle, which only a list can vouch for.
