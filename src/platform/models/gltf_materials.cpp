@@ -45,7 +45,7 @@ Ref<Texture2D> GltfMaterials::GetTexture(int index) {
         source.sampler < 0 ? tinygltf::Sampler() : EntryAt(m_Document->samplers, source.sampler, "sampler");
     const std::string name = NameOr(EntryAt(m_Document->images, source.source, "image").name, "Texture", index);
 
-    texture = m_File.Add(Texture2D::Create(Bitmap::Decode(m_Document.ReadImage(source.source), name)), name);
+    texture = m_File.Add(Texture2D::Decode(m_Document.ReadImage(source.source), name), name);
     texture->wrapMode = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ? TextureWrap::Clamp : TextureWrap::Repeat;
     texture->filterMode =
         sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST ? FilterMode::Point : FilterMode::Bilinear;

@@ -41,7 +41,7 @@ struct ImageSettings : SpriteShape {
 void LoadImage(AssetFile& file) {
     ImageSettings settings;
     FieldsOf<ImageSettings>().Read(settings, file.ReadSettings());
-    const Ref<Texture2D> texture = file.Add(Texture2D::Create(Bitmap::Decode(file.GetBytes(), file.GetSource())));
+    const Ref<Texture2D> texture = file.Add(Texture2D::Decode(file.GetBytes(), file.GetSource()));
     texture->filterMode = settings.filterMode;
     texture->wrapMode = settings.wrapMode;
     texture->SetMipmaps(settings.mipmaps);

@@ -1,5 +1,6 @@
 #include "platform/render/textures/bitmap.h"
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -13,9 +14,13 @@ namespace {
 
 constexpr int kChannels = 4;
 
+bool IsPng(ByteView file) {
+    return AsText(file).starts_with("\x89PNG");
+}
+
 /// The decoder knows more formats, which need not be trusted with downloaded files.
 bool IsPngOrJpeg(ByteView file) {
-    return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
+    return IsPng(file) || AsText(file).starts_with("\xFF\xD8");
 }
 
 bool IsTextureSize(std::int64_t width, std::int64_t height) {
@@ -66,12 +71,46 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : m_Width(width), m_Height(h
 }
 
 Bitmap Bitmap::Decode(ByteView file, std::string_view source) {
+    std::optional<Bitmap> bitmap;
+    DecodeInto(file, source, [&](int width, int height) { return bitmap.emplace(width, height).Pixels(); });
+    return std::move(*bitmap);
+}
+
+void Bitmap::DecodeInto(ByteView file, std::string_view source, const Placement& place) {
     if (!IsPngOrJpeg(file) || file.size() > INT_MAX) throw ContentError("{0}: not a PNG or JPEG picture", source);
+    if (const auto claimed = ClaimedPngSize(file); claimed && !IsTextureSize(claimed->first, claimed->second))
+        RefuseSize(source, claimed->first, claimed->second);
+    if (IsPng(file)) {
+        DecodePng(file, source, place);
+    } else {
+        DecodeJpeg(file, source, place);
+    }
+}
+
+void Bitmap::DecodePng(ByteView file, std::string_view source, const Placement& place) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, void (*)(png_image*)> reading(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+        throw ContentError("{0}: the picture is damaged: {1}", source, image.message);
+    }
+    if (!IsTextureSize(image.width, image.height)) RefuseSize(source, image.width, image.height);
+    image.format = PNG_FORMAT_RGBA;
+    // Sixteen bits a channel are taken as the eight bits of the same colour, not as light that is linear.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+
+    // Straight into place, bottom row first, so that the picture is held once decoded.
+    const std::span<Color32> pixels = place(static_cast<int>(image.width), static_cast<int>(image.height));
+    const auto bottomUp = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), bottomUp, nullptr)) {
+        throw ContentError("{0}: the picture is damaged: {1}", source, image.message);
+    }
+}
+
+void Bitmap::DecodeJpeg(ByteView file, std::string_view source, const Placement& place) {
     const int length = static_cast<int>(file.size());
     int width = 0;
     int height = 0;
-    if (const auto claimed = ClaimedPngSize(file); claimed && !IsTextureSize(claimed->first, claimed->second))
-        RefuseSize(source, claimed->first, claimed->second);
     if (!stbi_info_from_memory(file.data(), length, &width, &height, nullptr)) {
         // The decoder's own word for a size that it will not take.
         if (std::string_view(stbi_failure_reason()) == "too large") {
@@ -81,14 +120,17 @@ Bitmap Bitmap::Decode(ByteView file, std::string_view source) {
         RefuseSize(source, width, height);
     }
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(file.data(), length, &width, &height, nullptr, kChannels), stbi_image_free);
-    if (!pixels) throw ContentError("{0}: the picture is damaged", source);
+    if (!decoded) throw ContentError("{0}: the picture is damaged", source);
 
-    Bitmap bitmap(width, height);
-    std::copy_n(reinterpret_cast<const Color32*>(pixels.get()), bitmap.m_Pixels.size(), bitmap.m_Pixels.data());
-    bitmap.FlipRows();
-    return bitmap;
+    // The decoder's rows run from the top down.
+    const std::span<Color32> pixels = place(width, height);
+    const auto* topDown = reinterpret_cast<const Color32*>(decoded.get());
+    for (int row = 0; row < height; ++row) {
+        const std::size_t from = static_cast<std::size_t>(height - 1 - row) * width;
+        std::copy_n(topDown + from, width, pixels.data() + static_cast<std::size_t>(row) * width);
+    }
 }
 
 Bytes Bitmap::EncodePng() const {

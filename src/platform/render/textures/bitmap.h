@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,10 @@ public:
 
     /// Reads PNG or JPEG. Throws `ContentError` naming `source`.
     static Bitmap Decode(ByteView file, std::string_view source);
+    /// Where a decoded picture goes: `width` × `height` pixels, rows from the bottom up.
+    using Placement = std::function<std::span<Color32>(int width, int height)>;
+    /// Reads PNG or JPEG into the pixels that `place` gives, so that a picture need not be copied from a bitmap.
+    static void DecodeInto(ByteView file, std::string_view source, const Placement& place);
     Bytes EncodePng() const;
 
     int GetWidth() const { return m_Width; }
@@ -47,6 +53,8 @@ public:
     void Paste(const Bitmap& source, PixelRect region, int x, int y);
 
 private:
+    static void DecodePng(ByteView file, std::string_view source, const Placement& place);
+    static void DecodeJpeg(ByteView file, std::string_view source, const Placement& place);
     std::size_t IndexOf(int x, int y) const;
     void FlipRows();
 

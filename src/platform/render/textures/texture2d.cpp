@@ -47,6 +47,16 @@ Ref<Texture2D> Texture2D::Create(const Bitmap& picture) {
     return texture;
 }
 
+Ref<Texture2D> Texture2D::Decode(ByteView file, std::string_view source) {
+    static_assert(sizeof(Color32) == 4, "an RGBA32 texture's pixels are Color32");
+    const Ref<Texture2D> texture = Create(1, 1);
+    Bitmap::DecodeInto(file, source, [&](int width, int height) {
+        texture->Resize(width, height);
+        return std::span(reinterpret_cast<Color32*>(texture->m_Pixels.data()), texture->m_Pixels.size() / 4);
+    });
+    return texture;
+}
+
 Ref<Texture2D> Texture2D::White() {
     return KeepPlain(Single<PlainTextures>().white, "White", {kFull, kFull, kFull});
 }

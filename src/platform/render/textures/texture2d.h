@@ -20,6 +20,8 @@ public:
 
     static Ref<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     static Ref<Texture2D> Create(const Bitmap& picture);
+    /// Of a PNG or JPEG file, decoded straight into the texture's pixels. Throws `ContentError` naming `source`.
+    static Ref<Texture2D> Decode(ByteView file, std::string_view source);
     /// Shared textures of one colour.
     static Ref<Texture2D> White();
     static Ref<Texture2D> Black();
