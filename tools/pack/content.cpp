@@ -81,13 +81,33 @@ std::string WhereItBelongs(const fs::path& file) {
     return "keep a file that the game does not use outside the content folder";
 }
 
-/// The client reads nothing at a content folder's root, so a file there would be left out without a word.
+/// The client reads nothing at a content folder's root, so a file there would be left out without a word; so would a
+/// link that leads nowhere, or a pipe.
 std::vector<std::string> FindLooseFiles(const fs::path& content) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(content, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code unreadable;
+        if (!IsHidden(entry->path().filename()) && !entry->is_directory(unreadable)) entries.push_back(entry->path());
+    }
+    if (error) throw ContentError("cannot list {0}: {1}", content, error.message());
+    std::ranges::sort(entries);
+
     std::vector<std::string> faults;
-    for (const fs::path& file : Files::List(content)) {
-        if (IsHidden(file.filename())) continue;
-        faults.push_back(Format("{0}: a content folder holds files only in its folders {1}; {2}", file,
-                                TopFolderNames(), WhereItBelongs(file)));
+    for (const fs::path& entry : entries) {
+        std::error_code unreadable;
+        if (fs::is_regular_file(entry, unreadable)) {
+            faults.push_back(Format("{0}: a content folder holds files only in its folders {1}; {2}", entry,
+                                    TopFolderNames(), WhereItBelongs(entry)));
+        } else if (fs::is_symlink(fs::symlink_status(entry, unreadable))) {
+            faults.push_back(
+                Format("{0}: the link to {1} leads nowhere, and a content folder holds files only in "
+                       "its folders {2}",
+                       entry, fs::read_symlink(entry, unreadable), TopFolderNames()));
+        } else {
+            faults.push_back(Format("{0}: it is neither a file nor a folder, so it cannot be packed", entry));
+        }
     }
     return faults;
 }

@@ -187,6 +187,16 @@ TEST_F(ContentWalk, RefusesAFileWhereTheClientReadsNoneSayingWhereItBelongs) {
         EXPECT_EQ(content.PackErrors(), content.Path("mine/") + test.file + test.fault);
     }
 
+    // What is neither a file nor a folder at the root is not passed over either.
+    LaidContent odd;
+    odd.Write("mine/scripts/Main.lua", "-- main").Link("mine/Notes.txt", "gone.txt");
+    ASSERT_EQ(mkfifo(odd.Path("mine/pipe").c_str(), 0600), 0);
+    EXPECT_EQ(odd.PackErrors(),
+              odd.Path("mine/Notes.txt") +
+                  ": the link to gone.txt leads nowhere, and a content folder holds files only in its "
+                  "folders scripts, tables, bundles, resources, package, mirror\n" +
+                  odd.Path("mine/pipe") + ": it is neither a file nor a folder, so it cannot be packed");
+
     // Where the client finds them, and a hidden file that is nobody's.
     LaidContent content;
     for (const char* scene : {"bundles/Meadow2/Meadow2.scene.json", "bundles/town@en/Town.scene.json",
