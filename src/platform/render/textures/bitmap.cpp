@@ -92,7 +92,7 @@ void Bitmap::DecodePng(ByteView file, std::string_view source, const Placement& 
     image.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, void (*)(png_image*)> reading(&image, png_image_free);
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
-        throw ContentError("{0}: the picture is damaged: {1}", source, image.message);
+        throw ContentError("{0}: the picture is damaged", source);
     }
     if (!IsTextureSize(image.width, image.height)) RefuseSize(source, image.width, image.height);
     image.format = PNG_FORMAT_RGBA;
@@ -103,7 +103,7 @@ void Bitmap::DecodePng(ByteView file, std::string_view source, const Placement& 
     const std::span<Color32> pixels = place(static_cast<int>(image.width), static_cast<int>(image.height));
     const auto bottomUp = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), bottomUp, nullptr)) {
-        throw ContentError("{0}: the picture is damaged: {1}", source, image.message);
+        throw ContentError("{0}: the picture is damaged", source);
     }
 }
 
