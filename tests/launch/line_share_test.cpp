@@ -57,13 +57,31 @@ TEST_F(SharingTheLine, OnlySecondsInWhichTransfersRunCountAndAPauseOfTheProgramB
 
     // A span that a held program broke in two is not judged on what came before the pause.
     clock->Skip(1);
-    meter.Count(received += 1'000'000);
+    meter.Count(received += 100'000);
     share.Judge(1);
     clock->Skip(LinkMeter::kSilenceSeconds + 1);
     share.Judge(1);
     Span(share, 2000);
     EXPECT_EQ(share.Allowed(), 1U);
     EXPECT_NEAR(share.LastRate(), 2000, 1);
+}
+
+TEST_F(SharingTheLine, ALineThatBringsWhatTheMostNeedWithinASpanLetsThemAllRunAtOnce) {
+    LineShare share(kFloor, kMost);
+    // Ten shares of four times the floor for a whole span, in half a second.
+    const auto bytesForTheMost =
+        static_cast<size_t>(LineShare::kShareOfTheFloor * kFloor * kMost * LineShare::kSpanSeconds);
+    clock->Skip(0.5);
+    meter.Count(received += bytesForTheMost - 1);
+    share.Judge(1);
+    EXPECT_EQ(share.Allowed(), 1U) << "a byte short";
+    clock->Skip(0.01);
+    meter.Count(received += 1);
+    share.Judge(1);
+    EXPECT_EQ(share.Allowed(), kMost);
+    // The most at once then fall to what the line gives, as ever.
+    Span(share, 2000);
+    EXPECT_EQ(share.Allowed(), 1U);
 }
 
 TEST_F(SharingTheLine, WithoutAFloorTheMostRunAtOnceFromTheStart) {

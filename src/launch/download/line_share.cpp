@@ -34,12 +34,18 @@ void LineShare::Judge(size_t running) {
     }
     if (running == 0) return;
     m_BusySeconds += step;
-    if (m_BusySeconds < kSpanSeconds) return;
-    m_LastRate = static_cast<double>(LinkMeter::LinkBytes() - m_BytesAtSpanStart) / m_BusySeconds;
+    const auto spanBytes = static_cast<double>(LinkMeter::LinkBytes() - m_BytesAtSpanStart);
+    // A line that brings in part of a span what the most at once need for a whole one carries them all: a fast line
+    // need not wait out spans of one, two and three at a time, and no line that shares less ever gets so far.
+    const double bytesForTheMost =
+        kShareOfTheFloor * static_cast<double>(m_LeastRate) * static_cast<double>(m_Most) * kSpanSeconds;
+    const bool carriesTheMost = spanBytes >= bytesForTheMost;
+    if (m_BusySeconds < kSpanSeconds && !carriesTheMost) return;
+    m_LastRate = spanBytes / std::max(m_BusySeconds, kShortestSpanSeconds);
     const double shares = std::floor(m_LastRate / (kShareOfTheFloor * static_cast<double>(m_LeastRate)));
     const size_t fitting = std::clamp<size_t>(static_cast<size_t>(std::max(shares, 0.0)), 1, m_Most);
     // A span may catch bytes that the line held back before it, so more are let in one at a time.
-    m_Allowed = std::min(fitting, m_Allowed + 1);
+    m_Allowed = carriesTheMost ? m_Most : std::min(fitting, m_Allowed + 1);
     BeginSpan();
 }
 

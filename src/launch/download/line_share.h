@@ -14,6 +14,8 @@ namespace KavoGame::Network {
 class LineShare {
 public:
     static constexpr double kSpanSeconds = 3;
+    /// Of a span that the most at once end early, so that its rate does not divide by a frame of no time.
+    static constexpr double kShortestSpanSeconds = 0.01;
     /// Each transfer should get four times the floor: transfers that share a slow line do not share it evenly, and
     /// one of them may get a quarter of its share for half a minute.
     static constexpr double kShareOfTheFloor = 4;
