@@ -216,15 +216,15 @@ return Garden
     EXPECT_THAT(output, HasSubstr("opened\t2\tarea\t480\t400")) << "once, and once more after its close";
     for (int line : {9, 14}) {
         EXPECT_EQ(
-            CountOf(output, Format("error   [PanelManager]UI_Garden_Panel is open already, and there is one panel "
-                                   "of a name at a time, so CreatePanel at Panels/Garden.lua:{0} made none and "
-                                   "its callback does not run; close the open one first with "
+            CountOf(output, Format("error   UI_Garden_Panel panel has existed that can NOT create again: there is "
+                                   "one panel of a name at a time, so CreatePanel at Panels/Garden.lua:{0} made "
+                                   "none and its callback does not run; close the open one first with "
                                    "PanelManager.ClosePanelUI, or use it as it is",
                                    line)),
             1)
             << output;
     }
-    EXPECT_EQ(CountOf(output, "is open already"), 2) << output;
+    EXPECT_EQ(CountOf(output, "panel has existed"), 2) << output;
     EXPECT_THAT(output, Not(HasSubstr("is 0 x 0")));
 }
 

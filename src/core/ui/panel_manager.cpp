@@ -57,9 +57,9 @@ void WarnOfNoArea(const GameObject& panel) {
 /// The message for a panel that is open already, which names the script's call when a script made it.
 std::string SecondPanelMessage(std::string_view name, const std::string& caller) {
     return Format(
-        "[PanelManager]{0} is open already, and there is one panel of a name at a time, so CreatePanel{1} "
-        "made none and its callback does not run; close the open one first with PanelManager.ClosePanelUI, "
-        "or use it as it is",
+        "{0} panel has existed that can NOT create again: there is one panel of a name at a time, so "
+        "CreatePanel{1} made none and its callback does not run; close the open one first with "
+        "PanelManager.ClosePanelUI, or use it as it is",
         name, caller.empty() ? "" : " at " + caller);
 }
 

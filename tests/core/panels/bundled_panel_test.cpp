@@ -105,7 +105,7 @@ TEST_F(BundledPanels, APanelIsDrawnAndClickableAndHoldsItsBundleUntilClosed) {
     EXPECT_EQ(TakeNotes(), "click(Buy)");
 
     Open("Shop_Panel");
-    EXPECT_EQ(log.TakeErrors("Shop_Panel is open already"), 1);
+    EXPECT_EQ(log.TakeErrors("Shop_Panel panel has existed that can NOT create again"), 1);
     EXPECT_TRUE(IsHeld("shop"));
     RunLua("OrvoFramework.PanelManager.ClosePanelUI(at('Shop_Panel'))");
     Step();
